@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/core/color.h"
+#include "platform/display/node.h"
+
+namespace platform {
+
+/// A filled, possibly rounded and outlined box.
+class Shape : public Node {
+public:
+    [[nodiscard]] const Paint& fill() const;
+    void setFill(const Paint& fill);
+    [[nodiscard]] const Paint& stroke() const;
+    void setStroke(const Paint& stroke);
+    [[nodiscard]] double strokeWidth() const;
+    void setStrokeWidth(double width);
+    [[nodiscard]] double cornerRadius() const;
+    void setCornerRadius(double radius);
+
+protected:
+    using Node::Node;
+};
+
+class Rect : public Shape {
+public:
+    struct Options {
+        double x = 0;
+        double y = 0;
+        double width = 0;
+        double height = 0;
+        double anchorX = 0.5;
+        double anchorY = 0.5;
+        double cornerRadius = 0;
+        Paint fill = white;
+        Paint stroke = white;
+        double strokeWidth = 0;
+    };
+
+    Rect(Placement placement, const Options& options);
+};
+
+class Circle : public Shape {
+public:
+    struct Options {
+        double x = 0;
+        double y = 0;
+        double radius = 0;
+        Paint fill = white;
+        Paint stroke = white;
+        double strokeWidth = 0;
+    };
+
+    Circle(Placement placement, const Options& options);
+};
+
+} // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/core/event_loop.h"
+#include "platform/display/group.h"
+#include "platform/display/text.h"
+#include "platform/services/files.h"
+
+namespace platform {
+
+/// The screen: the tree of drawn objects, with its touches, keys and transitions.
+class Stage {
+public:
+    /// The top level. What is added here lies on top of everything but the system's own alerts and bars.
+    [[nodiscard]] Group& root();
+    [[nodiscard]] EventLoop& loop() const;
+
+    /// The screen's size in pixels.
+    [[nodiscard]] double width() const;
+    [[nodiscard]] double height() const;
+    [[nodiscard]] double centerX() const { return width() / 2; }
+    [[nodiscard]] double centerY() const { return height() / 2; }
+
+    /// Sends the rest of the present touch to one object; nothing frees it.
+    void setTouchFocus(Node* node);
+    [[nodiscard]] Node* touchFocus() const;
+
+    void dropKeyboardFocus();
+
+    /// A listener answers true to consume the key.
+    Signal<bool(const KeyEvent&)> keys;
+
+    void cancelTransitions(std::string_view tag);
+
+    /// The size that a `Text` with these options would have.
+    [[nodiscard]] Size measure(const Text::Options& text) const;
+
+    /// A picture's own size; nothing when the file is missing or is no picture.
+    [[nodiscard]] std::optional<Size> pictureSize(const FileName& file) const;
+
+    /// Bytes held by decoded pictures.
+    [[nodiscard]] std::size_t textureMemoryUsed() const;
+
+    /// Ends every object's lifetime and frees it, telling no `onRemoved` listener. For quitting the app.
+    void clear();
+};
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/event_loop.h"
+#include "platform/core/geometry.h"
+
+namespace platform {
+
+/// Uses the app as a customer does, for tests and for the command-line driver. A text matches visible text, system
+/// alerts included, ignoring case; an exact match beats a partial one, then the topmost wins. Whatever needs a text
+/// lets up to 15 s pass for it and then throws, naming the texts that are visible.
+class Driver {
+public:
+    void wait(Milliseconds time);
+
+    /// Lets time pass until `condition` holds; `what` words the failure.
+    void waitUntil(std::string_view what, const std::function<bool()>& condition);
+
+    [[nodiscard]] std::vector<std::string> texts() const;
+    [[nodiscard]] bool shows(std::string_view text) const;
+    [[nodiscard]] std::optional<Bounds> find(std::string_view text) const;
+    void expect(std::string_view text);
+    void expectNo(std::string_view text);
+
+    /// These three also wait for input to be free.
+    void tap(std::string_view text);
+    void type(std::string_view placeholder, std::string_view text);
+    void answerAlert(std::string_view button);
+
+    void tapAt(Point point);
+    void drag(Point from, Point to, Milliseconds duration = Milliseconds{300});
+    void touchDown(Point point);
+    void touchMove(Point point);
+    void touchUp();
+    void wheel(Point point, double scrollX, double scrollY);
+
+    void key(std::string_view name);
+    void keyDown(std::string_view name);
+    void keyUp(std::string_view name);
+    void pressBack() { key("back"); }
+
+    void suspend();
+    void resume();
+
+    /// Writes the screen as a PNG file.
+    void shot(const std::string& path);
+
+    /// Tells the driver how to know that the app takes input.
+    void setInputFreeCheck(std::function<bool()> isFree);
+};
+
+} // namespace platform
