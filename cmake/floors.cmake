@@ -15,6 +15,7 @@ endfunction()
 
 fuvo_precompile(standard_headers ${FUVO_STANDARD_HEADERS})
 fuvo_precompile(test_headers ${FUVO_STANDARD_HEADERS} <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
+target_link_libraries(test_headers PRIVATE GTest::gmock)
 
 # Sets `result` to the sources in the given files and folders, less those that match `except`.
 function(fuvo_find_sources result except)
