@@ -1,20 +1,28 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/color.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/geometry.h"
+#include "platform/display/editing.h"
 
 namespace platform {
+
+class Surface;
 
 /// Uses the app as a customer does, for tests and for the command-line driver. A text matches visible text, system
 /// alerts included, ignoring case; an exact match beats a partial one, then the topmost wins. Whatever needs a text
 /// lets up to 15 s pass for it and then throws, naming the texts that are visible.
 class Driver {
 public:
+    /// `passTime` lets that much time go by: on a hand-driven clock, or in reality while serving the network.
+    Driver(Surface& surface, std::function<void(Milliseconds)> passTime);
+
     void wait(Milliseconds time);
 
     /// Lets time pass until `condition` holds; `what` words the failure.
@@ -30,6 +38,19 @@ public:
     void tap(std::string_view text);
     void type(std::string_view placeholder, std::string_view text);
     void answerAlert(std::string_view button);
+
+    /// Drags the list under `grip` (the screen's middle by default) down, then up, until the text is in plain view.
+    void scrollTo(std::string_view text, std::optional<Point> grip = {});
+
+    /// Types into whatever has the keyboard.
+    void insertText(std::string_view text);
+    void edit(EditKey key);
+
+    /// The title, message and buttons of the system alert that is showing; empty when there is none.
+    [[nodiscard]] std::vector<std::string> alertTexts() const;
+
+    /// The colour of one pixel of the screen.
+    [[nodiscard]] Color colorAt(Point point);
 
     void tapAt(Point point);
     void drag(Point from, Point to, Milliseconds duration = Milliseconds{300});
@@ -51,6 +72,18 @@ public:
 
     /// Tells the driver how to know that the app takes input.
     void setInputFreeCheck(std::function<bool()> isFree);
+
+private:
+    [[noreturn]] void fail(const std::string& problem) const;
+    [[nodiscard]] bool isInputFree() const;
+    [[nodiscard]] Point waitForTarget(std::string_view text);
+    void moveFinger(Point from, Point to, Milliseconds duration);
+    [[nodiscard]] bool scrollUntilShown(std::string_view text, Point grip, double step);
+
+    Surface& surface_;
+    std::function<void(Milliseconds)> passTime_;
+    std::function<bool()> isFree_;
+    Point finger_;
 };
 
 } // namespace platform
