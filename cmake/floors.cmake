@@ -2,6 +2,8 @@
 
 include(GoogleTest)
 
+add_custom_target(check_includes COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-includes)
+
 set(FUVO_STANDARD_HEADERS
     <algorithm> <array> <chrono> <cmath> <functional> <map> <memory> <optional> <set> <span> <stdexcept> <string>
     <string_view> <unordered_map> <variant> <vector>)
@@ -55,5 +57,6 @@ function(fuvo_tests name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${tests_ON} nlohmann_json::nlohmann_json GTest::gmock_main)
     target_precompile_headers(${name} REUSE_FROM test_headers)
+    add_dependencies(${name} resources check_includes)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
