@@ -1,0 +1,49 @@
+#pragma once
+
+// The widgets and their options by name only, so that the toolkit's root includes none of them.
+namespace ui_framework {
+
+class Button;
+class Card;
+class Frame;
+class GridPanel;
+class Info;
+class Input;
+class Navbar;
+class NoData;
+class ProgressBar;
+class Row;
+class ScrollView;
+class Searchbar;
+class Shadow;
+class SideMenu;
+class Slider;
+class StackPanel;
+class Statusbar;
+class Switch;
+class TabMenu;
+class Tile;
+
+struct ButtonOptions;
+struct CardOptions;
+struct FrameOptions;
+struct GridPanelOptions;
+struct InfoOptions;
+struct InputOptions;
+struct NavbarOptions;
+struct NoDataOptions;
+struct ProgressBarOptions;
+struct RowOptions;
+struct ScrollViewOptions;
+struct SearchbarOptions;
+struct ShadowOptions;
+struct SideMenuOptions;
+struct SliderOptions;
+struct StackPanelOptions;
+struct StatusbarOptions;
+struct SwitchOptions;
+struct TabMenuOptions;
+struct TileOptions;
+struct ToastOptions;
+
+} // namespace ui_framework
