@@ -69,12 +69,15 @@ static bool decode(JsonReader json, OpeningHours& hours)
     return json.isRecord();
 }
 
+/// A zone without a price is absent: it must not read as free delivery.
 static bool decode(JsonReader json, DeliveryZone& zone)
 {
+    if (!json["price"].number())
+        return false;
     json.read("distance", zone.distance);
     json.read("price", zone.price);
     json.read("minimum_order", zone.minimum_order);
-    return json.isRecord();
+    return true;
 }
 
 static bool decode(JsonReader json, FreeDeliveryThreshold& threshold)
@@ -192,16 +195,6 @@ bool decode(JsonReader json, Store& store)
     json.read("imageUrlAdmin", store.imageUrlAdmin);
     json.read("imageSmallUrlAdmin", store.imageSmallUrlAdmin);
     json.read("label", store.label);
-    return json.isRecord();
-}
-
-static bool decode(JsonReader json, StoreTypeEntry& entry)
-{
-    json.read("name", entry.name);
-    json.read("imageFileName", entry.imageFileName);
-    json.read("storeType", entry.storeType);
-    json.read("objectId", entry.objectId);
-    json.read("tag", entry.tag);
     return json.isRecord();
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/data/records/loyalty.h"
+#include "app/data/records/promo_code.h"
+#include "app/data/requests/common.h"
+
+namespace fuvo {
+
+struct RewardsQuery {
+    std::string order = "price";
+    std::optional<int> limit;
+};
+
+struct LoyaltyCardQuery {
+    std::string target;                 ///< The programme.
+    std::string loyalty_card_object_id; ///< When not given, the card is looked up by programme, or created.
+};
+
+struct RedeemRewardQuery {
+    std::string target;
+    std::string reward_object_id; ///< A Reward's.
+};
+
+struct UseRewardQuery {
+    std::string reward_object_id; ///< A RewardRedeemed's.
+};
+
+struct PromoCodeQuery {
+    std::string code;
+};
+
+namespace refusals {
+inline constexpr std::string_view noRewardAvailable = "no_reward_available";
+}
+
+namespace requests {
+
+inline constexpr Request<RewardsQuery, RewardList> getRewards{"getRewards"};
+inline constexpr Request<NoQuery, RewardRedeemedList> getUserRewards{"getUserRewards"};
+inline constexpr Request<LoyaltyCardQuery, LoyaltyCardUser> getLoyaltyCard{"getLoyaltyCard"};
+inline constexpr Request<RedeemRewardQuery, NoResult, Refusal> redeemReward{"redeemReward"};
+inline constexpr Request<UseRewardQuery, NoResult, Refusal> useReward{"useReward"};
+
+inline constexpr Request<NoQuery, PromoCodeList> getPromoCodes{"getPromoCodes"};
+/// Tells the customer why a code was refused before it calls `onError`.
+inline constexpr Request<PromoCodeQuery, NoResult> redeemPromoCode{"redeemPromoCode"};
+
+} // namespace requests
+} // namespace fuvo
