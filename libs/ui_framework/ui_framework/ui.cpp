@@ -35,6 +35,7 @@ Ui::Ui(platform::Platform& phone)
       colors(device.isIos),
       fonts(device.isIos),
       screen(phone, config),
+      downloadImage(phone, print),
       helper(phone.stage),
       string_util(config)
 {

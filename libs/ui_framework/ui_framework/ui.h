@@ -14,6 +14,7 @@
 #include "ui_framework/overlays.h"
 #include "ui_framework/theme.h"
 #include "ui_framework/utils/device.h"
+#include "ui_framework/utils/image_loader.h"
 #include "ui_framework/utils/printer.h"
 #include "ui_framework/utils/string_util.h"
 #include "ui_framework/widgets_fwd.h"
@@ -71,6 +72,7 @@ public:
     Colors colors;
     Fonts fonts;
     Screen screen;
+    ImageLoader downloadImage;
     Helper helper;
     StringUtil string_util;
 
@@ -94,6 +96,7 @@ public:
 
     // These throw unless they were enabled.
     ScrollView& newScrollView(platform::Group& parent, ScrollViewOptions options);
+    void setMouseEventsEnabledOnScrollView(bool isEnabled);
     NoData& newNoData(platform::Group& parent, NoDataOptions options);
     Statusbar& newStatusbar(platform::Group& parent, StatusbarOptions options);
     Row& newRow(platform::Group& parent, RowOptions options);
