@@ -39,6 +39,8 @@ public:
 
     /// Fragments only: a tap on the backdrop.
     virtual void onTouchSafe() {}
+    /// Fragments only: the back key or `removeOverlay` asks it to go. It is removed at once unless this is overridden.
+    virtual void close();
 
     /// One of the operations above or one that was offered; empty for any other name.
     [[nodiscard]] Operation findOperation(const std::string& name);

@@ -5,6 +5,7 @@
 #include "app_framework/engine/options.h"
 #include "platform/core/handle.h"
 #include "platform/core/lifetime.h"
+#include "ui_framework/overlays.h"
 
 #include <memory>
 #include <vector>
@@ -24,7 +25,7 @@ class SceneContainer;
 
 /// Shows one scene at a time, with overlays above it, and decides when touches, keys and navigation are refused.
 /// Going back builds the earlier scene anew.
-class Director {
+class Director : public ui_framework::Overlays {
 public:
     using SceneFactory = std::function<std::unique_ptr<Controller>(SceneContainer&)>;
     using FragmentFactory = std::function<std::unique_ptr<Controller>(FragmentContainer&)>;
@@ -35,7 +36,10 @@ public:
         std::string fragment; ///< The last one ever loaded.
     };
 
+    static constexpr std::string_view unansweredWarning = "Warrning: this function_ is not defined in scene";
+
     Director(platform::Platform& platform, Printer& print, FrameworkConfig config);
+    ~Director() override;
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
 
@@ -69,7 +73,7 @@ public:
     std::any runFunction(const std::string& functionName, const RunOptions& options = {});
 
     /// Overlays lie above all scenes, and navigation leaves them alone.
-    void insertOverlay(platform::Node& overlay);
+    void insertOverlay(platform::Node& overlay) override;
     /// Closes all overlays, those with the tag, or else the top one.
     void removeOverlay(const std::string& tag = {}, bool all = false);
     void insertDebug(platform::Node& object);

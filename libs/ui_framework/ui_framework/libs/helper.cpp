@@ -136,7 +136,12 @@ std::vector<std::string> Helper::splitString(std::string_view text, std::string_
 
 std::string Helper::crypt(std::string_view text, std::optional<std::string_view> key, CryptMode mode) const
 {
-    const int shift = shiftOf(key.value_or(cryptKey)) * (mode == CryptMode::scramble ? 1 : -1);
+    return cryptWithKey(text, key.value_or(cryptKey), mode);
+}
+
+std::string Helper::cryptWithKey(std::string_view text, std::string_view key, CryptMode mode)
+{
+    const int shift = shiftOf(key) * (mode == CryptMode::scramble ? 1 : -1);
     std::string result;
     for (const unsigned char byte : text) {
         const int shifted = byte + shift;

@@ -65,6 +65,7 @@ public:
 
     /// Shifts every byte by an amount taken from the key. It hides text from a glance and is no encryption.
     [[nodiscard]] std::string crypt(std::string_view text, std::optional<std::string_view> key, CryptMode mode) const;
+    [[nodiscard]] static std::string cryptWithKey(std::string_view text, std::string_view key, CryptMode mode);
 
     /// The key that `crypt` uses when it is given none.
     std::string cryptKey;

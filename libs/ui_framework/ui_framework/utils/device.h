@@ -39,10 +39,12 @@ public:
     [[nodiscard]] double toPoints(double value) const;
     [[nodiscard]] Orientation getOrientation() const;
 
+protected:
+    void classifyIos();
+
 private:
     void classifySimulated();
     void classifyAndroid();
-    void classifyIos();
 
     platform::Platform& platform_;
     const Printer& print_;

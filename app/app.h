@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/config/config.h"
+#include "app_framework/framework.h"
+#include "app_framework/utils/typed_slots.h"
+
+#include <string>
+
+namespace fuvo {
+
+/// The framework with the app's services under their registry names. They are built in the order of the members.
+class App : public app_framework::Framework {
+public:
+    App(ui_framework::Ui& toolkit, app_framework::Printer& printer, Config settings);
+    ~App() override;
+
+    const Config config;
+
+    /// What a screen keeps for the run, since going back builds it anew. The screen declares a struct of its own:
+    /// `app.remembered<GridMemory>().searchText`.
+    template <class Memory>
+    Memory& remembered()
+    {
+        return remembered_.get<Memory>();
+    }
+
+private:
+    app_framework::TypedSlots remembered_;
+};
+
+} // namespace fuvo

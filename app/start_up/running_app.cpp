@@ -1,0 +1,74 @@
+#include "app/start_up/running_app.h"
+
+#include "app/app.h"
+#include "app/start_up/screen_registry.h"
+#include "app/start_up/theme.h"
+#include "platform/display/stage.h"
+#include "platform/services/random.h"
+#include "ui_framework/ui.h"
+
+namespace fuvo {
+
+namespace {
+
+/// What must stand before the app object is built.
+struct Groundwork {
+    Groundwork(platform::Platform& platform, const Config& settings)
+        : print(platform.system, platform.info), ui(platform)
+    {
+        platform.random.seed(platform.clock.now().time_since_epoch().count());
+        initToolkit(ui);
+        ui.helper.cryptKey = settings.crypt_key;
+
+        print.restart(settings.debug);
+        for (const std::string& secret : {settings.api.applicationId, settings.api.restApiKey,
+                                          settings.geocoding.apiKey, settings.files_pass_phrase, settings.crypt_key})
+            print.hide(secret);
+    }
+
+    app_framework::Printer print;
+    ui_framework::Ui ui;
+};
+
+} // namespace
+
+struct RunningApp::Parts {
+    Parts(platform::Platform& platform, Config settings)
+        : groundwork(platform, settings), app(groundwork.ui, groundwork.print, std::move(settings))
+    {
+    }
+
+    Groundwork groundwork;
+    App app;
+};
+
+RunningApp::RunningApp(platform::Platform& platform, Config settings)
+    : parts_(std::make_unique<Parts>(platform, std::move(settings)))
+{
+    App& app = parts_->app;
+    registerScreens(app);
+}
+
+RunningApp::~RunningApp()
+{
+    // Screens and widgets refer to the services, so they go first.
+    parts_->app.lifetime.end();
+    parts_->app.platform.stage.clear();
+}
+
+App& RunningApp::app()
+{
+    return parts_->app;
+}
+
+std::string RunningApp::currentScene() const
+{
+    return parts_->app.getActiveModuleName().scene;
+}
+
+bool RunningApp::isInputFree() const
+{
+    return parts_->app.isInputFree();
+}
+
+} // namespace fuvo

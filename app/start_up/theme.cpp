@@ -1,0 +1,47 @@
+#include "app/start_up/theme.h"
+
+#include "ui_framework/ui.h"
+
+namespace fuvo {
+
+using platform::Color;
+
+namespace {
+
+void addColors(ui_framework::Ui& ui)
+{
+    ui.addColor("red", Color::fromBytes(244, 67, 54));
+    ui.addColor("purple", Color::fromBytes(50, 50, 50));
+    ui.addColor("purpleDark", Color::fromBytes(123, 31, 162));
+    ui.addColor("tealDark", Color::fromBytes(0, 121, 107));
+    ui.addColor("buttonBg", Color::fromBytes(38, 84, 124));
+    ui.addColor("green", Color::fromBytes(76, 175, 80));
+    ui.addColor("gray", Color::fromBytes(189, 189, 189));
+    ui.addColor("theme", Color::fromBytes(239, 81, 34));
+    ui.addColor("primary", Color::fromBytes(255, 171, 26));
+    ui.addColor("accent", Color::fromBytes(131, 99, 183));
+    ui.addColor("grayDarkExtra", Color::fromBytes(102, 102, 102));
+}
+
+} // namespace
+
+void initToolkit(ui_framework::Ui& ui)
+{
+    using enum ui_framework::Widget;
+
+    addColors(ui);
+    ui.init({.screenScale = ui_framework::ScreenScale::manual,
+             .primaryColor = "accent",
+             .secondaryColor = "white",
+             .enable = {scrollView, loader, noData, statusbar, row, select, inputPopup, snackBar, alert, info,
+                        informationPopup},
+             .plugins = {.utf8 = true}});
+
+    // The widgets have taken their fonts by now, so these reach only the app's own texts.
+    ui.fonts.light = "Quicksand-Light";
+    ui.fonts.bold = "Quicksand-Bold";
+    ui.fonts.regular = "Quicksand-Regular";
+    ui.fonts.semi_bold = "Quicksand-SemiBold";
+}
+
+} // namespace fuvo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app_framework/engine/module_container.h"
+#include "app_framework/engine/options.h"
+#include "platform/core/ref.h"
+
+#include <vector>
+
+namespace app_framework {
+
+class FragmentContainer;
+
+/// A scene's group: its content, and above that its bars and other fixed parts.
+class SceneContainer : public ModuleContainer {
+public:
+    SceneContainer(platform::Placement placement, Director& owner, std::string name, std::any sceneParams, int number);
+
+    platform::Group& sceneGroup;
+    platform::Group& uiGroup;
+    const int uid;
+
+    /// False from the moment that another navigation starts, though the scene lives on until that has ended.
+    [[nodiscard]] bool isCurrent() const { return is_current_; }
+    [[nodiscard]] bool wasShown() const { return was_shown_; }
+
+    void insertScene(platform::Node& object) { sceneGroup.insert(object); }
+    void insertUi(platform::Node& object) { uiGroup.insert(object); }
+    /// The sum of the heights of the objects in `uiGroup`.
+    [[nodiscard]] double getUiHeight() const;
+
+private:
+    friend class Director;
+
+    void addEdgeStrip();
+
+    bool is_current_ = true;
+    bool was_shown_ = false;
+    std::vector<platform::Ref<FragmentContainer>> fragment_index_;
+    const platform::Node* edgeStrip_ = nullptr;
+};
+
+} // namespace app_framework

@@ -1,0 +1,39 @@
+#include "app_framework/framework.h"
+
+#include "ui_framework/ui.h"
+
+namespace app_framework {
+
+namespace {
+
+FrameworkConfig configure(const DeviceUtil& device, std::string_view os)
+{
+    FrameworkConfig config{.isAndroid = device.isAndroid, .isIos = device.isIos, .isTv = device.isTv};
+    config.setOs(os);
+    return config;
+}
+
+} // namespace
+
+Framework::Framework(ui_framework::Ui& toolkit, Printer& printer, const FrameworkOptions& options)
+    : Director(toolkit.platform, printer, configure({toolkit.platform, toolkit.print}, options.os)),
+      ui(toolkit),
+      enabled(options.enable),
+      deviceUtil(platform, ui.print),
+      helper(platform),
+      cache(platform.clock),
+      api(cache, print),
+      files(platform.files, options.passPhrase)
+{
+    ui.overlays = this;
+    ui.print.setOutput([this](std::string_view text, std::source_location caller) { print(text, caller); });
+    platform.system.setHomeIndicatorAutoHidden(true);
+}
+
+Framework::~Framework()
+{
+    ui.print.setOutput({});
+    ui.overlays = nullptr;
+}
+
+} // namespace app_framework
