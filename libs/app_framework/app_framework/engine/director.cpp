@@ -62,12 +62,14 @@ bool Director::goTo(const std::string& requestedName, GoToOptions options)
     const SceneFactory& makeController = factoryOf(sceneFactories_, name);
     active_.scene = name;
     isReady_ = false;
+    isInTransition_ = true;
     blocker_.setHitTestable(true);
 
     SceneContainer* leaving = nullptr;
     for (SceneContainer* scene : scenes()) {
-        if (std::exchange(scene->is_current_, false))
+        if (scene->isCurrent())
             leaving = scene;
+        scene->untilLeft_.end();
     }
     auto& scene = sceneLayer_.add<SceneContainer>(*this, name, std::move(options.params), ++lastUid_);
     scene.attach(makeController(scene));
@@ -98,13 +100,14 @@ void Director::endTransition()
     // A scene's onShow may start another navigation, which changes the layer.
     const auto bottomUp = scenes();
     for (SceneContainer* scene : bottomUp | std::views::reverse) {
-        if (!scene->is_current_)
+        if (!scene->isCurrent())
             discard(*scene);
         else if (!std::exchange(scene->was_shown_, true))
             scene->controler()->onShow();
     }
     platform.loop.after(readinessDelay, lifetime, [this] {
         isReady_ = true;
+        isInTransition_ = false;
         blocker_.setHitTestable(isLocked_);
     });
 }
@@ -149,7 +152,7 @@ FragmentContainer& Director::loadFragment(const std::string& name, FragmentOptio
     fragment.controler()->onCreate();
 
     for (SceneContainer* scene : scenes()) {
-        if (scene->is_current_ && !options.tag.empty()) {
+        if (scene->isCurrent() && !options.tag.empty()) {
             scene->fragment_index_.emplace_back(fragment);
             print({"tag added", options.tag});
         }
@@ -162,7 +165,7 @@ void Director::unregisterFragments(const std::string& tag)
 {
     const auto bearsTag = [&tag](const auto& fragment) { return fragment && fragment->tag == tag; };
     for (SceneContainer* scene : scenes()) {
-        if (scene->is_current_ && std::erase_if(scene->fragment_index_, bearsTag) > 0)
+        if (scene->isCurrent() && std::erase_if(scene->fragment_index_, bearsTag) > 0)
             print({"tag removed", tag});
     }
 }
@@ -185,7 +188,7 @@ std::any Director::runFragmentFunction(const std::string& functionName, const Ru
 {
     for (const SceneContainer* scene : scenes()) {
         for (const auto& fragment : scene->fragment_index_) {
-            if (!scene->is_current_ || !fragment || fragment->tag != options.tag)
+            if (!scene->isCurrent() || !fragment || fragment->tag != options.tag)
                 continue;
             if (const auto operation = fragment->controler()->findOperation(functionName))
                 return operation(options.params);

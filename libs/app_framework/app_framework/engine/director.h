@@ -81,6 +81,8 @@ public:
     /// Blocks touches, the back key and navigation. It is not counted: one release frees any number of locks. A lock
     /// taken during a transition stops blocking navigation when that ends.
     void lockUi(bool locked);
+    /// Locks in the same way, and lets go by itself when `holder` ends with no `lockUi` call since.
+    void lockUiWhile(const platform::Owner& holder);
     [[nodiscard]] bool isInputFree() const;
 
     /// Hears "goto: ", "goBack: " and "loadFragment: " with the name. A later listener replaces the earlier.
@@ -114,9 +116,11 @@ private:
     int lastUid_ = 0;
     bool isReady_ = true;
     bool isLocked_ = false;
+    bool isInTransition_ = false;
     bool isRetryPending_ = false;
     StatusListener statusListener_;
     std::function<void(SystemEvent)> systemEventCallback_;
+    platform::Handle lockRelease_;
     platform::Handle discarding_;
     platform::Handle keyRepeat_;
 };

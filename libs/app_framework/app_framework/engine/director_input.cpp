@@ -152,9 +152,20 @@ void Director::insertDebug(Node& object)
 
 void Director::lockUi(bool locked)
 {
+    lockRelease_.cancel();
     blocker_.setHitTestable(locked);
     isLocked_ = locked;
     isReady_ = !locked;
+}
+
+void Director::lockUiWhile(const Owner& holder)
+{
+    lockUi(true);
+    lockRelease_ = holder.onEnd(lifetime.guard([this] {
+        isLocked_ = false;
+        if (!isInTransition_)
+            lockUi(false);
+    }));
 }
 
 bool Director::isInputFree() const

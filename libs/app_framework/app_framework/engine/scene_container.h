@@ -19,8 +19,9 @@ public:
     platform::Group& uiGroup;
     const int uid;
 
-    /// False from the moment that another navigation starts, though the scene lives on until that has ended.
-    [[nodiscard]] bool isCurrent() const { return is_current_; }
+    /// Ends the moment that another navigation starts, though the scene lives on until that has ended.
+    [[nodiscard]] const platform::Lifetime& untilLeft() const { return untilLeft_; }
+    [[nodiscard]] bool isCurrent() const { return untilLeft_.isAlive(); }
     [[nodiscard]] bool wasShown() const { return was_shown_; }
 
     void insertScene(platform::Node& object) { sceneGroup.insert(object); }
@@ -33,7 +34,7 @@ private:
 
     void addEdgeStrip();
 
-    bool is_current_ = true;
+    platform::Lifetime untilLeft_;
     bool was_shown_ = false;
     std::vector<platform::Ref<FragmentContainer>> fragment_index_;
     const platform::Node* edgeStrip_ = nullptr;

@@ -1,0 +1,129 @@
+#include "app/tests/support/fake_backend.h"
+
+#include "platform/core/encoding.h"
+
+#include <stdexcept>
+
+namespace fuvo {
+
+using nlohmann::json;
+
+Endpoint::Endpoint(platform::ScriptedHttp& http, std::string method, std::string path, std::string envelope)
+    : http_(http), method_(std::move(method)), path_(std::move(path)), envelope_(std::move(envelope))
+{
+}
+
+std::string Endpoint::wrap(const json& value) const
+{
+    if (envelope_ == "results" && !value.is_array()) {
+        // In braces, a list of one record reads as that record and an empty list as nothing.
+        return wrap(value.empty() ? json::array() : json::array({value}));
+    }
+    return (envelope_.empty() ? value : json{{envelope_, value}}).dump();
+}
+
+void Endpoint::answer(const json& value) const
+{
+    http_.answer(method_, path_, wrap(value));
+}
+
+void Endpoint::refuse(int code, const std::string& error) const
+{
+    http_.answer(method_, path_, json{{"code", code}, {"error", error}}.dump(), 400);
+}
+
+void Endpoint::failTransport() const
+{
+    http_.failTransport(method_, path_);
+}
+
+void Endpoint::hold() const
+{
+    http_.hold(method_, path_);
+}
+
+void Endpoint::release(const json& value) const
+{
+    http_.release(method_, path_, wrap(value));
+}
+
+std::vector<platform::HttpRequest> Endpoint::sent() const
+{
+    return http_.sent(method_, path_);
+}
+
+platform::HttpRequest Endpoint::last() const
+{
+    const auto requests = sent();
+    if (requests.empty())
+        throw std::logic_error("no request went to " + method_ + " " + path_);
+    return requests.back();
+}
+
+json Endpoint::lastBody() const
+{
+    return json::parse(last().body);
+}
+
+json Endpoint::lastWhere() const
+{
+    constexpr std::string_view parameter = "where=";
+    const std::string url = last().url;
+    const auto start = url.find(parameter);
+    if (start == url.npos)
+        return json::object();
+    const std::string rest = url.substr(start + parameter.size());
+    return json::parse(platform::percentDecode(rest.substr(0, rest.find('&'))));
+}
+
+Endpoint FakeBackend::query(const std::string& className) const
+{
+    return {http_, "GET", "/classes/" + className + "?", "results"};
+}
+
+Endpoint FakeBackend::read(const std::string& className, const std::string& objectId) const
+{
+    return {http_, "GET", "/classes/" + className + "/" + objectId};
+}
+
+Endpoint FakeBackend::create(const std::string& className) const
+{
+    return {http_, "POST", "/classes/" + className};
+}
+
+Endpoint FakeBackend::update(const std::string& className, const std::string& objectId) const
+{
+    return {http_, "PUT", "/classes/" + className + "/" + objectId};
+}
+
+Endpoint FakeBackend::function(const std::string& name) const
+{
+    return {http_, "POST", "/functions/" + name, "result"};
+}
+
+Endpoint FakeBackend::config() const
+{
+    return {http_, "GET", "/config", "params"};
+}
+
+Endpoint FakeBackend::post(const std::string& name) const
+{
+    return {http_, "POST", "/" + name};
+}
+
+json FakeBackend::pointer(const std::string& className, const std::string& objectId)
+{
+    return {{"__type", "Pointer"}, {"className", className}, {"objectId", objectId}};
+}
+
+json FakeBackend::geoPoint(double latitude, double longitude)
+{
+    return {{"__type", "GeoPoint"}, {"latitude", latitude}, {"longitude", longitude}};
+}
+
+json FakeBackend::file(const std::string& name)
+{
+    return {{"__type", "File"}, {"name", name}, {"url", "https://files.example.com/" + name}};
+}
+
+} // namespace fuvo
