@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/input.h"
+#include "ui_framework/libs/scroll_view/scroll_event.h"
+#include "ui_framework/libs/scroll_view/scroll_item.h"
+
+namespace ui_framework {
+
+/// The drawn row of a carousel: a strip of tiles that is dragged sideways and snaps to them. Its x is its scroll
+/// position. One whose tiles fit in the view rests at its start.
+class Carousel : public ScrollRow {
+public:
+    Carousel(platform::Placement placement, std::shared_ptr<ScrollItem> item, double viewWidth);
+
+    /// Adds a tile's empty group, and brings it to the middle when it has the focus.
+    ScrollRow& addTile(const std::shared_ptr<ScrollItem>& tile);
+
+    /// Widens the area that takes touches to what is drawn, and `extra` more.
+    void widen(double extra);
+
+    /// The position that has the tile in the middle of the view, or the start when that is nearer.
+    [[nodiscard]] double positionCentering(const ScrollItem& tile) const;
+
+    void beginTouch(const platform::TouchEvent& touch);
+    void follow(const platform::TouchEvent& touch);
+
+    /// Keeps the strip from being pulled more than `margin` past its ends.
+    void keepWithinEnds(double margin);
+
+    /// Glides to a tile's position after a release, and notes in `event` an end that it has reached.
+    void snap(const platform::TouchEvent& touch, ScrollEvent& event);
+
+private:
+    [[nodiscard]] bool fitsInView() const;
+    [[nodiscard]] double longestScroll() const;
+
+    double viewWidth_;
+    double tileWidth_;
+    double fingerX_ = 0;
+    platform::Milliseconds touchedAt_{};
+    platform::Handle snapping_;
+};
+
+} // namespace ui_framework
