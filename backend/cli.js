@@ -1,0 +1,62 @@
+// The commands behind scripts/backend.
+
+import { startServer, serverPid, stopServer } from './instance/daemon.js';
+import { State } from './instance/state.js';
+import { masterClient } from './rest_client.js';
+
+const usage = `usage: scripts/backend start | stop | status | reset
+       scripts/backend order CODE accept | ready | complete | cancel | message TEXT`;
+const usageExitCode = 2;
+const notRunningExitCode = 3;
+
+const state = State.fromEnvironment();
+
+async function start() {
+  if (serverPid(state)) {
+    console.log(`already running at ${state.readConfig().api.host}`);
+    return;
+  }
+  await startServer(state);
+  console.log(`started at ${state.readConfig().api.host}`);
+}
+
+async function stop() {
+  console.log((await stopServer(state)) ? 'stopped' : 'not running');
+}
+
+function status() {
+  if (serverPid(state)) {
+    console.log(`running at ${state.readConfig().api.host}`);
+  } else {
+    console.log('not running');
+    process.exitCode = notRunningExitCode;
+  }
+}
+
+async function reset() {
+  const wasRunning = await stopServer(state);
+  state.removeData();
+  console.log('data removed');
+  if (wasRunning) await start();
+}
+
+async function order(code, action, ...words) {
+  if (!action) return showUsage();
+  if (!serverPid(state)) throw new Error('not running; use scripts/backend start');
+  const result = await masterClient(state).run('actAsStore', { code, action, text: words.join(' ') });
+  console.log(`order ${result.orderId} (${result.objectId}): ${result.message}`);
+}
+
+function showUsage() {
+  console.error(usage);
+  process.exitCode = usageExitCode;
+}
+
+const commands = new Map(Object.entries({ start, stop, status, reset, order }));
+const [name, ...rest] = process.argv.slice(2);
+try {
+  await (commands.get(name) ?? showUsage)(...rest);
+} catch (error) {
+  console.error(`backend: ${error.message}`);
+  process.exitCode = 1;
+}

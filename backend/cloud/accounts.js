@@ -1,0 +1,89 @@
+// A customer's account. The user record changes only through these functions.
+
+import { asMaster, defineForCustomer, done, expect, findById, inTurn, isRecord, isText, listOf, refuse, where } from './common.js';
+import { unfinished } from './order_state.js';
+
+const personalFields = ['address', 'agreements', 'displayName', 'favoriteStore', 'mobileNumber', 'preferences'];
+
+const records = (value) => expect(value, listOf(isRecord));
+
+function credentials({ username, password }) {
+  const name = expect(username, isText).toLowerCase();
+  return { username: name, email: name, password: expect(password, (value) => isText(value) && value !== '') };
+}
+
+/** The fields that each function sets on the caller's record. */
+const setters = {
+  setUsernameAndPassword: (request) => ({
+    ...credentials(request),
+    agreements: records(request.agreements),
+    temporaryUsername: false,
+  }),
+  setUserDisplayName: ({ displayName }) => ({ displayName: expect(displayName, isText) }),
+  setUserPreferences: ({ preferences }) => ({ preferences: expect(preferences, isRecord) }),
+  setUserFavoriteStore: ({ favoriteStore }) => ({ favoriteStore: records(favoriteStore) }),
+  setUserPrimaryDeliveryAddress: ({ address, agreements }) => ({
+    address: expect(address, isRecord),
+    agreements: records(agreements),
+  }),
+  setUserAgreements: (request) => ({
+    agreements: records(request.agreements),
+    regulationAccepted: request.regulation_and_privacy_policy_accepted === true,
+  }),
+};
+
+/** Works on a record of its own: the request's user is cached and would keep a refused change. */
+const editable = (user) => Parse.User.createWithoutData(user.id);
+
+async function registerUser({ params }) {
+  const user = new Parse.User({
+    ...credentials(params),
+    // Whatever the request asks for, only customers register here.
+    whatType: 'customer',
+    isActive: true,
+    isVerified: false,
+    temporaryUsername: params.temporaryUsername === true,
+    registrationSource: expect(params.registrationSource ?? '', isText),
+  });
+  await user.save(null, asMaster);
+  return { ...done, objectId: user.id };
+}
+
+/** Keeps the account itself, and the address on an order that the store has yet to deliver. */
+async function clearUserData(user) {
+  const account = editable(user).set('regulationAccepted', false);
+  for (const field of personalFields) account.unset(field);
+  await account.save(null, asMaster);
+
+  await where('Device', { userObjectId: user.id }).each(
+    (device) => device.unset('location').save({ marketingAgreement: false, pushTags: [] }, asMaster),
+    asMaster,
+  );
+  await where('Order', { customerObjectId: user.id })
+    .notContainedIn('status', unfinished)
+    .each(async (order) => {
+      // PostgreSQL's adapter merges a record into the stored one, so an empty record would erase nothing.
+      await order.unset('customerInfo').save({ messageFromCustomer: [], gdprCleared: true }, asMaster);
+    }, asMaster);
+  return done;
+}
+
+async function updatePushTags({ device_object_id: id, add_tags: added = [], remove_tags: removed = [] }, user) {
+  const device = (await findById('Device', id, { userObjectId: user.id })) ?? refuse('device_not_found');
+  const tags = new Set([...(device.get('pushTags') ?? []), ...expect(added, listOf(isText))]);
+  for (const tag of expect(removed, listOf(isText))) tags.delete(tag);
+  await device.save({ pushTags: [...tags] }, asMaster);
+  return done;
+}
+
+export function defineAccountFunctions() {
+  Parse.Cloud.define('registerUser', registerUser);
+  defineForCustomer('clearUserData', (_, user) => inTurn(() => clearUserData(user)));
+  defineForCustomer('updatePushTags', (request, user) => inTurn(() => updatePushTags(request, user)));
+  for (const [name, fieldsOf] of Object.entries(setters)) {
+    defineForCustomer(name, async (request, user) => {
+      await editable(user).save(fieldsOf(request), asMaster);
+      return done;
+    });
+  }
+}

@@ -1,0 +1,29 @@
+// Placing an order, paying for it and withdrawing it.
+
+import { asMaster, defineForCustomer, done, inTurn, refuse } from './common.js';
+import { ownOrder, returnHoldings, Status } from './order_state.js';
+import { placeOrder } from './place_order.js';
+
+async function ownUnpaidOrder(id, user) {
+  const order = await ownOrder(id, user);
+  return order.get('status') === Status.awaitingPayment ? order : refuse('order_not_awaiting_payment');
+}
+
+export function defineOrderFunctions(payment) {
+  defineForCustomer('order', (request, user) => inTurn(() => placeOrder(request, user)));
+
+  // The code given back is the one that the order used, whichever the request names.
+  defineForCustomer('deleteOrder', ({ orderObjectId }, user) =>
+    inTurn(async () => {
+      const order = await ownUnpaidOrder(orderObjectId, user);
+      await order.destroy(asMaster);
+      await returnHoldings(order);
+      return done;
+    }),
+  );
+
+  defineForCustomer('getPaymentUrl', async ({ crc }, user) => {
+    const order = await ownUnpaidOrder(crc, user);
+    return { ...done, message: payment.pageAddress(order.id) };
+  });
+}

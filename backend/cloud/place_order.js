@@ -1,0 +1,128 @@
+// The function "order". It trusts the request for the customer's choices and for no amount.
+
+import { randomInt } from 'node:crypto';
+import { takesOrders } from './availability.js';
+import { asMaster, expect, findById, isRecord, isText, listOf, newOwnRecord, refuse, where } from './common.js';
+import { readMessage } from './messages.js';
+import { offersFreeDelivery, orderProducts, readLines, stockNeeded } from './order_lines.js';
+import { inProgress, PaymentStatus, Status, takeHoldings, unfinished } from './order_state.js';
+import { codeFits, deliveryTerms, priceOrder } from './pricing.js';
+import { now } from './time.js';
+
+const maxOrdersInProgressPerStore = 5;
+const maxUnpaidOrders = 5;
+const codeDraws = 20;
+
+const isPoint = (value) => Number.isFinite(value.latitude) && Number.isFinite(value.longitude);
+const isRepeatDay = (day) => Number.isFinite(day?.completion_time);
+const offers = (flags, name) => isText(name) && flags?.[name] === true;
+const countOrders = (conditions, statuses) => where('Order', conditions).containedIn('status', statuses).count(asMaster);
+
+async function checkLimits(user, store) {
+  const own = { customerObjectId: user.id };
+  if ((await countOrders({ ...own, storeObjectId: store.id }, inProgress)) >= maxOrdersInProgressPerStore) {
+    refuse('too_many_orders');
+  }
+  if ((await countOrders(own, [Status.awaitingPayment])) >= maxUnpaidOrders) refuse('too_many_codes_generated');
+}
+
+/** The delivery terms for the customer's address; undefined when the order is not delivered. */
+async function readDelivery(store, { deliveryType, customerInfo }) {
+  if (!offers(store.deliveryType, deliveryType)) refuse('delivery_not_available');
+  if (deliveryType !== 'delivery') return undefined;
+  const terms = deliveryTerms(store, expect(customerInfo, isPoint));
+  if (!terms || store.hasCourier === false) refuse('delivery_not_available');
+  return (await offersFreeDelivery(store)) ? { ...terms, price: 0 } : terms;
+}
+
+async function readSchedule(store, { schedule_object_id: id, repeat_information: days = [] }) {
+  const schedule = id ? await findById('OrderSchedule', id, { isActive: true }) : undefined;
+  const isOffered = schedule?.get('tag') === 'today' || schedule?.get('storeObjectId') === store.objectId;
+  if (id && !(isOffered && schedule.get('expirationDate') > now())) refuse('schedule_not_available');
+  if (expect(days, listOf(isRepeatDay)).length > (schedule?.get('repeatInformation')?.maximum ?? 0)) {
+    refuse('schedule_not_available');
+  }
+  return { schedule, repeatInformation: days.map(({ completion_time }) => ({ completion_time })) };
+}
+
+async function readRedeemedCode(id, user) {
+  if (!id) return undefined;
+  const redeemed = await findById('PromoCodeRedeemed', id, { userObjectId: user.id });
+  if (!(redeemed?.get('stock') > 0)) refuse('promo_code_not_available');
+  await redeemed.get('parent').fetch(asMaster);
+  return redeemed;
+}
+
+/** Table and room numbers stay as they are; a pickup code is drawn again while another order has it. */
+async function orderCode({ orderId, deliveryType }) {
+  let code = expect(orderId, isText);
+  if (!['delivery', 'collect'].includes(deliveryType)) return code;
+  for (let draw = 0; draw < codeDraws && (await countOrders({ orderId: code }, unfinished)) > 0; ++draw) {
+    code = String(randomInt(1000, 10000));
+  }
+  return code;
+}
+
+/** The fields that are stored as the customer gave them. */
+function customerFields(request) {
+  const { completionTime = 0, deliveryInformation = {}, platform = '' } = request;
+  const { messageFromCustomer = [], messageFromStore = [] } = request;
+  return {
+    customerInfo: expect(request.customerInfo, isRecord),
+    completionTime: expect(completionTime, Number.isFinite),
+    deliveryInformation: expect(deliveryInformation, isRecord),
+    messageFromCustomer: expect(messageFromCustomer, Array.isArray).map(readMessage),
+    messageFromStore: expect(messageFromStore, Array.isArray).map(readMessage),
+    platform: expect(platform, isText),
+  };
+}
+
+/** Call it in turn. Nothing is changed until every check has passed. */
+export async function placeOrder(request, user) {
+  const { deliveryType, paymentMethod } = request;
+  const given = customerFields(request);
+  const storeRecord = await findById('Store', request.storeObjectId);
+  const store = storeRecord?.toJSON();
+  if (!store || !takesOrders(store)) refuse('store_is_closed');
+  if (!offers(store.paymentMethod, paymentMethod)) refuse('payment_method_not_available');
+  await checkLimits(user, storeRecord);
+
+  const terms = await readDelivery(store, request);
+  const { schedule, repeatInformation } = await readSchedule(store, request);
+  const days = Math.max(1, repeatInformation.length);
+  const lines = await readLines(store, request.itemObjectId);
+  const stockTaken = stockNeeded(lines, days);
+  const redeemed = await readRedeemedCode(request.promo_code_object_id, user);
+  const code = redeemed?.get('parent').toJSON();
+  const price = priceOrder({ lines, days, deliveryType, terms, code });
+  if (code && !codeFits(code, store.objectId, price.goods, deliveryType)) refuse('promo_code_not_available');
+  if (!price.meetsMinimum) refuse('minimum_order_not_met');
+
+  const order = newOwnRecord('Order', user.id, {
+    ...given,
+    orderId: await orderCode(request),
+    status: paymentMethod === 'online' ? Status.awaitingPayment : Status.placed,
+    orderTime: now(),
+    customerObjectId: user.id,
+    store: storeRecord,
+    storeObjectId: store.objectId,
+    storeUserObjectId: store.userObjectId,
+    storeInfo: { name: store.name },
+    deliveryType,
+    paymentMethod,
+    paymentStatus: PaymentStatus.onReceipt,
+    products: orderProducts(lines, price.promotionDiscount),
+    orderValue: price.orderValue,
+    deliveryPrice: price.deliveryPrice,
+    stockTaken,
+    ...(schedule && { schedule }),
+    ...(repeatInformation.length > 0 && { repeatInformation }),
+    // A code that saves nothing, such as free delivery on a pickup, is left for another order.
+    ...(price.usesCode && { promoCode: redeemed.get('parent'), promoCodeRedeemedObjectId: redeemed.id }),
+  });
+  // The customer may write the order's code and nothing else; see triggers.js.
+  order.getACL().setWriteAccess(user.id, true);
+  await order.save(null, asMaster);
+  await takeHoldings(order);
+  return { objectId: order.id, orderId: order.get('orderId'), status: order.get('status') };
+}

@@ -1,0 +1,43 @@
+// The days and hours for which an order can be planned.
+
+import { defineForCustomer, findById, refuse } from './common.js';
+import { now, openingOn } from './time.js';
+
+const slotSeconds = 30 * 60;
+const leadSeconds = 45 * 60;
+const daysOffered = 7;
+
+const dayName = new Intl.DateTimeFormat('pl', { weekday: 'long', day: 'numeric', month: 'long' });
+
+/** Every half hour of the store's opening on that day that still leaves time to prepare the order. */
+function timesOn(store, date) {
+  const opening = openingOn(store, date);
+  if (!opening) return [];
+  const times = [];
+  for (let time = opening.from + slotSeconds; time < opening.until; time += slotSeconds) {
+    if (time >= now() + leadSeconds) times.push(time);
+  }
+  return times;
+}
+
+async function findStore(id) {
+  return (await findById('Store', id))?.toJSON() ?? refuse('store_not_found');
+}
+
+export function defineScheduleFunctions() {
+  defineForCustomer('getAvailableDeliveryTimesForScheduledOrder', async ({ store_object_id: id }) =>
+    timesOn(await findStore(id), new Date()),
+  );
+
+  defineForCustomer('getAvailableDeliveryDaysForScheduledOrder', async ({ object_id: id }) => {
+    const schedule = (await findById('OrderSchedule', id, { isActive: true })) ?? refuse('schedule_not_available');
+    const store = await findStore(schedule.get('storeObjectId'));
+    const days = Array.from({ length: daysOffered }, (_, index) => {
+      const date = new Date();
+      date.setDate(date.getDate() + (schedule.get('completionOffset') ?? 0) + index);
+      const times = timesOn(store, date);
+      return { name: dayName.format(date), completion_time: times[0], object_id: id, times };
+    });
+    return days.filter((day) => day.times.length > 0);
+  });
+}

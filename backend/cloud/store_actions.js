@@ -1,0 +1,101 @@
+// The store's side of an order, played from the command line with the master key.
+
+import { asMaster, expect, findById, inTurn, isText, refuse, where } from './common.js';
+import { earnPoints } from './loyalty.js';
+import { appendMessage, readMessage } from './messages.js';
+import { inProgress, PaymentStatus, returnHoldings, Status } from './order_state.js';
+import { totalOf } from './pricing.js';
+import { now } from './time.js';
+
+const defaultWaitingSeconds = 30 * 60;
+const courier = { id: 'couriers', name: 'Rowerowi Kurierzy', phoneNumber: '48120000099' };
+
+const devicesOf = (order) =>
+  where('Device', { userObjectId: order.get('customerObjectId') }).descending('updatedAt').find(asMaster);
+
+async function countOnDevice(order, counter) {
+  const [device] = await devicesOf(order);
+  await device?.increment(counter).save(null, asMaster);
+}
+
+function addDeliveryInformation(order, fields) {
+  order.set('deliveryInformation', { ...order.get('deliveryInformation'), ...fields });
+}
+
+async function accept(order) {
+  const isDelivery = order.get('deliveryType') === 'delivery';
+  if (!order.get('completionTime')) {
+    const store = await order.get('store').fetch(asMaster);
+    const time = now() + (store.get(isDelivery ? 'deliveryWaitingTime' : 'collectWaitingTime') ?? defaultWaitingSeconds);
+    order.set('completionTime', time);
+    addDeliveryInformation(order, { drop_time: time });
+  }
+  if (isDelivery) {
+    order.set('deliveryProviderObjectId', courier.id);
+    addDeliveryInformation(order, {
+      delivery_provider_name: courier.name,
+      delivery_provider_phone_number: courier.phoneNumber,
+    });
+  }
+  order.set('status', Status.preparing);
+  return 'Zamówienie zostało przyjęte.';
+}
+
+async function ready(order) {
+  if (order.get('status') === Status.placed) await accept(order);
+  order.set('status', Status.ready);
+  return order.get('deliveryType') === 'delivery' ? 'Zamówienie jest w drodze.' : 'Zamówienie jest gotowe.';
+}
+
+async function complete(order) {
+  order.set({ status: Status.completed, completionTime: now() });
+  await earnPoints(order.get('customerObjectId'), totalOf(order));
+  await countOnDevice(order, 'orderCollected');
+  return 'Zamówienie odebrane. Smacznego!';
+}
+
+async function cancel(order) {
+  if (order.get('status') === Status.ready) await countOnDevice(order, 'orderNotCollected');
+  const isPaid = order.get('paymentStatus') === PaymentStatus.paid;
+  order.set({ status: isPaid ? Status.refunded : Status.cancelled, completionTime: now() });
+  await returnHoldings(order);
+  return isPaid ? 'Zamówienie zostało anulowane, płatność zwrócona.' : 'Zamówienie zostało anulowane.';
+}
+
+function message(order, text) {
+  if (!text) refuse('the message is empty');
+  appendMessage(order, 'messageFromStore', readMessage({ message: text }));
+  return text;
+}
+
+/** `apply` changes the order and gives the text of the push; `from` lists the statuses that allow it. */
+const actions = new Map([
+  ['accept', { apply: accept, from: [Status.placed] }],
+  ['ready', { apply: ready, from: [Status.placed, Status.preparing] }],
+  ['complete', { apply: complete, from: inProgress }],
+  ['cancel', { apply: cancel, from: inProgress }],
+  ['message', { apply: message, from: [...inProgress, Status.completed, Status.cancelled, Status.refunded] }],
+]);
+
+/** Codes come round again and tables share theirs, so the newest order is meant; an objectId is exact. */
+async function findOrder(code) {
+  const order =
+    (await findById('Order', code)) ?? (await where('Order', { orderId: code }).descending('createdAt').first(asMaster));
+  return order ?? refuse(`no order has the code ${code}`);
+}
+
+async function act({ code, action: name, text }, push) {
+  const action = actions.get(name) ?? refuse(`unknown action ${name}; use ${[...actions.keys()].join(', ')}`);
+  const order = await findOrder(expect(code, isText));
+  if (!action.from.includes(order.get('status'))) refuse(`cannot ${name} an order of status ${order.get('status')}`);
+  const notice = await action.apply(order, text);
+  await order.save(null, asMaster);
+
+  const data = { objectId: order.id, orderId: order.get('orderId'), status: order.get('status') };
+  for (const device of await devicesOf(order)) push.notify(device.get('oneSignalPushId'), { message: notice, data });
+  return { ...data, message: notice };
+}
+
+export function defineStoreActions(push) {
+  Parse.Cloud.define('actAsStore', ({ params }) => inTurn(() => act(params, push)), { requireMaster: true });
+}

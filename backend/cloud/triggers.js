@@ -1,0 +1,44 @@
+// Rules for the requests that go straight to a class.
+
+const deviceFields = ['deviceName', 'oneSignalPushId', 'pushToken', 'marketingAgreement', 'pushTags', 'location'];
+
+function allowOnly(fields, record) {
+  const other = record.dirtyKeys().find((key) => !fields.includes(key));
+  if (other) throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, `${other} cannot be changed`);
+}
+
+/** A record that a customer saves is theirs alone, whatever the request says. */
+function claim({ object, user }) {
+  object.set('userObjectId', user.id);
+  object.setACL(new Parse.ACL(user));
+}
+
+function beforeCustomerSaves(className, rule) {
+  Parse.Cloud.beforeSave(className, (request) => (request.master ? undefined : rule(request)));
+}
+
+export function defineTriggers(push) {
+  beforeCustomerSaves('Order', ({ object }) => allowOnly(['orderId'], object));
+  beforeCustomerSaves('UserActivity', claim);
+  beforeCustomerSaves('Device', (request) => {
+    if (request.original) return allowOnly(deviceFields, request.object);
+    claim(request);
+    request.object.set({ isActive: true, orderCollected: 0, orderNotCollected: 0 });
+  });
+
+  Parse.Cloud.afterSave('Device', ({ object, original }) => {
+    push.replaceTopics(object.get('oneSignalPushId'), original?.get('pushTags') ?? [], object.get('pushTags') ?? []);
+  });
+
+  // The section "home" is the one that the app calls "everything".
+  Parse.Cloud.beforeFind('Store', ({ query }) => {
+    const { where, ...options } = query.toJSON();
+    const { availabilityTag, ...anySection } = where;
+    return availabilityTag === 'home' ? Parse.Query.fromJSON('Store', { ...options, where: anySection }) : query;
+  });
+
+  // PostgreSQL cannot sort by a field behind a pointer, so the record carries a copy of it.
+  Parse.Cloud.beforeFind('RewardRedeemed', ({ query }) => {
+    if (query.toJSON().order === 'reward.expirationDate') query.ascending('expirationDate', 'createdAt');
+  });
+}

@@ -1,0 +1,113 @@
+import assert from 'node:assert/strict';
+import { randomUUID } from 'node:crypto';
+import { test } from 'node:test';
+import { everyDay, oClock } from '../demo/records.js';
+import { backend } from './command_line.js';
+import { actAsStore, config, newCustomer, newStore, order, redeemNewCode, refused, row, state, stockOf } from './support.js';
+
+const store = await newStore();
+const dish = await store.product(43);
+const online = { paymentMethod: 'online' };
+
+async function pushRequest(method, path, token, body) {
+  const headers = { Authorization: `Bearer ${token}`, 'Content-Type': 'application/json' };
+  const response = await fetch(config.push.host + path, { method, headers, body: JSON.stringify(body) });
+  return response.ok ? response.json() : response.status;
+}
+
+async function install(customer) {
+  const registration = { ...config.push, deviceId: randomUUID() };
+  const { id, token } = await pushRequest('POST', '/devices', '', registration);
+  assert.equal((await pushRequest('POST', '/devices', '', registration)).id, id);
+  assert.equal(await pushRequest('GET', `/devices/${id}/tags`, 'wrong'), 401);
+  const device = await customer.create('Device', { oneSignalPushId: id, pushTags: ['promotion', 'zero_waste'] });
+  return { device, push: (method, path, body) => pushRequest(method, `/devices/${id}${path}`, token, body) };
+}
+
+test('the store moves an order on from the command line, with a push for each step and points at the end', async () => {
+  const customer = await newCustomer();
+  const { device, push } = await install(customer);
+  const { objectId, orderId } = await order(customer, store, [row(dish)], { orderId: randomUUID() });
+  const steps = [[['accept'], 1], [['message', 'Już', 'pieczemy'], 1], [['ready'], 2], [['complete'], 3]];
+  for (const [words, status] of steps) {
+    const poll = push('GET', '/notifications');
+    assert.equal((await backend(state.directory, 'order', orderId, ...words)).exitCode, 0);
+    assert.deepEqual((await poll).notifications.map(({ data }) => data), [{ objectId, orderId, status }]);
+  }
+  const again = await backend(state.directory, 'order', orderId, 'complete');
+  assert.deepEqual(again, { exitCode: 1, output: 'backend: cannot complete an order of status 3\n' });
+
+  await customer.run('sendMessageToOrder', { orderObjectId: objectId, messageFromCustomer: { message: 'Dzięki', time: 5, tag: 'message' } });
+  await customer.run('storeMessageMarkAsSeen', { orderObjectId: objectId });
+  const options = { include: 'store', order: '-createdAt', excludeKeys: 'log,gdprCleared,gdprExpirationDate' };
+  const [past] = await customer.find('Order', { status: { $gt: 2, $lt: 10 } }, options);
+  assert.equal(past.store.objectId, store.id);
+  assert.ok(past.deliveryInformation.drop_time > past.orderTime && past.deliveryInformation.delivery_provider_name);
+  assert.deepEqual(past.messageFromStore.map(({ message, seen }) => [message, seen]), [['Już pieczemy', true]]);
+  assert.deepEqual(past.messageFromCustomer, [{ message: 'Dzięki', time: 5, tag: 'message', seen: false }]);
+  assert.equal((await customer.find('LoyaltyCardUser', { target: 'fuvo' }))[0].points, 4);
+  assert.equal((await customer.get('Device', device)).orderCollected, 1);
+});
+
+test("an install's tags come from the app and from its topics", async () => {
+  const customer = await newCustomer();
+  const { device, push } = await install(customer);
+  await push('PUT', '/tags/city', { value: 'krakow' });
+  await push('PUT', '/tags/marketing_push', { value: true });
+  await push('DELETE', '/tags/marketing_push');
+  await customer.run('updatePushTags', { device_object_id: device, add_tags: ['free_delivery'], remove_tags: ['zero_waste'] });
+  assert.deepEqual(await push('GET', '/tags'), { city: 'krakow', promotion: 'true', free_delivery: 'true' });
+});
+
+test('each outcome of the payment page leads to its marker', async () => {
+  const customer = await newCustomer();
+  const { success_marker, error_marker, in_progress_marker } = config.payment;
+  for (const [outcome, marker, status] of [['pay', success_marker, 0], ['pending', in_progress_marker, 0], ['fail', error_marker, 100]]) {
+    const placed = await order(customer, store, [row(dish)], online);
+    assert.equal(placed.status, 100);
+    const { message: address } = await customer.run('getPaymentUrl', { crc: placed.objectId });
+    assert.match(await (await fetch(address)).text(), /Test &#60;kitchen&#62;.*49 zł/s);
+    assert.equal((await fetch(`${address}0/pay`, { method: 'POST' })).status, 404);
+
+    const end = await fetch(`${address}/${outcome}`, { method: 'POST' });
+    assert.ok(end.ok && end.url.includes(marker), end.url);
+    assert.equal((await customer.get('Order', placed.objectId)).status, status);
+    if (status !== 0) continue;
+    await refused(customer.run('deleteOrder', { orderObjectId: placed.objectId }), 'order_not_awaiting_payment');
+    assert.equal((await actAsStore(placed, 'cancel')).status, 5);
+  }
+});
+
+test('a deleted or cancelled order gives back its stock and code, once', async () => {
+  const customer = await newCustomer();
+  const scarce = await store.product(20, { stock: 2 });
+  const code = await redeemNewCode(customer);
+  const held = async () => [await stockOf('Product', scarce), await stockOf('PromoCodeRedeemed', code)];
+  const cases = [
+    [online, (placed) => customer.run('deleteOrder', { orderObjectId: placed.objectId, promo_code_object_id: '' })],
+    [{}, (placed) => actAsStore(placed, 'cancel')],
+  ];
+  for (const [changes, withdraw] of cases) {
+    const placed = await order(customer, store, [row(scarce, 2)], { ...changes, promo_code_object_id: code });
+    assert.deepEqual(await held(), [0, 0]);
+    await Promise.allSettled([withdraw(placed), withdraw(placed)]);
+    assert.deepEqual(await held(), [2, 1]);
+  }
+  const orders = await customer.find('Order', {}, { include: 'promoCode,store,schedule' });
+  assert.deepEqual(orders.map(({ status, promoCode }) => [status, promoCode.value]), [[4, 0.1]]);
+});
+
+test('planned times lie ahead and within the opening hours', async () => {
+  const customer = await newCustomer();
+  const noon = everyDay({ is_open: true, open: oClock(12), close: oClock(14) });
+  const lunchBar = await newStore({ openingHours: { is_active: true, ...noon, sunday: { is_open: false } } });
+  const object_id = await lunchBar.schedule({ tag: 'days', completionOffset: 1 });
+  const days = await customer.run('getAvailableDeliveryDaysForScheduledOrder', { object_id });
+  assert.equal(days.length, 6);
+  for (const day of days) {
+    const clock = day.times.map((time) => new Date(time * 1000).toTimeString().slice(0, 5));
+    assert.deepEqual([day.object_id, ...clock], [object_id, '12:30', '13:00', '13:30']);
+  }
+  const today = await customer.run('getAvailableDeliveryTimesForScheduledOrder', { store_object_id: store.id });
+  assert.ok(today.every((time) => time * 1000 > Date.now()));
+});
