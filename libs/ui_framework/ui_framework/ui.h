@@ -13,6 +13,7 @@
 #include "ui_framework/libs/helper.h"
 #include "ui_framework/overlays.h"
 #include "ui_framework/theme.h"
+#include "ui_framework/ui/widget_modules.h"
 #include "ui_framework/utils/device.h"
 #include "ui_framework/utils/image_loader.h"
 #include "ui_framework/utils/printer.h"
@@ -75,6 +76,9 @@ public:
     ImageLoader downloadImage;
     Helper helper;
     StringUtil string_util;
+    ProgressBarModule progressBar{*this};
+    NavbarModule navbar{*this};
+    StatusbarModule statusbar{*this};
 
     /// Set by whoever owns the overlay layer.
     Overlays* overlays = nullptr;
@@ -82,9 +86,12 @@ public:
     GridPanel& newGridPanel(platform::Group& parent, GridPanelOptions options);
     StackPanel& newStackPanel(platform::Group& parent, StackPanelOptions options);
     Button& newButton(platform::Group& parent, ButtonOptions options);
+    [[nodiscard]] const ButtonOptions& getButtonSettings(ButtonStyle style, std::optional<Look> look = {});
+    void setButtonStyle(ButtonOptions changes);
     Switch& newSwitch(platform::Group& parent, SwitchOptions options);
     Slider& newSlider(platform::Group& parent, SliderOptions options);
     ProgressBar& newProgressBar(platform::Group& parent, ProgressBarOptions options);
+    void setProgressBar(ProgressBarOptions style);
     Frame& newFrame(platform::Group& parent, FrameOptions options);
     Card& newCard(platform::Group& parent, CardOptions options);
     Shadow& newShadow(platform::Group& parent, ShadowOptions options);
@@ -99,7 +106,11 @@ public:
     void setMouseEventsEnabledOnScrollView(bool isEnabled);
     NoData& newNoData(platform::Group& parent, NoDataOptions options);
     Statusbar& newStatusbar(platform::Group& parent, StatusbarOptions options);
+    void setStatusbarMode(StatusbarMode mode) { statusbar.setMode(mode); }
+    void statusbarIsVisible(bool isShown) { statusbar.isVisible(isShown); }
     Row& newRow(platform::Group& parent, RowOptions options);
+    [[nodiscard]] const RowOptions& getRowSettings(RowStyle style, std::optional<Look> look = {});
+    void setRowSettings(RowOptions changes);
     Tile& newTile(platform::Group& parent, TileOptions options);
     Info& newInfo(platform::Group& parent, InfoOptions options);
     SideMenu& newSideMenu(platform::Group& parent, SideMenuOptions options);

@@ -24,6 +24,11 @@ class Switch;
 class TabMenu;
 class Tile;
 
+enum class ButtonStyle;
+enum class Look;
+enum class RowStyle;
+enum class StatusbarMode;
+
 struct ButtonOptions;
 struct CardOptions;
 struct FrameOptions;

@@ -56,7 +56,6 @@ private:
     Ui& ui_;
     Options options_;
     int uid_;
-    platform::Group& fieldLayer_;
     platform::Rect& touchArea_;
     InputFace& face_;
     PressFeedback feedback_;

@@ -87,20 +87,4 @@ private:
     platform::Ref<platform::Text> title_;
 };
 
-/// The defaults of navigation bars: `ui.navbar`.
-class NavbarStyles {
-public:
-    explicit NavbarStyles(const Ui& ui);
-
-    /// Changes what `style` gives, for bars of the toolkit's look that are made from now on.
-    void setStyle(NavbarOptions style);
-
-    [[nodiscard]] NavbarOptions complete(NavbarOptions options) const;
-
-private:
-    const Ui& ui_;
-    NavbarOptions android_;
-    NavbarOptions ios_;
-};
-
 } // namespace ui_framework

@@ -44,20 +44,4 @@ private:
     platform::Handle growth_;
 };
 
-/// The defaults of progress bars: `ui.progressBar`.
-class ProgressBarStyles {
-public:
-    explicit ProgressBarStyles(const Ui& ui);
-
-    /// Changes what `style` gives, for bars of its look that are made from now on.
-    void set(ProgressBarOptions style);
-
-    [[nodiscard]] ProgressBarOptions complete(ProgressBarOptions options) const;
-
-private:
-    Look look_;
-    ProgressBarOptions android_;
-    ProgressBarOptions ios_;
-};
-
 } // namespace ui_framework

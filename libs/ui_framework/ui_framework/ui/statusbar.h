@@ -31,28 +31,4 @@ private:
     platform::Ref<platform::Rect> background_;
 };
 
-/// The defaults of status-bar strips, and the mode that the system's bar was last given: `ui.statusbar`.
-class StatusbarSettings {
-public:
-    explicit StatusbarSettings(const Ui& ui);
-
-    /// The system's bar changes only when a later strip applies the mode.
-    void setMode(StatusbarMode mode) { mode_ = mode; }
-    void setColor(platform::Color color, std::optional<platform::Color> androidShadowColor = {});
-
-    /// Shows the system's bar in the default mode, or hides it.
-    void isVisible(bool isShown) const;
-
-private:
-    friend class Statusbar;
-
-    void apply(StatusbarMode mode);
-
-    const Ui& ui_;
-    platform::Color color_;
-    platform::Color androidShadowColor_ = platform::black.withAlpha(0.1);
-    StatusbarMode mode_ = StatusbarMode::standard;
-    std::optional<StatusbarMode> appliedMode_;
-};
-
 } // namespace ui_framework

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/display/group.h"
 #include "platform/display/picture.h"
@@ -59,9 +60,9 @@ public:
     void setIsActive(bool isOn);
 
 private:
-    void draw(Ui& ui, Look pictures);
+    void draw(Ui& ui);
     void showOutline();
-    void showTints(double onShare);
+    void fade(platform::Shape& part, std::string_view name, platform::Color offColor, platform::Color onColor);
     [[nodiscard]] double knobPosition() const;
     void handleTouch(const platform::TouchEvent& event);
 
@@ -71,8 +72,6 @@ private:
     platform::Ref<platform::Rect> outline_;
     platform::Ref<platform::Group> knob_;
     platform::Ref<platform::Picture> circle_;
-    platform::Handle slide_;
-    platform::Handle fade_;
     platform::Handle touchListener_;
 };
 

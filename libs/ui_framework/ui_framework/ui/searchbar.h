@@ -5,43 +5,43 @@
 
 namespace ui_framework {
 
-struct SearchBarConfig {
+struct SearchbarConfig {
     std::optional<double> width;
     std::optional<double> height;
     EditCallback edittingCallback;
     ValueCallback submittedCalllback;
 };
 
-struct SearchBarBackground {
+struct SearchbarBackground {
     std::optional<platform::Color> color;  ///< In the iOS look.
     std::optional<platform::Color> color2; ///< In the Android look.
 };
 
-struct SearchBarPlaceholder {
+struct SearchbarPlaceholder {
     std::string text = "Search";
 };
 
-struct SearchBarCancel {
+struct SearchbarCancel {
     std::string text = "Cancel"; ///< The Android look shows a back arrow in its place.
     std::optional<platform::Color> color;
     std::optional<double> margin;
     TouchCallback touchCallback;
 };
 
-struct SearchBarOptions {
+struct SearchbarOptions {
     std::optional<Look> look; ///< Of the bar; its input and button keep the toolkit's.
-    SearchBarConfig config;
-    SearchBarBackground background;
-    SearchBarPlaceholder placeholder;
-    SearchBarCancel cancel;
+    SearchbarConfig config;
+    SearchbarBackground background;
+    SearchbarPlaceholder placeholder;
+    SearchbarCancel cancel;
 };
 
 /// A strip with a search input and a cancel control, centred on its origin.
-class SearchBar : public platform::Group {
+class Searchbar : public platform::Group {
 public:
-    using Options = SearchBarOptions;
+    using Options = SearchbarOptions;
 
-    SearchBar(platform::Placement placement, Ui& ui, Options options);
+    Searchbar(platform::Placement placement, Ui& ui, Options options);
 
     [[nodiscard]] Button& cancel() const { return *cancel_; }
     [[nodiscard]] Input& input() const { return *input_; }
