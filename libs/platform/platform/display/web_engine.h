@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/geometry.h"
 #include "platform/display/editing.h"
@@ -12,6 +13,12 @@
 class QPainter;
 
 namespace platform {
+
+/// A text that a web page shows.
+struct PageText {
+    std::string text;
+    Bounds bounds;
+};
 
 /// The page behind one `WebView`. Sizes and positions are device pixels from the page's top left corner.
 class WebPage {
@@ -28,6 +35,9 @@ public:
     virtual void wheel(Point point, double scrollX, double scrollY) = 0;
     virtual void insertText(std::string_view text) = 0;
     virtual void edit(EditKey key) = 0;
+
+    /// What is in view, for the driver.
+    [[nodiscard]] virtual std::vector<PageText> texts() const { return {}; }
 };
 
 /// What a page reports. Both may be called at any time, inside or outside an event: neither runs the app's code at

@@ -1,0 +1,96 @@
+#include "tests/journeys/local_backend.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/start_up/settings_file.h"
+#include "platform/core/encoding.h"
+#include "platform/services/http.h"
+
+namespace fuvo {
+namespace {
+
+using nlohmann::json;
+
+std::string backendFile(const std::string& name)
+{
+    const char* directory = std::getenv("FUVO_BACKEND_DIR");
+    const std::string path = (directory ? directory : FUVO_SOURCE_DIR "/build/backend") + ("/" + name);
+    if (!std::filesystem::exists(path))
+        throw std::runtime_error(path + " is missing: run the journeys through ctest, or scripts/backend start");
+    return path;
+}
+
+bool runProgram(std::vector<std::string> words)
+{
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    pid_t process = 0;
+    int status = 0;
+    return posix_spawn(&process, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0 &&
+           TEMP_FAILURE_RETRY(waitpid(process, &status, 0)) == process && status == 0;
+}
+
+} // namespace
+
+LocalBackend::LocalBackend()
+    : settings_(readSettingsFile(backendFile("config.json"))),
+      masterKey_(json::parse(std::ifstream{backendFile("keys.json")}).at("masterKey")),
+      client_({.dataDirectory = directory_.path()})
+{
+}
+
+json LocalBackend::find(const std::string& className, const json& where)
+{
+    const std::string query = "?order=-createdAt&limit=1000&where=" + platform::percentEncode(where.dump());
+    return call("GET", "/classes/" + className + query).at("results");
+}
+
+json LocalBackend::get(const std::string& className, const std::string& objectId)
+{
+    return call("GET", "/classes/" + className + "/" + objectId);
+}
+
+std::string LocalBackend::create(const std::string& className, const json& fields)
+{
+    return call("POST", "/classes/" + className, fields).at("objectId");
+}
+
+void LocalBackend::update(const std::string& className, const std::string& objectId, const json& fields)
+{
+    call("PUT", "/classes/" + className + "/" + objectId, fields);
+}
+
+json LocalBackend::call(const std::string& method, const std::string& path, const json& body)
+{
+    std::optional<platform::HttpResponse> answer;
+    const platform::Lifetime lifetime;
+    client_.platform().http.send({.method = method,
+                                  .url = settings_.api.host + path,
+                                  .headers = {{"X-Parse-Application-Id", settings_.api.applicationId},
+                                              {"X-Parse-Master-Key", masterKey_},
+                                              {"Content-Type", "application/json"}},
+                                  .body = body.is_null() ? "" : body.dump()},
+                                 lifetime, [&](const platform::HttpResponse& response) { answer = response; });
+    client_.driver().waitUntil("the backend's answer", [&] { return answer.has_value(); });
+    if (!answer->isSuccess())
+        throw std::runtime_error(method + " " + path + " gave " + std::to_string(answer->status) + " " + answer->body);
+    return json::parse(answer->body);
+}
+
+void LocalBackend::order(const std::string& code, const std::vector<std::string>& action)
+{
+    std::vector<std::string> words{FUVO_SOURCE_DIR "/scripts/backend", "order", code};
+    words.insert(words.end(), action.begin(), action.end());
+    if (!runProgram(std::move(words)))
+        throw std::runtime_error("the store could not act on the order " + code);
+}
+
+} // namespace fuvo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/config/config.h"
+#include "platform/host/headless_host.h"
+#include "platform/testing/scratch_directory.h"
+
+namespace fuvo {
+
+/// The running backend in $FUVO_BACKEND_DIR (build/backend by default) as its operator sees it, with the master key.
+/// Every call waits for its answer, while the app's time stands still, and throws on a failure. Other journeys use the
+/// same backend at the same time: change only records that are this journey's own.
+class LocalBackend {
+public:
+    LocalBackend();
+
+    [[nodiscard]] const Config& settings() const { return settings_; }
+
+    /// The records of a class that meet a Parse `where`, newest first.
+    [[nodiscard]] nlohmann::json find(const std::string& className, const nlohmann::json& where);
+    [[nodiscard]] nlohmann::json get(const std::string& className, const std::string& objectId);
+
+    /// Answers the new record's id.
+    std::string create(const std::string& className, const nlohmann::json& fields);
+    void update(const std::string& className, const std::string& objectId, const nlohmann::json& fields);
+
+    /// Any call of the REST API, by its path under the API's address.
+    nlohmann::json call(const std::string& method, const std::string& path, const nlohmann::json& body = {});
+
+    /// Plays the store: `order(code, {"accept"})`, `order(code, {"message", "Już jedziemy"})`.
+    void order(const std::string& code, const std::vector<std::string>& action);
+
+private:
+    Config settings_;
+    std::string masterKey_;
+    platform::ScratchDirectory directory_;
+    platform::HeadlessHost client_;
+};
+
+} // namespace fuvo

@@ -1,0 +1,28 @@
+#include "tools/drive/driven_app.h"
+
+namespace fuvo {
+
+DrivenApp::DrivenApp(platform::HeadlessHost& host, Config settings)
+    : host_(host), running_(host.platform(), std::move(settings))
+{
+    driver().setInputFreeCheck([this] { return running_.isInputFree(); });
+    host_.announce(platform::ApplicationEvent::start);
+}
+
+DrivenApp::~DrivenApp()
+{
+    host_.announce(platform::ApplicationEvent::exit);
+    driver().setInputFreeCheck([] { return true; });
+}
+
+void DrivenApp::expectScene(std::string_view name)
+{
+    try {
+        driver().waitUntil("the scene " + std::string{name},
+                           [&] { return running_.currentScene() == name && running_.isInputFree(); });
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("on the scene " + running_.currentScene() + ": " + error.what());
+    }
+}
+
+} // namespace fuvo

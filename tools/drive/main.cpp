@@ -1,0 +1,89 @@
+#include <cstdlib>
+#include <iostream>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include "app/start_up/settings_file.h"
+#include "platform/host/command_line.h"
+#include "tools/drive/commands.h"
+#include "tools/drive/driven_app.h"
+#include "tools/drive/words.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool hasInput()
+{
+    pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
+    return std::cin.rdbuf()->in_avail() > 0 || poll(&input, 1, 0) != 0;
+}
+
+/// The app goes on living while a person thinks of the next command.
+bool readLine(platform::Driver& driver, std::string& line)
+{
+    while (!hasInput())
+        driver.wait(20ms);
+    return static_cast<bool>(std::getline(std::cin, line));
+}
+
+void reportFailure(int lineNumber, const std::string& line, std::string_view problem, const platform::Driver& driver)
+{
+    std::cerr << "line " << lineNumber << ": " << line << '\n' << problem << '\n';
+    if (problem.find("isible") != problem.npos)
+        return;
+    std::cerr << "Visible texts:\n";
+    for (const std::string& text : driver.texts())
+        std::cerr << "  " << text << '\n';
+}
+
+int drive(const platform::CommandLine& commandLine)
+{
+    fuvo::Config settings = fuvo::readSettingsFile(commandLine.configFile);
+    platform::HeadlessHost host{commandLine.host};
+
+    // On a device the app's crash reporter takes these, and the driver would show only its alert.
+    const platform::Lifetime lifetime;
+    host.platform().loop.unhandledErrors.subscribe(lifetime, [](const platform::UnhandledError& error) {
+        std::cerr << "Unhandled error: " << error.errorMessage << '\n';
+        return false;
+    });
+
+    fuvo::DrivenApp app{host, std::move(settings)};
+    std::size_t urlsShown = 0;
+    std::string line;
+    for (int lineNumber = 1; readLine(app.driver(), line); ++lineNumber) {
+        try {
+            if (host.hasQuit() && !fuvo::splitWords(line).empty())
+                throw std::runtime_error("the app has quit");
+            fuvo::runCommand(app, line);
+            app.driver().wait(0ms);
+        } catch (const std::exception& error) {
+            reportFailure(lineNumber, line, error.what(), app.driver());
+            return EXIT_FAILURE;
+        }
+        for (; urlsShown < host.openedUrls().size(); ++urlsShown)
+            std::cout << "opened " << host.openedUrls()[urlsShown] << std::endl;
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    std::ios::sync_with_stdio(false); // Gives the input a buffer that `hasInput` can look into.
+    const auto commandLine = platform::CommandLine::parse({argv + 1, argv + argc});
+    if (!commandLine.asksForHelp)
+        return drive(commandLine);
+
+    std::cout << "Usage: fuvo-drive --config FILE [options] < COMMANDS\n"
+                 "Runs Fuvo food with no display and works it by commands, one a line, quoted as in a shell.\n\n"
+              << platform::CommandLine::help << "\nCommands:\n"
+              << fuvo::describeCommands();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "fuvo-drive: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
