@@ -7,8 +7,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/testing/fakes.h"
-#include "tests/journeys/local_backend.h"
 #include "platform/testing/scratch_directory.h"
+#include "tests/journeys/local_backend.h"
 #include "tools/drive/driven_app.h"
 
 namespace fuvo {

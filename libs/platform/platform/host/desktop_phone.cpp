@@ -5,8 +5,12 @@
 namespace platform {
 
 DesktopPhone::DesktopPhone(const HostOptions& options, DesktopSystem::Hooks hooks, Credentials* otherCredentials)
-    : installation(Installation::open(options)), files(installation.roots), http(loop, files), pushHttp(loop, files),
-      push(loop, pushHttp, installation.info.deviceId), keychain(installation.info.deviceId),
+    : installation(Installation::open(options)),
+      files(installation.roots),
+      http(loop, files),
+      pushHttp(loop, files),
+      push(loop, pushHttp, installation.info.deviceId),
+      keychain(installation.info.deviceId),
       webEngine(installation.webProgram, installation.info.displayScale),
       surface({.info = installation.info, .loop = loop, .files = files, .clock = clock, .webEngine = webEngine}),
       system(installation.info, loop, surface.systemUi(), std::move(hooks)),

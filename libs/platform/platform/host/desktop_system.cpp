@@ -13,7 +13,10 @@
 namespace platform {
 
 DesktopSystem::DesktopSystem(const SystemInfo& info, EventLoop& loop, SystemUi& systemUi, Hooks hooks)
-    : isIos_(info.platform == OperatingSystem::ios), mayCall_(isIos_), loop_(loop), systemUi_(systemUi),
+    : isIos_(info.platform == OperatingSystem::ios),
+      mayCall_(isIos_),
+      loop_(loop),
+      systemUi_(systemUi),
       hooks_(std::move(hooks))
 {
 }

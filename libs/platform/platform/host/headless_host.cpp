@@ -34,7 +34,8 @@ void serveUntil(RealClock::time_point deadline)
 
 struct HeadlessHost::State {
     State(const HostOptions& options, Pace hostPace, Credentials* credentials)
-        : pace(hostPace), phone(options, hooks(), credentials),
+        : pace(hostPace),
+          phone(options, hooks(), credentials),
           driver(phone.surface, [this](Milliseconds time) { pass(time); })
     {
         phone.loop.fatalErrors.subscribe(lifetime, [this](const UnhandledError& error) { fatalError = error; });

@@ -65,7 +65,10 @@ TEST_F(RealWindow, TakesAClickPolishLettersAndAPaste)
     auto& field = stage.root().add<TextField>({.x = 540, .y = 1500, .width = 900, .height = 120, .fontSize = 60});
     QProcess typing;
 
-    run({[&] { return click({540, 1500}); }, [&] { return field.hasFocus(); },
+    run({[&] {
+             return click({540, 1500});
+         },
+         [&] { return field.hasFocus(); },
          [&] {
              typing.start("xdotool", {"type", "--delay", "300", "żółć Ax"});
              return true;
@@ -97,7 +100,10 @@ TEST_F(RealWindow, SuspendsWhenMinimisedAndLeavesOnAnEscapeThatNobodyTakes)
     };
 
     const int status = run({becomes(Qt::WindowMinimized), becomes(Qt::WindowNoState),
-                            [] { return click({540, 1170}) && xdotool({"key", "Escape"}); }, [] { return false; }});
+                            [] {
+                                return click({540, 1170}) && xdotool({"key", "Escape"});
+                            },
+                            [] { return false; }});
 
     EXPECT_EQ(status, 0);
     EXPECT_LT(phone.loop.now(), 30s);

@@ -40,8 +40,8 @@ TEST_F(RealHttp, CarriesARequestAndItsAnswerWhateverTheStatus)
         {"GET", "", 200}, {"POST", large + "żółć", 201}, {"POST", "", 400}, {"PUT", "{}", 401}, {"DELETE", "", 503}};
     for (const auto& [method, body, status] : cases) {
         server.answers["/a?b=%7B%20"] = LoopbackServer::reply(status, "odpowiedź", "X-Answer: 1\r\n");
-        const HttpResponse response =
-            fetch({.method = method, .url = server.url("/a?b=%7B%20"), .headers = {{"Content-Type", "k"}}, .body = body});
+        const HttpResponse response = fetch(
+            {.method = method, .url = server.url("/a?b=%7B%20"), .headers = {{"Content-Type", "k"}}, .body = body});
 
         EXPECT_EQ(response.status, status);
         EXPECT_EQ(response.body, "odpowiedź");
