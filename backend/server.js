@@ -46,7 +46,6 @@ async function startParse(url, keys, databaseURI, services) {
     fileUpload: { enableForAuthenticatedUser: false },
     enableAnonymousUsers: false,
     allowCustomObjectId: true,
-    logsFolder: null,
     logLevel: 'error',
     // These entries would repeat what the customer sent, passwords and addresses included.
     logLevels: { cloudFunctionError: 'silent', triggerBeforeError: 'silent' },

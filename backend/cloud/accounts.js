@@ -1,6 +1,18 @@
 // A customer's account. The user record changes only through these functions.
 
-import { asMaster, defineForCustomer, done, expect, findById, inTurn, isRecord, isText, listOf, refuse, where } from './common.js';
+import {
+  asMaster,
+  defineForCustomer,
+  done,
+  expect,
+  findById,
+  inTurn,
+  isRecord,
+  isText,
+  listOf,
+  refuse,
+  where,
+} from './common.js';
 import { unfinished } from './order_state.js';
 
 const personalFields = ['address', 'agreements', 'displayName', 'favoriteStore', 'mobileNumber', 'preferences'];
@@ -61,10 +73,10 @@ async function clearUserData(user) {
   );
   await where('Order', { customerObjectId: user.id })
     .notContainedIn('status', unfinished)
-    .each(async (order) => {
-      // PostgreSQL's adapter merges a record into the stored one, so an empty record would erase nothing.
-      await order.unset('customerInfo').save({ messageFromCustomer: [], gdprCleared: true }, asMaster);
-    }, asMaster);
+    .each(
+      (order) => order.unset('customerInfo').save({ messageFromCustomer: [], gdprCleared: true }, asMaster),
+      asMaster,
+    );
   return done;
 }
 

@@ -1,7 +1,18 @@
 // Loyalty cards, their points and the rewards that points buy.
 
 import { randomBytes } from 'node:crypto';
-import { asMaster, defineForCustomer, done, expect, findById, inTurn, isText, newOwnRecord, refuse, where } from './common.js';
+import {
+  asMaster,
+  defineForCustomer,
+  done,
+  expect,
+  findById,
+  inTurn,
+  isText,
+  newOwnRecord,
+  refuse,
+  where,
+} from './common.js';
 import { isCurrent } from './time.js';
 
 const programme = 'fuvo';

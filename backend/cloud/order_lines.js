@@ -10,7 +10,10 @@ const isRow = (row) => isRecord(row) && isText(row.objectId) && Number.isSafeInt
 
 async function findProducts(store, rows) {
   const products = await where('Product', { storeObjectId: menuSourceId(store) })
-    .containedIn('objectId', rows.map((row) => row.objectId))
+    .containedIn(
+      'objectId',
+      rows.map((row) => row.objectId),
+    )
     .include('availabilityTimes')
     .limit(rows.length)
     .find(asMaster);

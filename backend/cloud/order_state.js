@@ -37,6 +37,11 @@ async function moveHoldings(order, direction) {
 export const takeHoldings = (order) => moveHoldings(order, -1);
 export const returnHoldings = (order) => moveHoldings(order, +1);
 
+export async function removeUnpaid(order) {
+  await order.destroy(asMaster);
+  await returnHoldings(order);
+}
+
 /** Hands an order that awaits its payment to the store; false when there is no such order. Call it in turn. */
 export async function markPaid(id) {
   const order = await findById('Order', id, { status: Status.awaitingPayment });

@@ -1,23 +1,36 @@
 // Placing an order, paying for it and withdrawing it.
 
-import { asMaster, defineForCustomer, done, inTurn, refuse } from './common.js';
-import { ownOrder, returnHoldings, Status } from './order_state.js';
+import { asMaster, defineForCustomer, done, inTurn, refuse, where } from './common.js';
+import { ownOrder, removeUnpaid, Status } from './order_state.js';
 import { placeOrder } from './place_order.js';
+import { now } from './time.js';
+
+const paymentTimeSeconds = 30 * 60;
 
 async function ownUnpaidOrder(id, user) {
   const order = await ownOrder(id, user);
   return order.get('status') === Status.awaitingPayment ? order : refuse('order_not_awaiting_payment');
 }
 
+/** An app closed on the payment page leaves its order behind, which must not hold a code or count for ever. */
+async function removeAbandonedOrders(user) {
+  await where('Order', { customerObjectId: user.id, status: Status.awaitingPayment })
+    .lessThan('orderTime', now() - paymentTimeSeconds)
+    .each(removeUnpaid, asMaster);
+}
+
 export function defineOrderFunctions(payment) {
-  defineForCustomer('order', (request, user) => inTurn(() => placeOrder(request, user)));
+  defineForCustomer('order', (request, user) =>
+    inTurn(async () => {
+      await removeAbandonedOrders(user);
+      return placeOrder(request, user);
+    }),
+  );
 
   // The code given back is the one that the order used, whichever the request names.
   defineForCustomer('deleteOrder', ({ orderObjectId }, user) =>
     inTurn(async () => {
-      const order = await ownUnpaidOrder(orderObjectId, user);
-      await order.destroy(asMaster);
-      await returnHoldings(order);
+      await removeUnpaid(await ownUnpaidOrder(orderObjectId, user));
       return done;
     }),
   );

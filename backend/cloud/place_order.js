@@ -16,7 +16,8 @@ const codeDraws = 20;
 const isPoint = (value) => Number.isFinite(value.latitude) && Number.isFinite(value.longitude);
 const isRepeatDay = (day) => Number.isFinite(day?.completion_time);
 const offers = (flags, name) => isText(name) && flags?.[name] === true;
-const countOrders = (conditions, statuses) => where('Order', conditions).containedIn('status', statuses).count(asMaster);
+const countOrders = (conditions, statuses) =>
+  where('Order', conditions).containedIn('status', statuses).count(asMaster);
 
 async function checkLimits(user, store) {
   const own = { customerObjectId: user.id };

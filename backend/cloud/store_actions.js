@@ -11,7 +11,9 @@ const defaultWaitingSeconds = 30 * 60;
 const courier = { id: 'couriers', name: 'Rowerowi Kurierzy', phoneNumber: '48120000099' };
 
 const devicesOf = (order) =>
-  where('Device', { userObjectId: order.get('customerObjectId') }).descending('updatedAt').find(asMaster);
+  where('Device', { userObjectId: order.get('customerObjectId') })
+    .descending('updatedAt')
+    .find(asMaster);
 
 async function countOnDevice(order, counter) {
   const [device] = await devicesOf(order);
@@ -26,7 +28,8 @@ async function accept(order) {
   const isDelivery = order.get('deliveryType') === 'delivery';
   if (!order.get('completionTime')) {
     const store = await order.get('store').fetch(asMaster);
-    const time = now() + (store.get(isDelivery ? 'deliveryWaitingTime' : 'collectWaitingTime') ?? defaultWaitingSeconds);
+    const time =
+      now() + (store.get(isDelivery ? 'deliveryWaitingTime' : 'collectWaitingTime') ?? defaultWaitingSeconds);
     order.set('completionTime', time);
     addDeliveryInformation(order, { drop_time: time });
   }
@@ -80,7 +83,8 @@ const actions = new Map([
 /** Codes come round again and tables share theirs, so the newest order is meant; an objectId is exact. */
 async function findOrder(code) {
   const order =
-    (await findById('Order', code)) ?? (await where('Order', { orderId: code }).descending('createdAt').first(asMaster));
+    (await findById('Order', code)) ??
+    (await where('Order', { orderId: code }).descending('createdAt').first(asMaster));
   return order ?? refuse(`no order has the code ${code}`);
 }
 

@@ -21,7 +21,11 @@ const backdrops = {
   night: ['#5d6b9c', '#232947'],
 };
 
+/** Pale dishes are served on a dark plate. */
+const paleDishes = ['sushi', 'rice-ball', 'dumpling', 'soft-ice-cream', 'egg', 'garlic', 'glass-of-milk', 'burrito', 'newspaper'];
+
 const circle = (x, y, radius, fill, more = '') => `<circle cx="${x}" cy="${y}" r="${radius}" fill="${fill}" ${more}/>`;
+const shadowed = (content) => `<g filter="url(#lift)">${content}</g>`;
 const place = (x, y, scale, turn, content) =>
   `<g transform="translate(${x} ${y}) rotate(${turn}) scale(${scale})">${content}</g>`;
 
@@ -51,25 +55,27 @@ function wholePizza(toppings) {
     ...scatter(26, 22.5, 0).map(([x, y], index) => circle(x, y, 5.6, index % 3 ? '#ffdf85' : '#ffeeb5')),
     ...scatter(18, 26, 70).map(([x, y]) => circle(x, y, 0.9, '#efae4a')),
     ...cuts,
-    ...scatter(16, 23, 40).map(([x, y], index) => icon(toppings[index % toppings.length], x, y, 8, index * 67)),
+    ...scatter(14, 23, 40).map(([x, y], index) => icon(toppings[index % toppings.length], x, y, 10, index * 67)),
     ...scatter(22, 27, 200).map(([x, y]) => circle(x, y, 0.35, '#3f7d35')),
   ].join('');
 }
 
 /** A plate with the dish on it, about 80 units across and centred on the origin. */
 function plate([dish, ...extras]) {
+  const [rim, well] = paleDishes.includes(dish) ? ['#464b5c', '#363a49'] : ['#fffdf9', '#f7f0e6'];
   return [
     circle(1.5, 3.5, 42, 'url(#shadow)'),
-    circle(0, 0, 37, '#fffdf9'),
-    circle(0, 0, 31, '#f7f0e6', 'stroke="#eee3d3" stroke-width=".5"'),
-    dish === 'whole-pizza' ? wholePizza(extras) : icon(dish, 0, -0.5, 50),
+    circle(0, 0, 37, rim),
+    circle(0, 0, 31, well),
+    dish === 'whole-pizza' ? wholePizza(extras) : shadowed(icon(dish, 0, -1, 55)),
   ].join('');
 }
 
 /** The extras, repeated over `spots` of [x, y, side]. */
 function garnish(extras, spots) {
   if (extras.length === 0) return '';
-  return spots.map(([x, y, side], index) => icon(extras[index % extras.length], x, y, side, index * 47 - 20)).join('');
+  const pieces = spots.map(([x, y, side], index) => icon(extras[index % extras.length], x, y, side, index * 47 - 20));
+  return shadowed(pieces.join(''));
 }
 
 /** The drawing is 100 units high, with its origin in the centre. */
@@ -86,12 +92,13 @@ function canvas(width, height, backdrop, content) {
       <stop stop-color="${light}"/><stop offset="1" stop-color="${deep}"/>
     </radialGradient>
     <radialGradient id="shadow"><stop offset=".8" stop-opacity=".3"/><stop offset="1" stop-opacity="0"/></radialGradient>
+    <filter id="lift"><feDropShadow dx=".5" dy="1.2" stdDeviation=".8" flood-color="#3a1c00" flood-opacity=".35"/></filter>
     <rect ${box} fill="url(#backdrop)"/>${crumbs.join('')}${content}</svg>`;
 }
 
 /** A square picture of one dish. */
 export function drawDish(side, backdrop, subject) {
-  const corners = [[-38, -38, 17], [39, 37, 18], [39, -39, 13], [-39, 39, 14]];
+  const corners = [[-36, -36, 21], [36, 35, 23], [38, -38, 15], [-38, 38, 16]];
   return canvas(side, side, backdrop, plate(subject) + garnish(subject.slice(1), corners));
 }
 
@@ -106,5 +113,5 @@ export function drawTable(width, backdrop, subjects) {
 
 export function drawLogo(side, backdrop, name) {
   const ring = circle(0, 0, 42, 'none', 'stroke="white" stroke-width="1.6" stroke-dasharray="0 4.4" stroke-linecap="round"');
-  return canvas(side, side, backdrop, ring + circle(0, 0, 37, 'white') + icon(name, 0, 0, 48));
+  return canvas(side, side, backdrop, ring + circle(0, 0, 37, 'white') + shadowed(icon(name, 0, 0, 52)));
 }

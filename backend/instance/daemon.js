@@ -35,6 +35,8 @@ export async function startServer(state) {
   const server = fork(serverScript, [fs.realpathSync(state.directory)], {
     cwd: state.directory,
     detached: true,
+    // Parse Server then logs to its output alone.
+    env: { ...process.env, PARSE_SERVER_LOGS_FOLDER: 'null' },
     stdio: ['ignore', log, log, 'ipc'],
   });
   const timeout = setTimeout(() => server.kill(), startTimeoutMs);

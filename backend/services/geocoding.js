@@ -4,7 +4,12 @@ import express from 'express';
 import { addresses } from '../demo/addresses.js';
 
 function fold(text) {
-  return text.toLowerCase().replaceAll('ł', 'l').normalize('NFD').replace(/\p{Mark}/gu, '').trim();
+  return text
+    .toLowerCase()
+    .replaceAll('ł', 'l')
+    .normalize('NFD')
+    .replace(/\p{Mark}/gu, '')
+    .trim();
 }
 
 /** Reads "street number,city"; the number and the city may be missing. */

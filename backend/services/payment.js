@@ -45,9 +45,11 @@ export class PaymentService {
   router() {
     const router = express.Router();
     const path = '/payment/:id/:token';
-    const payAndGoTo = (destination) => async ({ params }, response) => {
-      response.redirect(303, (await inTurn(() => markPaid(params.id))) ? destination : markers.error);
-    };
+    const payAndGoTo =
+      (destination) =>
+      async ({ params }, response) => {
+        response.redirect(303, (await inTurn(() => markPaid(params.id))) ? destination : markers.error);
+      };
 
     router.use(path, ({ params }, response, next) => {
       if (this.#signer.verify('payment', params.id, params.token)) next();

@@ -7,28 +7,27 @@ const maxQueuedNotifications = 50;
 class Mailbox {
   tags = new Map();
   #queue = [];
-  #answerPoll;
+  #openPolls = new Set();
 
   post(notification) {
-    this.#queue = [...this.#queue, notification].slice(-maxQueuedNotifications);
-    this.#answerPoll?.();
+    if (this.#openPolls.size === 0) this.#queue = [...this.#queue, notification].slice(-maxQueuedNotifications);
+    for (const answer of this.#openPolls) answer([notification]);
   }
 
-  /** Answers as soon as there is a notification, or with none after a while. A newer poll ends an older one. */
+  /** Answers as soon as there is a notification, or with none after a while. */
   poll(response) {
-    this.#answerPoll?.();
     const forget = () => {
       clearTimeout(timeout);
-      if (this.#answerPoll === answer) this.#answerPoll = undefined;
+      this.#openPolls.delete(answer);
     };
-    const answer = () => {
+    const answer = (notifications) => {
       forget();
-      response.json({ notifications: this.#queue.splice(0) });
+      response.json({ notifications });
     };
-    const timeout = setTimeout(answer, longPollMs);
+    const timeout = setTimeout(answer, longPollMs, []);
     response.on('close', forget);
-    this.#answerPoll = answer;
-    if (this.#queue.length > 0) answer();
+    this.#openPolls.add(answer);
+    if (this.#queue.length > 0) answer(this.#queue.splice(0));
   }
 }
 

@@ -1,7 +1,18 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { RestClient } from '../rest_client.js';
-import { actAsStore, config, logIn, newCustomer, newStore, order, redeemNewCode, refused, row, stranger } from './support.js';
+import {
+  actAsStore,
+  config,
+  logIn,
+  newCustomer,
+  newStore,
+  order,
+  redeemNewCode,
+  refused,
+  row,
+  stranger,
+} from './support.js';
 
 const notFound = 101;
 const forbidden = 119;
@@ -46,7 +57,10 @@ test("no function acts on another customer's records", async () => {
     ['useReward', { reward_object_id: own.RewardRedeemed }, 'not_found'],
   ];
   for (const [name, data, refusal] of cases) await refused(second.run(name, data), refusal);
-  await refused(order(second, store, [row(dish)], { promo_code_object_id: own.PromoCodeRedeemed }), 'promo_code_not_available');
+  await refused(
+    order(second, store, [row(dish)], { promo_code_object_id: own.PromoCodeRedeemed }),
+    'promo_code_not_available',
+  );
 });
 
 test('a customer changes no price, stock, points, status or lock', async () => {
@@ -73,13 +87,22 @@ test('a customer changes no price, stock, points, status or lock', async () => {
 
 test("a customer makes the app's own direct writes", async () => {
   await first.update('Order', own.Order, { orderId: '7' });
-  await first.update('Device', own.Device, { location: { __type: 'GeoPoint', latitude: 50, longitude: 20 }, marketingAgreement: true });
+  await first.update('Device', own.Device, {
+    location: { __type: 'GeoPoint', latitude: 50, longitude: 20 },
+    marketingAgreement: true,
+  });
   await first.update('UserActivity', own.UserActivity, { appOpenTotalCount: { __op: 'Increment', amount: 1 } });
   assert.equal((await first.get('UserActivity', own.UserActivity)).appOpenTotalCount, 2);
 
   const ACL = { [first.user.objectId]: { read: true, write: true }, '*': { read: false, write: false } };
   assert.equal((await first.get('Device', await first.create('Device', { deviceId: 'two', ACL }))).isActive, true);
-  const report = await stranger.create('CrashLog', { app_version: '0', error: '{}', custom_data: 'test', log: ['x'], appName: 'test' });
+  const report = await stranger.create('CrashLog', {
+    app_version: '0',
+    error: '{}',
+    custom_data: 'test',
+    log: ['x'],
+    appName: 'test',
+  });
   await refused(stranger.get('CrashLog', report), forbidden);
 });
 

@@ -11,7 +11,9 @@ const profile = (customer) => customer.get('_User', customer.user.objectId);
 
 async function mailTo(address) {
   for (;;) {
-    const names = state.has('outbox') ? fs.readdirSync(state.path('outbox')).filter((name) => name.endsWith('.txt')) : [];
+    const names = state.has('outbox')
+      ? fs.readdirSync(state.path('outbox')).filter((name) => name.endsWith('.txt'))
+      : [];
     const mail = names.map((name) => state.read(`outbox/${name}`)).find((text) => text.startsWith(`To: ${address}`));
     if (mail) return mail;
     await sleep(20);
@@ -23,12 +25,18 @@ test('a device account becomes an e-mail account whose password can be reset', {
   const { whatType, isActive, temporaryUsername } = customer.user;
   assert.deepEqual([whatType, isActive, temporaryUsername], ['customer', true, true]);
   await refused(stranger.run('registerUser', { username: other.user.username, password: 'x' }), 202);
-  await refused(customer.run('setUsernameAndPassword', { username: other.user.username, password: 'x', agreements }), 202);
+  await refused(
+    customer.run('setUsernameAndPassword', { username: other.user.username, password: 'x', agreements }),
+    202,
+  );
 
   const username = `${randomUUID()}@example.com`;
   await customer.run('setUsernameAndPassword', { username, password: 'first password', agreements });
   const { user } = await logIn(username, 'first password');
-  assert.deepEqual([user.objectId, user.temporaryUsername, user.agreements], [customer.user.objectId, false, agreements]);
+  assert.deepEqual(
+    [user.objectId, user.temporaryUsername, user.agreements],
+    [customer.user.objectId, false, agreements],
+  );
 
   await stranger.request('POST', '/requestPasswordReset', { email: username });
   const link = new URL((await mailTo(username)).match(/http\S+/)[0]);
@@ -60,10 +68,16 @@ test('the profile keeps what was set last, until the customer erases it', async 
   await order(customer, store, rows);
   await customer.create('Device', { location: { __type: 'GeoPoint', latitude: 50, longitude: 20 } });
   assert.equal((await customer.run('clearUserData')).status, 200);
-  assert.deepEqual(Object.keys(await profile(customer)).filter((field) => field in expected), []);
+  assert.deepEqual(
+    Object.keys(await profile(customer)).filter((field) => field in expected),
+    [],
+  );
   assert.equal((await customer.find('Device'))[0].location, undefined);
   const orders = await customer.find('Order', {}, { order: 'status' });
-  assert.deepEqual(orders.map(({ customerInfo }) => customerInfo?.street), ['Długa', undefined]);
+  assert.deepEqual(
+    orders.map(({ customerInfo }) => customerInfo?.street),
+    ['Długa', undefined],
+  );
 });
 
 test('a promo code is redeemed once by a customer and once on an install', async () => {
@@ -94,8 +108,15 @@ test('points buy a reward once, and a reward is used once', async () => {
   await Promise.allSettled([redeem('cinema'), redeem('cinema')]);
   assert.equal((await customer.get('LoyaltyCardUser', card.objectId)).points, 1);
 
-  const redeemed = await customer.find('RewardRedeemed', {}, { order: 'reward.expirationDate', limit: 50, include: 'reward' });
-  assert.deepEqual(redeemed.map(({ state, reward }) => [state, reward.name]), [['redeemed', 'Bilet do kina']]);
+  const redeemed = await customer.find(
+    'RewardRedeemed',
+    {},
+    { order: 'reward.expirationDate', limit: 50, include: 'reward' },
+  );
+  assert.deepEqual(
+    redeemed.map(({ state, reward }) => [state, reward.name]),
+    [['redeemed', 'Bilet do kina']],
+  );
   assert.ok(redeemed[0].code && redeemed[0].url && redeemed[0].image.url);
   const use = () => customer.run('useReward', { reward_object_id: redeemed[0].objectId });
   await use();

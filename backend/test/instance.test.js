@@ -31,7 +31,10 @@ test('an instance starts once, keeps its data on another port, says why it fails
   await once(squatter.listen(new URL(state.readConfig().api.host).port, '127.0.0.1'), 'listening');
   assert.equal((await run('start')).exitCode, 0);
   assert.equal((await masterClient(state).get('Store', 'pizzeria')).name, 'Renamed');
-  assert.equal((await masterClient(state).get('Promote', 'banner-about')).url, `${state.readConfig().geocoding.host}/about`);
+  assert.equal(
+    (await masterClient(state).get('Promote', 'banner-about')).url,
+    `${state.readConfig().geocoding.host}/about`,
+  );
 
   await run('stop');
   state.remove('database/PG_VERSION');

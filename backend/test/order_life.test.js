@@ -3,7 +3,18 @@ import { randomUUID } from 'node:crypto';
 import { test } from 'node:test';
 import { everyDay, oClock } from '../demo/records.js';
 import { backend } from './command_line.js';
-import { actAsStore, config, newCustomer, newStore, order, redeemNewCode, refused, row, state, stockOf } from './support.js';
+import {
+  actAsStore,
+  config,
+  newCustomer,
+  newStore,
+  order,
+  redeemNewCode,
+  refused,
+  row,
+  state,
+  stockOf,
+} from './support.js';
 
 const store = await newStore();
 const dish = await store.product(43);
@@ -28,22 +39,36 @@ test('the store moves an order on from the command line, with a push for each st
   const customer = await newCustomer();
   const { device, push } = await install(customer);
   const { objectId, orderId } = await order(customer, store, [row(dish)], { orderId: randomUUID() });
-  const steps = [[['accept'], 1], [['message', 'Już', 'pieczemy'], 1], [['ready'], 2], [['complete'], 3]];
+  const steps = [
+    [['accept'], 1],
+    [['message', 'Już', 'pieczemy'], 1],
+    [['ready'], 2],
+    [['complete'], 3],
+  ];
   for (const [words, status] of steps) {
     const poll = push('GET', '/notifications');
     assert.equal((await backend(state.directory, 'order', orderId, ...words)).exitCode, 0);
-    assert.deepEqual((await poll).notifications.map(({ data }) => data), [{ objectId, orderId, status }]);
+    assert.deepEqual(
+      (await poll).notifications.map(({ data }) => data),
+      [{ objectId, orderId, status }],
+    );
   }
   const again = await backend(state.directory, 'order', orderId, 'complete');
   assert.deepEqual(again, { exitCode: 1, output: 'backend: cannot complete an order of status 3\n' });
 
-  await customer.run('sendMessageToOrder', { orderObjectId: objectId, messageFromCustomer: { message: 'Dzięki', time: 5, tag: 'message' } });
+  await customer.run('sendMessageToOrder', {
+    orderObjectId: objectId,
+    messageFromCustomer: { message: 'Dzięki', time: 5, tag: 'message' },
+  });
   await customer.run('storeMessageMarkAsSeen', { orderObjectId: objectId });
   const options = { include: 'store', order: '-createdAt', excludeKeys: 'log,gdprCleared,gdprExpirationDate' };
   const [past] = await customer.find('Order', { status: { $gt: 2, $lt: 10 } }, options);
   assert.equal(past.store.objectId, store.id);
   assert.ok(past.deliveryInformation.drop_time > past.orderTime && past.deliveryInformation.delivery_provider_name);
-  assert.deepEqual(past.messageFromStore.map(({ message, seen }) => [message, seen]), [['Już pieczemy', true]]);
+  assert.deepEqual(
+    past.messageFromStore.map(({ message, seen }) => [message, seen]),
+    [['Już pieczemy', true]],
+  );
   assert.deepEqual(past.messageFromCustomer, [{ message: 'Dzięki', time: 5, tag: 'message', seen: false }]);
   assert.equal((await customer.find('LoyaltyCardUser', { target: 'fuvo' }))[0].points, 4);
   assert.equal((await customer.get('Device', device)).orderCollected, 1);
@@ -55,14 +80,22 @@ test("an install's tags come from the app and from its topics", async () => {
   await push('PUT', '/tags/city', { value: 'krakow' });
   await push('PUT', '/tags/marketing_push', { value: true });
   await push('DELETE', '/tags/marketing_push');
-  await customer.run('updatePushTags', { device_object_id: device, add_tags: ['free_delivery'], remove_tags: ['zero_waste'] });
+  await customer.run('updatePushTags', {
+    device_object_id: device,
+    add_tags: ['free_delivery'],
+    remove_tags: ['zero_waste'],
+  });
   assert.deepEqual(await push('GET', '/tags'), { city: 'krakow', promotion: 'true', free_delivery: 'true' });
 });
 
 test('each outcome of the payment page leads to its marker', async () => {
   const customer = await newCustomer();
   const { success_marker, error_marker, in_progress_marker } = config.payment;
-  for (const [outcome, marker, status] of [['pay', success_marker, 0], ['pending', in_progress_marker, 0], ['fail', error_marker, 100]]) {
+  for (const [outcome, marker, status] of [
+    ['pay', success_marker, 0],
+    ['pending', in_progress_marker, 0],
+    ['fail', error_marker, 100],
+  ]) {
     const placed = await order(customer, store, [row(dish)], online);
     assert.equal(placed.status, 100);
     const { message: address } = await customer.run('getPaymentUrl', { crc: placed.objectId });
@@ -94,7 +127,10 @@ test('a deleted or cancelled order gives back its stock and code, once', async (
     assert.deepEqual(await held(), [2, 1]);
   }
   const orders = await customer.find('Order', {}, { include: 'promoCode,store,schedule' });
-  assert.deepEqual(orders.map(({ status, promoCode }) => [status, promoCode.value]), [[4, 0.1]]);
+  assert.deepEqual(
+    orders.map(({ status, promoCode }) => [status, promoCode.value]),
+    [[4, 0.1]],
+  );
 });
 
 test('planned times lie ahead and within the opening hours', async () => {

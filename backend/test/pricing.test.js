@@ -9,7 +9,10 @@ const side = await store.product(12.5, { categoryObjectId: 'mains' });
 const drink = await store.product(4.1);
 const pizza = await store.product(28, {
   name: 'Pizza',
-  modifiers: [{ tag: 'small', name: '32 cm', price: 30 }, { tag: 'large', name: '42 cm', price: 40 }],
+  modifiers: [
+    { tag: 'small', name: '32 cm', price: 30 },
+    { tag: 'large', name: '42 cm', price: 40 },
+  ],
 });
 const cheese = await store.product(3, { tag: 'variant', modifiers: [{ tag: 'large', price: 6 }] });
 const promotion = (rule) =>
@@ -27,7 +30,10 @@ const threeDays = {
 
 const pickup = { deliveryType: 'collect' };
 const at = (km) => ({ customerInfo: kmAway(km) });
-const pizzaWithCheese = (modifier) => [row(pizza, 1, { uid: 'a', modifier }), row(cheese, 1, { uid: 'a', modifier: 0 })];
+const pizzaWithCheese = (modifier) => [
+  row(pizza, 1, { uid: 'a', modifier }),
+  row(cheese, 1, { uid: 'a', modifier: 0 }),
+];
 const value = (amount, more) => ({ discountType: 'value', value: amount, ...more });
 
 // The rule, the rows, how the request differs, the promo code, the total and its delivery price.
@@ -40,8 +46,22 @@ const cases = [
   ['free delivery from the threshold', [row(dish, 5)], {}, null, 100, 0],
   ['an option is priced by the tag of the size', pizzaWithCheese(1), pickup, null, 46, 0],
   ['an option without that size has its own price', pizzaWithCheese(0), pickup, null, 33, 0],
-  ['amounts in the request are ignored', [row(dish, 1, { price: 1 })], { orderValue: 1, deliveryPrice: 0 }, null, 26, 6],
-  ['the promotion halves the cheapest of its category', [row(thirdMain), row(dish, 2), row(side), row(drink)], pickup, null, 50.35, 0],
+  [
+    'amounts in the request are ignored',
+    [row(dish, 1, { price: 1 })],
+    { orderValue: 1, deliveryPrice: 0 },
+    null,
+    26,
+    6,
+  ],
+  [
+    'the promotion halves the cheapest of its category',
+    [row(thirdMain), row(dish, 2), row(side), row(drink)],
+    pickup,
+    null,
+    50.35,
+    0,
+  ],
   ['too few units for the promotion', [row(thirdMain), row(dish, 2), row(drink)], pickup, null, 44.1, 0],
   ['a promotion of a fixed amount', [row(fiveOffPickup), row(dish, 3)], pickup, null, 55, 0],
   ['a promotion for another kind of order', [row(fiveOffPickup), row(dish, 3)], {}, null, 66, 6],
@@ -71,7 +91,12 @@ test('the stored lines carry size names and the promotion its discount', async (
   const { products } = await customer.get('Order', placed.objectId);
   assert.deepEqual(
     products.map(({ name, price, quantity }) => [name, price, quantity]),
-    [['Dish', 10, 1], ['Dish', 20, 3], ['Pizza | 42 cm', 40, 1], ['Dish', 6, 1]],
+    [
+      ['Dish', 10, 1],
+      ['Dish', 20, 3],
+      ['Pizza | 42 cm', 40, 1],
+      ['Dish', 6, 1],
+    ],
   );
 });
 

@@ -2,7 +2,17 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { everyDay } from '../demo/records.js';
 import {
-  actAsStore, kmAway, master, newCustomer, newStore, order, redeemNewCode, refused, row, stockOf, stranger,
+  actAsStore,
+  kmAway,
+  master,
+  newCustomer,
+  newStore,
+  order,
+  redeemNewCode,
+  refused,
+  row,
+  stockOf,
+  stranger,
 } from './support.js';
 
 const customer = await newCustomer();
@@ -52,7 +62,10 @@ test('a refused request takes no stock and no code', async () => {
   const repeating = (maximum) => store.schedule({ repeatInformation: { minimum: 1, maximum } });
   const cases = [
     [{ itemObjectId: [row(dish, 2), row(dish, 2)] }, 'product_not_available'],
-    [{ itemObjectId: [row(dish, 2)], schedule_object_id: await repeating(2), repeat_information: twoDays }, 'product_not_available'],
+    [
+      { itemObjectId: [row(dish, 2)], schedule_object_id: await repeating(2), repeat_information: twoDays },
+      'product_not_available',
+    ],
     [{ schedule_object_id: await repeating(1), repeat_information: twoDays }, 'schedule_not_available'],
     [{ schedule_object_id: 'catering-days' }, 'schedule_not_available'],
     [{ customerInfo: kmAway(8.1) }, 'delivery_not_available'],
@@ -83,8 +96,12 @@ test('orders in progress and unpaid orders are limited, and each gets a code of 
   await refused(order(customer, store, rows), 'too_many_orders');
 
   await actAsStore(placed[0], 'complete');
-  await placeFive({ paymentMethod: 'online' });
+  const [abandoned] = await placeFive({ paymentMethod: 'online' });
   await refused(order(customer, store, rows), 'too_many_codes_generated');
+
+  await master.update('Order', abandoned.objectId, { orderTime: 1 });
+  await order(customer, store, rows);
+  await refused(customer.get('Order', abandoned.objectId), 101);
 });
 
 test('the last unit and the last use of a code go to one of several simultaneous orders', async () => {

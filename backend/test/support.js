@@ -30,7 +30,13 @@ export async function logIn(username, password) {
 export async function newCustomer() {
   const password = randomUUID();
   const username = `${randomUUID()}@${config.device_account_mail_domain}`;
-  await stranger.run('registerUser', { username, email: username, password, whatType: 'customer', temporaryUsername: true });
+  await stranger.run('registerUser', {
+    username,
+    email: username,
+    password,
+    whatType: 'customer',
+    temporaryUsername: true,
+  });
   return logIn(username, password);
 }
 
@@ -49,7 +55,10 @@ export async function newStore(fields = {}) {
       price: 12,
       minimum_order: 15,
       distance: 8,
-      zones: [{ distance: 6, price: 9, minimum_order: 45 }, { distance: 3, price: 6 }],
+      zones: [
+        { distance: 6, price: 9, minimum_order: 45 },
+        { distance: 3, price: 6 },
+      ],
       free_from_order_value: { is_active: true, value: 100 },
     },
     ...fields,
@@ -59,11 +68,18 @@ export async function newStore(fields = {}) {
     id,
     product: (price, more) =>
       master.create('Product', { ...own, name: 'Dish', tag: 'product', status: 0, stock: -1, price, ...more }),
-    schedule: (more) => master.create('OrderSchedule', { storeObjectId: id, isActive: true, expirationDate: farFuture, ...more }),
+    schedule: (more) =>
+      master.create('OrderSchedule', { storeObjectId: id, isActive: true, expirationDate: farFuture, ...more }),
   };
 }
 
-export const row = (objectId, quantity = 1, more = {}) => ({ objectId, quantity, description: '', uid: randomUUID(), ...more });
+export const row = (objectId, quantity = 1, more = {}) => ({
+  objectId,
+  quantity,
+  description: '',
+  uid: randomUUID(),
+  ...more,
+});
 
 /** Places a cash order for delivery 2 km away, unless `changes` say otherwise. */
 export function order(customer, store, rows, changes = {}) {
