@@ -55,10 +55,12 @@ public:
     /// Emitted when the outermost event has ended.
     Signal<void()> eventEnded;
 
-    /// Emitted for an error that no listener of `unhandledErrors` dealt with.
+    /// Emitted for an error that no listener of `unhandledErrors` dealt with, once its event has ended.
     Signal<void(const UnhandledError&)> fatalErrors;
 
 private:
+    void report(const UnhandledError& error);
+
     struct State;
     std::unique_ptr<State> state_;
 };

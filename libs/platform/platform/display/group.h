@@ -48,7 +48,16 @@ public:
     [[nodiscard]] double width() const override;
     [[nodiscard]] double height() const override;
 
+    [[nodiscard]] std::optional<Bounds> localBounds() const override;
+    [[nodiscard]] const Group* asGroup() const final { return this; }
+    [[nodiscard]] virtual bool clipsChildren() const { return false; }
+
+protected:
+    void applySize(std::optional<double> width, std::optional<double> height) override;
+
 private:
+    friend class Node;
+
     template <class T, class... Arguments>
     T& make(Arguments&&... arguments)
     {
@@ -58,6 +67,10 @@ private:
     }
 
     void adopt(std::unique_ptr<Node> node);
+
+    std::vector<Node*> children_; ///< Owned.
+    mutable std::optional<Bounds> childBounds_;
+    mutable bool areChildBoundsKnown_ = false;
 };
 
 /// A group with a size of its own, centred on its origin, that clips drawing and hits.
@@ -74,6 +87,12 @@ public:
 
     [[nodiscard]] double width() const override;
     [[nodiscard]] double height() const override;
+
+    [[nodiscard]] std::optional<Bounds> localBounds() const final;
+    [[nodiscard]] bool clipsChildren() const final { return true; }
+
+protected:
+    void applySize(std::optional<double> width, std::optional<double> height) override;
 };
 
 } // namespace platform

@@ -1,24 +1,30 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/core/geometry.h"
 #include "platform/core/lifetime.h"
 #include "platform/core/ref.h"
+#include "platform/core/transform.h"
 #include "platform/display/input.h"
 #include "platform/display/transition.h"
 
 namespace platform {
 
+class Canvas;
 class Group;
 class Stage;
+struct StageParts;
 
 /// The first argument of every drawn object's constructor. Only `Group::add` makes one, so every object is owned by
 /// the tree and already stands in its parent while its constructor runs.
 class Placement {
     friend class Group;
     friend class Node;
-    friend class Stage;
+    friend struct StageParts;
 
     Placement(Stage& stage, Group* parent) : stage_(&stage), parent_(parent) {}
 
@@ -105,8 +111,78 @@ public:
     Handle animate(Transition transition);
     void cancelTransitions();
 
+    // For painting and hit testing. Boxes are in the object's own coordinates.
+
+    [[nodiscard]] Transform transformToParent() const;
+    [[nodiscard]] Transform transformToScreen() const;
+
+    /// What the object takes up, half of its stroke included; nothing for an empty group.
+    [[nodiscard]] virtual std::optional<Bounds> localBounds() const;
+
+    /// A box that the object fills so that nothing shows through it, its own alpha aside.
+    [[nodiscard]] virtual std::optional<Bounds> opaqueBounds() const { return std::nullopt; }
+
+    [[nodiscard]] virtual const Group* asGroup() const { return nullptr; }
+    virtual void paintOn(Canvas&) const {}
+
 protected:
     explicit Node(Placement placement);
+
+    /// The box that the size and the anchor give.
+    [[nodiscard]] Bounds anchoredBox() const;
+
+    /// What `setWidth`, `setHeight` and `setSize` come down to.
+    virtual void applySize(std::optional<double> width, std::optional<double> height);
+
+    /// Asks for a new frame if the object can be seen.
+    void markForPainting() const;
+
+    /// Sets a property that changes how the object is painted, but not where.
+    template <class Value>
+    void changeLooks(Value& property, const Value& value)
+    {
+        if (property == value)
+            return;
+        markForPainting();
+        property = value;
+        markForPainting();
+    }
+
+    /// Sets a property that the object's bounds depend on.
+    template <class Value>
+    void changeGeometry(Value& property, const Value& value)
+    {
+        if (property == value)
+            return;
+        changeLooks(property, value);
+        forgetAncestorBounds();
+    }
+
+private:
+    friend class Group;
+    friend class Stage;
+    friend class TouchRouter;
+    struct Listeners;
+
+    void forgetAncestorBounds() const;
+    [[nodiscard]] Listeners& listeners();
+    void detach();
+    void collectSubtree(std::vector<Node*>& nodes);
+    void takeOffStage(bool tellsListeners);
+
+    Stage& stage_;
+    Group* parent_;
+    Point position_;
+    Size size_;
+    Point anchor_{0.5, 0.5};
+    Point scale_{1, 1};
+    double rotation_ = 0;
+    double alpha_ = 1;
+    bool isVisible_ = true;
+    bool isHitTestable_ = false;
+    bool isRemoved_ = false;
+    bool isOwnedByTree_ = false;
+    std::unique_ptr<Listeners> listeners_;
 };
 
 } // namespace platform

@@ -17,8 +17,22 @@ public:
     [[nodiscard]] double cornerRadius() const;
     void setCornerRadius(double radius);
 
+    [[nodiscard]] std::optional<Bounds> localBounds() const override;
+    [[nodiscard]] std::optional<Bounds> opaqueBounds() const override;
+    void paintOn(Canvas& canvas) const override;
+
 protected:
     using Node::Node;
+
+    /// The corner radius as it is drawn: at most half the shorter side.
+    [[nodiscard]] double drawnRadius() const;
+    void paintStroke(Canvas& canvas) const;
+
+private:
+    Paint fill_ = white;
+    Paint stroke_ = white;
+    double strokeWidth_ = 0;
+    double cornerRadius_ = 0;
 };
 
 class Rect : public Shape {

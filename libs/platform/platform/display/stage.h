@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -10,9 +11,15 @@
 
 namespace platform {
 
+class WebEngine;
+struct SystemInfo;
+
 /// The screen: the tree of drawn objects, with its touches, keys and transitions.
 class Stage {
 public:
+    Stage(const SystemInfo& info, EventLoop& loop, const Files& files, WebEngine& webEngine);
+    ~Stage();
+
     /// The top level. What is added here lies on top of everything but the system's own alerts and bars.
     [[nodiscard]] Group& root();
     [[nodiscard]] EventLoop& loop() const;
@@ -45,6 +52,12 @@ public:
 
     /// Ends every object's lifetime and frees it, telling no `onRemoved` listener. For quitting the app.
     void clear();
+
+    /// The machinery behind the drawn objects, for the platform's own use.
+    [[nodiscard]] StageParts& parts() const { return *parts_; }
+
+private:
+    std::unique_ptr<StageParts> parts_;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/color.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/geometry.h"
 #include "platform/display/editing.h"
@@ -67,6 +68,7 @@ public:
 
     /// Writes the screen at full size as a PNG file.
     [[nodiscard]] bool saveScreenshot(const std::string& path);
+    [[nodiscard]] Color colorAt(Point point);
 
 private:
     struct State;

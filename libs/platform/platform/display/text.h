@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 #include "platform/display/node.h"
 
 namespace platform {
+
+struct ShapedText;
 
 /// Fonts are named like their files: "Quicksand-SemiBold", "Roboto-Medium", "ionicons". These two are the system's.
 inline constexpr std::string_view systemFont = "system";
@@ -49,6 +52,19 @@ public:
     void setFontSize(double size);
     [[nodiscard]] Color color() const;
     void setColor(Color color);
+
+    /// The part of the box that the lines take up, in the text's own coordinates.
+    [[nodiscard]] Bounds writtenBounds() const;
+    void paintOn(Canvas& canvas) const override;
+
+protected:
+    void applySize(std::optional<double> width, std::optional<double> height) override;
+
+private:
+    void reshape();
+
+    Options options_;
+    std::shared_ptr<const ShapedText> shaped_;
 };
 
 } // namespace platform

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/display/group.h"
+#include "platform/display/keyboard.h"
+#include "platform/display/shape.h"
 #include "platform/display/text.h"
 
 namespace platform {
@@ -21,7 +23,7 @@ struct TextFieldEvent {
 };
 
 /// One line of keyboard entry, with no background of its own. At most one field has the keyboard.
-class TextField : public Container {
+class TextField : public Container, private KeyboardClient {
 public:
     struct Options {
         double x = 0;
@@ -48,6 +50,35 @@ public:
     [[nodiscard]] bool hasFocus() const;
 
     Handle onEdit(std::function<void(const TextFieldEvent&)> listener);
+
+protected:
+    void applySize(std::optional<double> width, std::optional<double> height) override;
+
+private:
+    void insertText(std::string_view text) override;
+    void edit(EditKey key) override;
+    [[nodiscard]] std::string selectedText() const override;
+    void onKeyboardChanged(bool hasKeyboard) override;
+
+    bool followTouch(const TouchEvent& event);
+    void replaceSelection(const std::string& characters);
+    void moveCursor(std::size_t position);
+    [[nodiscard]] double offsetOf(std::size_t position) const;
+    [[nodiscard]] std::size_t positionAt(double x) const;
+    void layOut();
+
+    Options options_;
+    Rect& selection_;
+    Text& label_;
+    Rect& cursor_;
+    std::string text_;
+
+    /// In characters. What lies between the two is selected.
+    std::size_t cursorPosition_ = 0;
+    std::size_t selectionStart_ = 0;
+
+    double scroll_ = 0;
+    Signal<void(const TextFieldEvent&)> edits_;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/services/wall_clock.h"
@@ -14,10 +15,11 @@ public:
     [[nodiscard]] Timestamp fromLocal(const LocalTime& time) const override;
 
     /// Takes a name such as "Europe/Warsaw" or "UTC+02:00"; an unknown one throws.
-    void setZone(std::string name);
+    void setZone(const std::string& name);
 
 private:
-    std::string zone_;
+    struct Zone;
+    std::shared_ptr<const Zone> zone_;
 };
 
 } // namespace platform

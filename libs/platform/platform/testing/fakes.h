@@ -16,6 +16,9 @@
 
 namespace platform {
 
+/// Moves a loop's clock on, stopping at every timer and frame on the way.
+void advance(EventLoop& loop, Milliseconds time);
+
 /// Notes what the app asks of the system.
 class RecordingSystem final : public System {
 public:
@@ -101,6 +104,7 @@ private:
 
     EventLoop& loop_;
     std::vector<Page*> pages_;
+    Lifetime lifetime_;
 };
 
 /// A wall clock that runs with the event loop. It starts on Wednesday 12 June 2024 at 12:00 in Europe/Warsaw.

@@ -1,0 +1,203 @@
+#include "platform/display/internal/canvas.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/display/internal/glyphs.h"
+#include "platform/display/internal/picture_store.h"
+#include "platform/display/internal/typesetter.h"
+#include "platform/display/picture.h"
+#include "platform/display/web_engine.h"
+
+namespace platform {
+namespace {
+
+/// A picture shown larger than this is stretched as it is drawn.
+constexpr double longestPreparedSide = 3072;
+
+Transform fromQt(const QTransform& map) { return {map.m11(), map.m12(), map.m21(), map.m22(), map.dx(), map.dy()}; }
+
+QRectF toQt(const Bounds& box) { return {box.left, box.top, box.width(), box.height()}; }
+
+QColor toQt(Color color)
+{
+    const auto unit = [](double component) { return static_cast<float>(std::clamp(component, 0.0, 1.0)); };
+    return QColor::fromRgbF(unit(color.red), unit(color.green), unit(color.blue), unit(color.alpha));
+}
+
+QBrush brushFor(const Paint& paint, const Bounds& box)
+{
+    const auto* gradient = std::get_if<Gradient>(&paint);
+    if (!gradient)
+        return toQt(std::get<Color>(paint));
+    QLinearGradient blend{0, box.top, 0, box.bottom};
+    blend.setColorAt(0, toQt(gradient->top));
+    blend.setColorAt(1, toQt(gradient->bottom));
+    return blend;
+}
+
+bool isClear(const Paint& paint)
+{
+    const auto* color = std::get_if<Color>(&paint);
+    return color && color->alpha <= 0;
+}
+
+/// Neighbours keep touching, and a hairline keeps one pixel.
+Bounds snapEdges(const Bounds& box)
+{
+    const double left = roundHalfUp(box.left);
+    const double top = roundHalfUp(box.top);
+    return {left, top, std::max(left + 1, roundHalfUp(box.right)), std::max(top + 1, roundHalfUp(box.bottom))};
+}
+
+/// The size does not depend on the position, so a moving circle stays round and a moving picture is prepared once.
+Bounds snapCorner(const Bounds& box)
+{
+    const auto whole = [](double length) { return std::max(1.0, roundHalfUp(length + 1e-6)); };
+    const double left = roundHalfUp(box.left);
+    const double top = roundHalfUp(box.top);
+    return {left, top, left + whole(box.width()), top + whole(box.height())};
+}
+
+} // namespace
+
+Canvas::Canvas(QPainter& painter, PictureStore& pictures, PictureDecoding decoding)
+    : painter_(painter), pictures_(pictures), decoding_(decoding), screenToOutput_(fromQt(painter.deviceTransform())),
+      outputToPainter_(fromQt(painter.deviceTransform().inverted() * painter.worldTransform()))
+{
+}
+
+void Canvas::paint(const DisplayList& list, const Bounds& screen)
+{
+    // A picture may be missing from this frame, so it is no backdrop.
+    const auto backdrop = std::find_if(list.rbegin(), list.rend(), [&](const DisplayItem& item) {
+        const auto cover = item.cover();
+        return cover && cover->encloses(screen) && !dynamic_cast<const Picture*>(item.node);
+    });
+
+    Bounds clip = screen;
+    painter_.save();
+    clipTo(clip);
+    if (backdrop == list.rend())
+        painter_.fillRect(toQt(snapEdges(screenToOutput_.mapBox(screen))), Qt::black);
+
+    for (auto item = backdrop == list.rend() ? list.begin() : std::prev(backdrop.base()); item != list.end(); ++item) {
+        if (item->clip != clip) {
+            painter_.restore();
+            painter_.save();
+            clipTo(clip = item->clip);
+        }
+        objectToOutput_ = item->toScreen.then(screenToOutput_);
+        painter_.setOpacity(item->alpha);
+        item->node->paintOn(*this);
+    }
+    painter_.restore();
+    pictures_.endFrame();
+}
+
+void Canvas::drawWith(const Transform& toOutput)
+{
+    const Transform map = toOutput.then(outputToPainter_);
+    const QTransform wanted{map.xx, map.yx, map.xy, map.yy, map.dx, map.dy};
+    if (wanted != painter_.worldTransform())
+        painter_.setWorldTransform(wanted);
+}
+
+void Canvas::clipTo(const Bounds& onScreen)
+{
+    drawWith({});
+    painter_.setClipRect(toQt(snapEdges(screenToOutput_.mapBox(onScreen))).toRect(), Qt::IntersectClip);
+    painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+}
+
+std::pair<Bounds, double> Canvas::place(const Bounds& box)
+{
+    const bool keepsShape = objectToOutput_.isUpright() && std::abs(objectToOutput_.xx - objectToOutput_.yy) < 0.01;
+    drawWith(keepsShape ? Transform{} : objectToOutput_);
+    if (!keepsShape)
+        return {box, 1};
+    return {snapCorner(objectToOutput_.mapBox(box)), objectToOutput_.xx};
+}
+
+void Canvas::fillBox(const Bounds& box, double radius, const Paint& paint)
+{
+    if (box.isEmpty() || isClear(paint))
+        return;
+    if (radius == 0 && objectToOutput_.isUpright()) {
+        const Bounds pixels = snapEdges(objectToOutput_.mapBox(box));
+        drawWith({});
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.fillRect(toQt(pixels), brushFor(paint, pixels));
+        painter_.setRenderHint(QPainter::Antialiasing);
+        return;
+    }
+    const auto [target, scale] = place(box);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(brushFor(paint, target));
+    painter_.drawRoundedRect(toQt(target), radius * scale, radius * scale);
+}
+
+void Canvas::strokeBox(const Bounds& box, double radius, const Paint& paint, double width)
+{
+    if (isClear(paint))
+        return;
+    const auto [outer, scale] = place(box.grown(width / 2));
+    const double penWidth = width * scale;
+    painter_.setPen(QPen{brushFor(paint, outer), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin});
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRoundedRect(toQt(outer.grown(-penWidth / 2)), radius * scale, radius * scale);
+}
+
+void Canvas::drawPicture(const PictureSource& source, const Bounds& box, double radius, Color tint)
+{
+    if (box.isEmpty())
+        return;
+    const double xScale = std::hypot(objectToOutput_.xx, objectToOutput_.yx);
+    const double yScale = std::hypot(objectToOutput_.xy, objectToOutput_.yy);
+    const Bounds pixels = snapCorner({0, 0, box.width() * xScale, box.height() * yScale});
+    const double shrink = std::min(1.0, longestPreparedSide / std::max(pixels.width(), pixels.height()));
+    const PictureLook look{.width = std::max(1, qRound(pixels.width() * shrink)),
+                           .height = std::max(1, qRound(pixels.height() * shrink)),
+                           .cornerRadius = qRound(radius * std::min(xScale, yScale) * shrink),
+                           .tint = tint.withAlpha(1)};
+    const QImage image = pictures_.prepared(source, look, decoding_);
+    if (image.isNull())
+        return;
+
+    const double opacity = painter_.opacity();
+    painter_.setOpacity(opacity * tint.alpha);
+    painter_.drawImage(toQt(place(box).first), image);
+    painter_.setOpacity(opacity);
+}
+
+void Canvas::drawText(const ShapedText& text, const Bounds& box, Color color)
+{
+    Transform toOutput = Transform{.dx = box.left, .dy = box.top}.then(objectToOutput_);
+    toOutput.dx = roundHalfUp(toOutput.dx);
+    toOutput.dy = roundHalfUp(toOutput.dy);
+    drawWith(toOutput);
+
+    const bool isCutOff = text.size.height > box.height() + 0.5;
+    if (isCutOff) {
+        painter_.save();
+        painter_.setClipRect(QRectF{0, 0, box.width(), box.height()}.toAlignedRect(), Qt::IntersectClip);
+    }
+    painter_.setPen(toQt(color));
+    for (const QGlyphRun& run : text.glyphs->runs)
+        painter_.drawGlyphRun({}, run);
+    if (isCutOff)
+        painter_.restore();
+}
+
+void Canvas::drawPage(WebPage& page, const Bounds& box)
+{
+    painter_.save();
+    drawWith(Transform{.dx = box.left, .dy = box.top}.then(objectToOutput_));
+    painter_.setClipRect(QRectF{0, 0, box.width(), box.height()}, Qt::IntersectClip);
+    page.paint(painter_);
+    painter_.restore();
+}
+
+} // namespace platform

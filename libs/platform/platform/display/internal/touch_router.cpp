@@ -1,0 +1,118 @@
+#include "platform/display/internal/touch_router.h"
+
+#include <algorithm>
+
+#include "platform/display/internal/node_listeners.h"
+#include "platform/display/text_field.h"
+
+namespace platform {
+namespace {
+
+void addWithAncestors(Node& hit, std::vector<Node*>& route)
+{
+    for (Node* node = &hit; node && std::ranges::find(route, node) == route.end(); node = node->parent())
+        route.push_back(node);
+}
+
+void collectHits(Node& node, Point inParent, std::vector<Node*>& route)
+{
+    const bool isShown = node.isVisible() && node.alpha() > 0;
+    if (!isShown && !node.isHitTestable())
+        return;
+    const auto toLocal = node.transformToParent().inverse();
+    const auto bounds = node.localBounds();
+    if (!toLocal || !bounds || bounds->isEmpty())
+        return;
+    const Point point = toLocal->map(inParent);
+    if (!bounds->contains(point))
+        return;
+
+    const Group* group = node.asGroup();
+    if (group && isShown) {
+        for (auto child = group->children().rbegin(); child != group->children().rend(); ++child)
+            collectHits(**child, point, route);
+    }
+    // A group is hit through its children: the gaps between them are not part of it.
+    if (!group || node.isHitTestable() || dynamic_cast<const TextField*>(group))
+        addWithAncestors(node, route);
+}
+
+/// The objects that hear an event at a point, in order.
+std::vector<Node*> routeAt(Group& layer, Point point)
+{
+    std::vector<Node*> route;
+    collectHits(layer, point, route);
+    return route;
+}
+
+} // namespace
+
+void TouchRouter::touch(Group& layer, TouchPhase phase, Point point)
+{
+    if (phase == TouchPhase::began) {
+        cancel();
+        focus_ = {};
+        finger_ = Finger{&layer, point, point};
+    }
+    if (!finger_)
+        return;
+    if (phase == TouchPhase::cancelled || finger_->layer != &layer) {
+        cancel();
+        return;
+    }
+
+    finger_->last = point;
+    if (std::hypot(point.x - finger_->start.x, point.y - finger_->start.y) > tapSlop_)
+        finger_->mayTap = false;
+    if (phase != TouchPhase::ended) {
+        deliver(Finger{*finger_}, phase);
+        return;
+    }
+
+    std::vector<Node*> listening = finger_->mayTap ? routeAt(layer, point) : std::vector<Node*>{};
+    std::erase_if(listening, [](Node* node) { return !node->listeners_ || !node->listeners_->taps.hasListeners(); });
+    lift(phase);
+    deliverTap(listening, point);
+}
+
+void TouchRouter::cancel()
+{
+    if (finger_)
+        lift(TouchPhase::cancelled);
+}
+
+void TouchRouter::lift(TouchPhase phase)
+{
+    deliver(*std::exchange(finger_, std::nullopt), phase);
+    focus_ = {};
+}
+
+void TouchRouter::deliver(const Finger& finger, TouchPhase phase)
+{
+    TouchEvent event{phase, finger.last.x, finger.last.y, finger.start.x, finger.start.y, loop_.now()};
+    for (Node* node : focus_ ? std::vector{focus_.get()} : routeAt(*finger.layer, finger.last)) {
+        event.target = node;
+        if (node->listeners_ && node->listeners_->touches.emit(event))
+            return;
+    }
+}
+
+void TouchRouter::deliverTap(const std::vector<Node*>& listening, Point point)
+{
+    for (Node* node : listening) {
+        // A popup that the touch has just closed must not let the tap fall through to the screen behind it.
+        if (node->isRemoved() || node->listeners_->taps.emit({point.x, point.y, node}))
+            return;
+    }
+}
+
+void TouchRouter::wheel(Group& layer, WheelEvent event)
+{
+    for (Node* node : routeAt(layer, {event.x, event.y})) {
+        event.target = node;
+        if (node->listeners_ && node->listeners_->wheels.emit(event))
+            return;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,127 @@
+#include "platform/testing/test_platform.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+SystemInfo withDeviceIds(SystemInfo info)
+{
+    info.deviceId = "test-device";
+    if (info.platform == OperatingSystem::ios)
+        info.vendorDeviceId = "test-vendor-device";
+    return info;
+}
+
+DiskFiles::Roots rootsIn(const QTemporaryDir& directory)
+{
+    return {.resources = QCoreApplication::applicationDirPath().toStdString() + "/resources",
+            .documents = directory.filePath("documents").toStdString(),
+            .temporary = directory.filePath("temporary").toStdString()};
+}
+
+} // namespace
+
+struct TestPlatform::Parts {
+    explicit Parts(SystemInfo systemInfo) : info(std::move(systemInfo)) {}
+
+    SystemInfo info;
+    QTemporaryDir directory;
+    EventLoop loop;
+    TestFiles files{rootsIn(directory)};
+    TestClock clock{loop};
+    Random random;
+    RecordingSystem system{loop};
+    MemoryCredentials credentials;
+    FakePush push{loop};
+    FakeWebEngine web{loop};
+    ScriptedHttp http{loop, files};
+    Surface surface{{info, loop, files, clock, web}};
+    Driver driver{surface, [this](Milliseconds time) { platform::advance(loop, time); }};
+    Platform platform{info, loop, surface.stage(), surface.systemUi(), system, clock, random, files, http, credentials, push};
+    Lifetime lifetime;
+};
+
+TestPlatform::TestPlatform(DeviceKind kind, Environment environment)
+    : TestPlatform(withDeviceIds(describeDevice(kind, environment)))
+{
+}
+
+TestPlatform::TestPlatform(SystemInfo info)
+{
+    ensureGuiApplication();
+    parts_ = std::make_unique<Parts>(std::move(info));
+    loop().fatalErrors.subscribe(parts_->lifetime, [](const UnhandledError& error) {
+        throw std::runtime_error("unhandled error: " + error.errorMessage + " (" + error.stackTrace + ")");
+    });
+}
+
+TestPlatform::~TestPlatform() = default;
+
+Platform& TestPlatform::platform() { return parts_->platform; }
+
+Driver& TestPlatform::driver() { return parts_->driver; }
+
+EventLoop& TestPlatform::loop() { return parts_->loop; }
+
+Stage& TestPlatform::stage() { return surface().stage(); }
+
+SystemUi& TestPlatform::systemUi() { return surface().systemUi(); }
+
+Surface& TestPlatform::surface() { return parts_->surface; }
+
+ScriptedHttp& TestPlatform::http() { return parts_->http; }
+
+RecordingSystem& TestPlatform::system() { return parts_->system; }
+
+MemoryCredentials& TestPlatform::credentials() { return parts_->credentials; }
+
+FakePush& TestPlatform::push() { return parts_->push; }
+
+FakeWebEngine& TestPlatform::web() { return parts_->web; }
+
+TestClock& TestPlatform::clock() { return parts_->clock; }
+
+TestFiles& TestPlatform::files() { return parts_->files; }
+
+void TestPlatform::advance(Milliseconds time) { platform::advance(loop(), time); }
+
+void TestPlatform::relaunch()
+{
+    systemUi().reset();
+    stage().clear();
+    surface().touch(TouchPhase::cancelled, {});
+    driver().setInputFreeCheck(nullptr);
+    system().hasQuit = false;
+}
+
+void ensureGuiApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static char name[] = "tests";
+    static char* arguments[] = {name, nullptr};
+    static int argumentCount = 1;
+    // Never destroyed: at exit, parts of Qt that it needs are already gone. Qt itself keeps the pointer.
+    new QGuiApplication(argumentCount, arguments);
+}
+
+std::string pngBytes(int width, int height, Color color)
+{
+    QImage image{width, height, QImage::Format_ARGB32};
+    const auto byte = [](double component) { return qRound(component * 255); };
+    image.fill(qRgba(byte(color.red), byte(color.green), byte(color.blue), byte(color.alpha)));
+    QBuffer file;
+    image.save(&file, "PNG");
+    return file.data().toStdString();
+}
+
+} // namespace platform
+
+/// The system's font library keeps its configuration behind offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
