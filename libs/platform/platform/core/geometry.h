@@ -44,17 +44,22 @@ struct Bounds {
 
     [[nodiscard]] bool isEmpty() const { return !(left < right && top < bottom); }
     [[nodiscard]] bool encloses(const Bounds& other) const { return intersected(other) == other; }
-    [[nodiscard]] Bounds grown(double margin) const { return {left - margin, top - margin, right + margin, bottom + margin}; }
+    [[nodiscard]] Bounds grown(double margin) const
+    {
+        return {left - margin, top - margin, right + margin, bottom + margin};
+    }
 
     [[nodiscard]] Bounds united(const Bounds& other) const
     {
-        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right), std::max(bottom, other.bottom)};
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
     }
 
     /// Empty when the two do not overlap.
     [[nodiscard]] Bounds intersected(const Bounds& other) const
     {
-        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right), std::min(bottom, other.bottom)};
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
     }
 
     bool operator==(const Bounds&) const = default;

@@ -35,7 +35,10 @@ void Group::adopt(std::unique_ptr<Node> node)
         child.markForPainting();
 }
 
-void Group::insert(Node& node) { insertAt(children_.size(), node); }
+void Group::insert(Node& node)
+{
+    insertAt(children_.size(), node);
+}
 
 void Group::insertAt(std::size_t position, Node& node)
 {
@@ -60,7 +63,10 @@ void Group::insertAt(std::size_t position, Node& node)
     node.markForPainting();
 }
 
-const std::vector<Node*>& Group::children() const { return children_; }
+const std::vector<Node*>& Group::children() const
+{
+    return children_;
+}
 
 void Group::removeChildren()
 {
@@ -86,9 +92,15 @@ std::optional<Bounds> Group::localBounds() const
     return childBounds_;
 }
 
-double Group::width() const { return localBounds().value_or(Bounds{}).width(); }
+double Group::width() const
+{
+    return localBounds().value_or(Bounds{}).width();
+}
 
-double Group::height() const { return localBounds().value_or(Bounds{}).height(); }
+double Group::height() const
+{
+    return localBounds().value_or(Bounds{}).height();
+}
 
 void Group::applySize(std::optional<double>, std::optional<double>)
 {
@@ -101,15 +113,24 @@ Container::Container(Placement placement, const Options& options) : Group(placem
     setSize(options.width, options.height);
 }
 
-double Container::width() const { return Node::width(); }
+double Container::width() const
+{
+    return Node::width();
+}
 
-double Container::height() const { return Node::height(); }
+double Container::height() const
+{
+    return Node::height();
+}
 
 std::optional<Bounds> Container::localBounds() const
 {
     return Bounds{-Node::width() / 2, -Node::height() / 2, Node::width() / 2, Node::height() / 2};
 }
 
-void Container::applySize(std::optional<double> width, std::optional<double> height) { Node::applySize(width, height); }
+void Container::applySize(std::optional<double> width, std::optional<double> height)
+{
+    Node::applySize(width, height);
+}
 
 } // namespace platform

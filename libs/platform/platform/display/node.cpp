@@ -23,68 +23,155 @@ Node::~Node()
     detach();
 }
 
-Stage& Node::stage() const { return stage_; }
+Stage& Node::stage() const
+{
+    return stage_;
+}
 
-Group* Node::parent() const { return parent_; }
+Group* Node::parent() const
+{
+    return parent_;
+}
 
-double Node::x() const { return position_.x; }
+double Node::x() const
+{
+    return position_.x;
+}
 
-double Node::y() const { return position_.y; }
+double Node::y() const
+{
+    return position_.y;
+}
 
-void Node::setX(double x) { setPosition(x, position_.y); }
+void Node::setX(double x)
+{
+    setPosition(x, position_.y);
+}
 
-void Node::setY(double y) { setPosition(position_.x, y); }
+void Node::setY(double y)
+{
+    setPosition(position_.x, y);
+}
 
-void Node::setPosition(double x, double y) { changeGeometry(position_, {x, y}); }
+void Node::setPosition(double x, double y)
+{
+    changeGeometry(position_, {x, y});
+}
 
-void Node::translate(double deltaX, double deltaY) { setPosition(position_.x + deltaX, position_.y + deltaY); }
+void Node::translate(double deltaX, double deltaY)
+{
+    setPosition(position_.x + deltaX, position_.y + deltaY);
+}
 
-double Node::width() const { return size_.width; }
+double Node::width() const
+{
+    return size_.width;
+}
 
-double Node::height() const { return size_.height; }
+double Node::height() const
+{
+    return size_.height;
+}
 
-void Node::setWidth(double width) { applySize(width, std::nullopt); }
+void Node::setWidth(double width)
+{
+    applySize(width, std::nullopt);
+}
 
-void Node::setHeight(double height) { applySize(std::nullopt, height); }
+void Node::setHeight(double height)
+{
+    applySize(std::nullopt, height);
+}
 
-void Node::setSize(double width, double height) { applySize(width, height); }
+void Node::setSize(double width, double height)
+{
+    applySize(width, height);
+}
 
 void Node::applySize(std::optional<double> width, std::optional<double> height)
 {
     changeGeometry(size_, {std::max(0.0, width.value_or(size_.width)), std::max(0.0, height.value_or(size_.height))});
 }
 
-double Node::anchorX() const { return anchor_.x; }
+double Node::anchorX() const
+{
+    return anchor_.x;
+}
 
-double Node::anchorY() const { return anchor_.y; }
+double Node::anchorY() const
+{
+    return anchor_.y;
+}
 
-void Node::setAnchorX(double anchor) { setAnchor(anchor, anchor_.y); }
+void Node::setAnchorX(double anchor)
+{
+    setAnchor(anchor, anchor_.y);
+}
 
-void Node::setAnchorY(double anchor) { setAnchor(anchor_.x, anchor); }
+void Node::setAnchorY(double anchor)
+{
+    setAnchor(anchor_.x, anchor);
+}
 
-void Node::setAnchor(double anchorX, double anchorY) { changeGeometry(anchor_, {anchorX, anchorY}); }
+void Node::setAnchor(double anchorX, double anchorY)
+{
+    changeGeometry(anchor_, {anchorX, anchorY});
+}
 
-double Node::xScale() const { return scale_.x; }
+double Node::xScale() const
+{
+    return scale_.x;
+}
 
-double Node::yScale() const { return scale_.y; }
+double Node::yScale() const
+{
+    return scale_.y;
+}
 
-void Node::setScale(double xScale, double yScale) { changeGeometry(scale_, {xScale, yScale}); }
+void Node::setScale(double xScale, double yScale)
+{
+    changeGeometry(scale_, {xScale, yScale});
+}
 
-double Node::rotation() const { return rotation_; }
+double Node::rotation() const
+{
+    return rotation_;
+}
 
-void Node::setRotation(double degrees) { changeGeometry(rotation_, degrees); }
+void Node::setRotation(double degrees)
+{
+    changeGeometry(rotation_, degrees);
+}
 
-double Node::alpha() const { return alpha_; }
+double Node::alpha() const
+{
+    return alpha_;
+}
 
-void Node::setAlpha(double alpha) { changeLooks(alpha_, std::clamp(alpha, 0.0, 1.0)); }
+void Node::setAlpha(double alpha)
+{
+    changeLooks(alpha_, std::clamp(alpha, 0.0, 1.0));
+}
 
-bool Node::isVisible() const { return isVisible_; }
+bool Node::isVisible() const
+{
+    return isVisible_;
+}
 
-void Node::setVisible(bool visible) { changeLooks(isVisible_, visible); }
+void Node::setVisible(bool visible)
+{
+    changeLooks(isVisible_, visible);
+}
 
-bool Node::isHitTestable() const { return isHitTestable_; }
+bool Node::isHitTestable() const
+{
+    return isHitTestable_;
+}
 
-void Node::setHitTestable(bool hitTestable) { isHitTestable_ = hitTestable; }
+void Node::setHitTestable(bool hitTestable)
+{
+    isHitTestable_ = hitTestable;
+}
 
 Bounds Node::anchoredBox() const
 {
@@ -93,20 +180,35 @@ Bounds Node::anchoredBox() const
     return {left, top, left + size_.width, top + size_.height};
 }
 
-std::optional<Bounds> Node::localBounds() const { return anchoredBox(); }
+std::optional<Bounds> Node::localBounds() const
+{
+    return anchoredBox();
+}
 
-Transform Node::transformToParent() const { return Transform::placing(position_, scale_.x, scale_.y, rotation_); }
+Transform Node::transformToParent() const
+{
+    return Transform::placing(position_, scale_.x, scale_.y, rotation_);
+}
 
 Transform Node::transformToScreen() const
 {
     return parent_ ? transformToParent().then(parent_->transformToScreen()) : transformToParent();
 }
 
-Bounds Node::contentBounds() const { return transformToScreen().mapBox(localBounds().value_or(Bounds{})); }
+Bounds Node::contentBounds() const
+{
+    return transformToScreen().mapBox(localBounds().value_or(Bounds{}));
+}
 
-Bounds Node::boundsInParent() const { return transformToParent().mapBox(localBounds().value_or(Bounds{})); }
+Bounds Node::boundsInParent() const
+{
+    return transformToParent().mapBox(localBounds().value_or(Bounds{}));
+}
 
-Point Node::localToContent(Point local) const { return transformToScreen().map(local); }
+Point Node::localToContent(Point local) const
+{
+    return transformToScreen().map(local);
+}
 
 Point Node::contentToLocal(Point onScreen) const
 {
@@ -205,7 +307,10 @@ void Node::takeOffStage(bool tellsListeners)
         std::rethrow_exception(failure);
 }
 
-bool Node::isRemoved() const { return isRemoved_; }
+bool Node::isRemoved() const
+{
+    return isRemoved_;
+}
 
 Node::Listeners& Node::listeners()
 {
@@ -240,8 +345,14 @@ Handle Node::onRemoved(std::function<void()> listener)
     return listeners().removal.subscribe(lifetime, std::move(listener));
 }
 
-Handle Node::animate(Transition transition) { return stage_.parts().animator.start(*this, std::move(transition)); }
+Handle Node::animate(Transition transition)
+{
+    return stage_.parts().animator.start(*this, std::move(transition));
+}
 
-void Node::cancelTransitions() { stage_.parts().animator.cancelOf(*this); }
+void Node::cancelTransitions()
+{
+    stage_.parts().animator.cancelOf(*this);
+}
 
 } // namespace platform

@@ -17,9 +17,15 @@ Picture::Picture(Placement placement, const Options& options)
     setFill(options.tint);
 }
 
-const FileName& Picture::file() const { return file_; }
+const FileName& Picture::file() const
+{
+    return file_;
+}
 
-bool Picture::isReadable() const { return source_ != nullptr; }
+bool Picture::isReadable() const
+{
+    return source_ != nullptr;
+}
 
 std::optional<Bounds> Picture::opaqueBounds() const
 {

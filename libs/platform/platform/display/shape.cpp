@@ -19,25 +19,55 @@ constexpr double cornerCut = 0.293;
 
 } // namespace
 
-const Paint& Shape::fill() const { return fill_; }
+const Paint& Shape::fill() const
+{
+    return fill_;
+}
 
-void Shape::setFill(const Paint& fill) { changeLooks(fill_, fill); }
+void Shape::setFill(const Paint& fill)
+{
+    changeLooks(fill_, fill);
+}
 
-const Paint& Shape::stroke() const { return stroke_; }
+const Paint& Shape::stroke() const
+{
+    return stroke_;
+}
 
-void Shape::setStroke(const Paint& stroke) { changeLooks(stroke_, stroke); }
+void Shape::setStroke(const Paint& stroke)
+{
+    changeLooks(stroke_, stroke);
+}
 
-double Shape::strokeWidth() const { return strokeWidth_; }
+double Shape::strokeWidth() const
+{
+    return strokeWidth_;
+}
 
-void Shape::setStrokeWidth(double width) { changeGeometry(strokeWidth_, std::max(0.0, width)); }
+void Shape::setStrokeWidth(double width)
+{
+    changeGeometry(strokeWidth_, std::max(0.0, width));
+}
 
-double Shape::cornerRadius() const { return cornerRadius_; }
+double Shape::cornerRadius() const
+{
+    return cornerRadius_;
+}
 
-void Shape::setCornerRadius(double radius) { changeLooks(cornerRadius_, std::max(0.0, radius)); }
+void Shape::setCornerRadius(double radius)
+{
+    changeLooks(cornerRadius_, std::max(0.0, radius));
+}
 
-double Shape::drawnRadius() const { return std::min({cornerRadius_, width() / 2, height() / 2}); }
+double Shape::drawnRadius() const
+{
+    return std::min({cornerRadius_, width() / 2, height() / 2});
+}
 
-std::optional<Bounds> Shape::localBounds() const { return anchoredBox().grown(strokeWidth_ / 2); }
+std::optional<Bounds> Shape::localBounds() const
+{
+    return anchoredBox().grown(strokeWidth_ / 2);
+}
 
 std::optional<Bounds> Shape::opaqueBounds() const
 {

@@ -12,9 +12,15 @@ constexpr double tapSlop = 10;
 
 StageParts::StageParts(Stage& stage, const SystemInfo& systemInfo, EventLoop& eventLoop, const Files& files,
                        WebEngine& engine)
-    : info(systemInfo), loop(eventLoop), webEngine(engine), typesetter(files),
-      pictures(files, loop, info.displayScale, [this] { requestPainting(); }), animator(loop),
-      touches(loop, tapSlop * info.displayScale), appLayer({stage, nullptr}), statusBarLayer({stage, nullptr}),
+    : info(systemInfo),
+      loop(eventLoop),
+      webEngine(engine),
+      typesetter(files),
+      pictures(files, loop, info.displayScale, [this] { requestPainting(); }),
+      animator(loop),
+      touches(loop, tapSlop * info.displayScale),
+      appLayer({stage, nullptr}),
+      statusBarLayer({stage, nullptr}),
       modalLayer({stage, nullptr})
 {
     loop.eventEnded.subscribe(lifetime, [this] { freeRemoved(); });
@@ -44,23 +50,50 @@ Stage::~Stage()
     clear();
 }
 
-Group& Stage::root() { return parts_->appLayer; }
+Group& Stage::root()
+{
+    return parts_->appLayer;
+}
 
-EventLoop& Stage::loop() const { return parts_->loop; }
+EventLoop& Stage::loop() const
+{
+    return parts_->loop;
+}
 
-double Stage::width() const { return parts_->info.pixelWidth; }
+double Stage::width() const
+{
+    return parts_->info.pixelWidth;
+}
 
-double Stage::height() const { return parts_->info.pixelHeight; }
+double Stage::height() const
+{
+    return parts_->info.pixelHeight;
+}
 
-void Stage::setTouchFocus(Node* node) { parts_->touches.setFocus(node); }
+void Stage::setTouchFocus(Node* node)
+{
+    parts_->touches.setFocus(node);
+}
 
-Node* Stage::touchFocus() const { return parts_->touches.focus(); }
+Node* Stage::touchFocus() const
+{
+    return parts_->touches.focus();
+}
 
-void Stage::dropKeyboardFocus() { parts_->keyboard.drop(); }
+void Stage::dropKeyboardFocus()
+{
+    parts_->keyboard.drop();
+}
 
-void Stage::cancelTransitions(std::string_view tag) { parts_->animator.cancelTagged(tag); }
+void Stage::cancelTransitions(std::string_view tag)
+{
+    parts_->animator.cancelTagged(tag);
+}
 
-Size Stage::measure(const Text::Options& text) const { return parts_->typesetter.shape(text)->boxFor(text); }
+Size Stage::measure(const Text::Options& text) const
+{
+    return parts_->typesetter.shape(text)->boxFor(text);
+}
 
 std::optional<Size> Stage::pictureSize(const FileName& file) const
 {
@@ -68,7 +101,10 @@ std::optional<Size> Stage::pictureSize(const FileName& file) const
     return source ? std::optional{source->size} : std::nullopt;
 }
 
-std::size_t Stage::textureMemoryUsed() const { return parts_->pictures.bytesHeld(); }
+std::size_t Stage::textureMemoryUsed() const
+{
+    return parts_->pictures.bytesHeld();
+}
 
 void Stage::clear()
 {

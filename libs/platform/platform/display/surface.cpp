@@ -58,9 +58,15 @@ Surface::~Surface()
     state_->parts.needsPainting = true; // The host must not be asked for another frame.
 }
 
-Stage& Surface::stage() { return state_->stage; }
+Stage& Surface::stage()
+{
+    return state_->stage;
+}
 
-SystemUi& Surface::systemUi() { return state_->systemUi; }
+SystemUi& Surface::systemUi()
+{
+    return state_->systemUi;
+}
 
 void Surface::touch(TouchPhase phase, Point point)
 {
@@ -69,8 +75,9 @@ void Surface::touch(TouchPhase phase, Point point)
 
 void Surface::wheel(Point point, double scrollX, double scrollY)
 {
-    state_->loop.dispatch(
-        [&] { state_->parts.touches.wheel(state_->inputLayer(), {point.x, point.y, scrollX, scrollY}); });
+    state_->loop.dispatch([&] {
+        state_->parts.touches.wheel(state_->inputLayer(), {point.x, point.y, scrollX, scrollY});
+    });
 }
 
 bool Surface::key(const KeyEvent& event)
@@ -85,7 +92,10 @@ bool Surface::key(const KeyEvent& event)
     return isConsumed;
 }
 
-bool Surface::takesText() const { return state_->typist() != nullptr; }
+bool Surface::takesText() const
+{
+    return state_->typist() != nullptr;
+}
 
 void Surface::insertText(std::string_view text)
 {
@@ -105,9 +115,15 @@ std::string Surface::selectedText() const
     return typist ? typist->selectedText() : std::string{};
 }
 
-Signal<void()>& Surface::paintRequests() { return state_->parts.paintRequests; }
+Signal<void()>& Surface::paintRequests()
+{
+    return state_->parts.paintRequests;
+}
 
-bool Surface::needsPainting() const { return state_->parts.needsPainting; }
+bool Surface::needsPainting() const
+{
+    return state_->parts.needsPainting;
+}
 
 void Surface::paint(QPainter& painter, PictureDecoding decoding)
 {
@@ -128,7 +144,8 @@ bool Surface::saveScreenshot(const std::string& path)
 
 Color Surface::colorAt(Point point)
 {
-    const QColor color = state_->photograph({static_cast<int>(point.x), static_cast<int>(point.y), 1, 1}).pixelColor(0, 0);
+    const QColor color =
+        state_->photograph({static_cast<int>(point.x), static_cast<int>(point.y), 1, 1}).pixelColor(0, 0);
     return Color::fromBytes(color.red(), color.green(), color.blue());
 }
 

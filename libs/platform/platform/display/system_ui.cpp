@@ -25,7 +25,9 @@ public:
         Group& wheel = add<Group>();
         for (int index = 0; index < spokes; ++index) {
             const Color color = white.withAlpha((index + 2.0) / (spokes + 1));
-            wheel.add<Rect>({.width = 3 * point, .height = 10 * point, .anchorY = 2, .cornerRadius = 2 * point, .fill = color})
+            wheel
+                .add<Rect>(
+                    {.width = 3 * point, .height = 10 * point, .anchorY = 2, .cornerRadius = 2 * point, .fill = color})
                 .setRotation(index * spokeAngle);
         }
         stage().loop().every(stepTime, lifetime, [&wheel] { wheel.setRotation(wheel.rotation() + spokeAngle); });
@@ -121,7 +123,10 @@ void SystemUi::setActivityIndicator(bool shown)
     }
 }
 
-bool SystemUi::isActivityIndicatorShown() const { return static_cast<bool>(state_->indicator); }
+bool SystemUi::isActivityIndicatorShown() const
+{
+    return static_cast<bool>(state_->indicator);
+}
 
 void SystemUi::setStatusBar(StatusBarStyle style)
 {
@@ -131,11 +136,20 @@ void SystemUi::setStatusBar(StatusBarStyle style)
     state_->parts.requestPainting();
 }
 
-StatusBarStyle SystemUi::statusBarStyle() const { return state_->statusBarStyle; }
+StatusBarStyle SystemUi::statusBarStyle() const
+{
+    return state_->statusBarStyle;
+}
 
-double SystemUi::statusBarHeight() const { return state_->parts.info.statusBarHeight; }
+double SystemUi::statusBarHeight() const
+{
+    return state_->parts.info.statusBarHeight;
+}
 
-Insets SystemUi::safeAreaInsets() const { return state_->parts.info.safeAreaInsets; }
+Insets SystemUi::safeAreaInsets() const
+{
+    return state_->parts.info.safeAreaInsets;
+}
 
 void SystemUi::updateClock()
 {

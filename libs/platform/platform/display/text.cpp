@@ -13,7 +13,10 @@ Text::Text(Placement placement, Options options) : Node(placement), options_(std
     reshape();
 }
 
-const std::string& Text::text() const { return options_.text; }
+const std::string& Text::text() const
+{
+    return options_.text;
+}
 
 void Text::setText(std::string text)
 {
@@ -23,7 +26,10 @@ void Text::setText(std::string text)
     reshape();
 }
 
-const std::string& Text::font() const { return options_.font; }
+const std::string& Text::font() const
+{
+    return options_.font;
+}
 
 void Text::setFont(std::string font)
 {
@@ -31,7 +37,10 @@ void Text::setFont(std::string font)
     reshape();
 }
 
-double Text::fontSize() const { return options_.fontSize; }
+double Text::fontSize() const
+{
+    return options_.fontSize;
+}
 
 void Text::setFontSize(double size)
 {
@@ -39,9 +48,15 @@ void Text::setFontSize(double size)
     reshape();
 }
 
-Color Text::color() const { return options_.color; }
+Color Text::color() const
+{
+    return options_.color;
+}
 
-void Text::setColor(Color color) { changeLooks(options_.color, color); }
+void Text::setColor(Color color)
+{
+    changeLooks(options_.color, color);
+}
 
 void Text::applySize(std::optional<double> width, std::optional<double> height)
 {

@@ -19,10 +19,14 @@ bool canBeTyped(char byte, InputType type)
         return (byte >= '0' && byte <= '9') || others.find(byte) != std::string_view::npos;
     };
     switch (type) {
-    case InputType::number: return isDigitOr("-");
-    case InputType::decimal: return isDigitOr("-.,");
-    case InputType::phone: return isDigitOr("+-*#() ");
-    default: return static_cast<unsigned char>(byte) >= ' ' && byte != '\x7F';
+    case InputType::number:
+        return isDigitOr("-");
+    case InputType::decimal:
+        return isDigitOr("-.,");
+    case InputType::phone:
+        return isDigitOr("+-*#() ");
+    default:
+        return static_cast<unsigned char>(byte) >= ' ' && byte != '\x7F';
     }
 }
 
@@ -37,7 +41,8 @@ std::string bullets(std::size_t count)
 } // namespace
 
 TextField::TextField(Placement placement, const Options& options)
-    : Container(placement, {options.x, options.y, options.width, options.height}), options_(options),
+    : Container(placement, {options.x, options.y, options.width, options.height}),
+      options_(options),
       selection_(add<Rect>({.anchorX = 0, .fill = selectionColor})),
       label_(add<Text>({.anchorX = 0, .font = options.font, .fontSize = options.fontSize, .color = options.color})),
       cursor_(add<Rect>({.anchorX = 0, .fill = options.color}))
@@ -48,7 +53,10 @@ TextField::TextField(Placement placement, const Options& options)
     layOut();
 }
 
-const std::string& TextField::text() const { return text_; }
+const std::string& TextField::text() const
+{
+    return text_;
+}
 
 void TextField::setText(std::string text)
 {
@@ -56,9 +64,15 @@ void TextField::setText(std::string text)
     moveCursor(utf8::length(text_));
 }
 
-void TextField::focus() { stage().parts().keyboard.giveTo(*this, lifetime); }
+void TextField::focus()
+{
+    stage().parts().keyboard.giveTo(*this, lifetime);
+}
 
-bool TextField::hasFocus() const { return stage().parts().keyboard.client() == this; }
+bool TextField::hasFocus() const
+{
+    return stage().parts().keyboard.client() == this;
+}
 
 Handle TextField::onEdit(std::function<void(const TextFieldEvent&)> listener)
 {
@@ -119,17 +133,28 @@ void TextField::edit(EditKey key)
         if (selectionStart_ != cursorPosition_)
             replaceSelection({});
         break;
-    case EditKey::left: moveCursor(before); break;
-    case EditKey::right: moveCursor(after); break;
-    case EditKey::home: moveCursor(0); break;
-    case EditKey::end: moveCursor(length); break;
+    case EditKey::left:
+        moveCursor(before);
+        break;
+    case EditKey::right:
+        moveCursor(after);
+        break;
+    case EditKey::home:
+        moveCursor(0);
+        break;
+    case EditKey::end:
+        moveCursor(length);
+        break;
     case EditKey::selectAll:
         selectionStart_ = 0;
         cursorPosition_ = length;
         layOut();
         break;
-    case EditKey::enter: edits_.emit({TextFieldEvent::Phase::submitted, text_, text_}); break;
-    case EditKey::tab: break;
+    case EditKey::enter:
+        edits_.emit({TextFieldEvent::Phase::submitted, text_, text_});
+        break;
+    case EditKey::tab:
+        break;
     }
 }
 

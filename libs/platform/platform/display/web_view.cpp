@@ -42,8 +42,8 @@ void WebView::openPage()
         EventLoop& loop = stage().loop();
         loop.dispatch([&] { loop.after(Milliseconds{0}, lifetime, [this, url] { urlRequests_.emit(url); }); });
     };
-    page_ = stage().parts().webEngine.openPage(
-        {.onUrlRequest = lifetime.guard(reportLater), .onPictureChanged = lifetime.guard([this] { markForPainting(); })});
+    page_ = stage().parts().webEngine.openPage({.onUrlRequest = lifetime.guard(reportLater),
+                                                .onPictureChanged = lifetime.guard([this] { markForPainting(); })});
     page_->resize({width(), height()});
 }
 
@@ -66,9 +66,15 @@ void WebView::applySize(std::optional<double> newWidth, std::optional<double> ne
         page_->resize({width(), height()});
 }
 
-void WebView::insertText(std::string_view text) { page_->insertText(text); }
+void WebView::insertText(std::string_view text)
+{
+    page_->insertText(text);
+}
 
-void WebView::edit(EditKey key) { page_->edit(key); }
+void WebView::edit(EditKey key)
+{
+    page_->edit(key);
+}
 
 bool WebView::followTouch(const TouchEvent& event)
 {

@@ -29,7 +29,10 @@ std::string comparable(std::string_view text)
     return plain;
 }
 
-std::string inQuotes(std::string_view text) { return '"' + std::string{text} + '"'; }
+std::string inQuotes(std::string_view text)
+{
+    return '"' + std::string{text} + '"';
+}
 
 std::optional<VisibleText> bestMatch(const std::vector<VisibleText>& texts, std::string_view text)
 {
@@ -52,7 +55,10 @@ Driver::Driver(Surface& surface, std::function<void(Milliseconds)> passTime)
 {
 }
 
-void Driver::wait(Milliseconds time) { passTime_(time); }
+void Driver::wait(Milliseconds time)
+{
+    passTime_(time);
+}
 
 void Driver::waitUntil(std::string_view what, const std::function<bool()>& condition)
 {
@@ -89,7 +95,10 @@ std::vector<std::string> Driver::alertTexts() const
     return texts;
 }
 
-bool Driver::shows(std::string_view text) const { return find(text).has_value(); }
+bool Driver::shows(std::string_view text) const
+{
+    return find(text).has_value();
+}
 
 std::optional<Bounds> Driver::find(std::string_view text) const
 {
@@ -107,7 +116,10 @@ void Driver::expectNo(std::string_view text)
     waitUntil(inQuotes(text) + " to go", [&] { return !shows(text); });
 }
 
-bool Driver::isInputFree() const { return !surface_.systemUi().takesInput() && (!isFree_ || isFree_()); }
+bool Driver::isInputFree() const
+{
+    return !surface_.systemUi().takesInput() && (!isFree_ || isFree_());
+}
 
 Point Driver::waitForTarget(std::string_view text)
 {
@@ -123,7 +135,10 @@ Point Driver::waitForTarget(std::string_view text)
     return target->bounds.center();
 }
 
-void Driver::tap(std::string_view text) { tapAt(waitForTarget(text)); }
+void Driver::tap(std::string_view text)
+{
+    tapAt(waitForTarget(text));
+}
 
 void Driver::type(std::string_view placeholder, std::string_view text)
 {
@@ -184,11 +199,20 @@ bool Driver::scrollUntilShown(std::string_view text, Point grip, double step)
     return false;
 }
 
-void Driver::insertText(std::string_view text) { surface_.insertText(text); }
+void Driver::insertText(std::string_view text)
+{
+    surface_.insertText(text);
+}
 
-void Driver::edit(EditKey key) { surface_.edit(key); }
+void Driver::edit(EditKey key)
+{
+    surface_.edit(key);
+}
 
-Color Driver::colorAt(Point point) { return surface_.colorAt(point); }
+Color Driver::colorAt(Point point)
+{
+    return surface_.colorAt(point);
+}
 
 void Driver::tapAt(Point point)
 {
@@ -217,13 +241,25 @@ void Driver::moveFinger(Point from, Point to, Milliseconds duration)
     } while (elapsed < duration);
 }
 
-void Driver::touchDown(Point point) { surface_.touch(TouchPhase::began, finger_ = point); }
+void Driver::touchDown(Point point)
+{
+    surface_.touch(TouchPhase::began, finger_ = point);
+}
 
-void Driver::touchMove(Point point) { surface_.touch(TouchPhase::moved, finger_ = point); }
+void Driver::touchMove(Point point)
+{
+    surface_.touch(TouchPhase::moved, finger_ = point);
+}
 
-void Driver::touchUp() { surface_.touch(TouchPhase::ended, finger_); }
+void Driver::touchUp()
+{
+    surface_.touch(TouchPhase::ended, finger_);
+}
 
-void Driver::wheel(Point point, double scrollX, double scrollY) { surface_.wheel(point, scrollX, scrollY); }
+void Driver::wheel(Point point, double scrollX, double scrollY)
+{
+    surface_.wheel(point, scrollX, scrollY);
+}
 
 void Driver::key(std::string_view name)
 {
@@ -235,9 +271,15 @@ void Driver::key(std::string_view name)
     keyUp(name);
 }
 
-void Driver::keyDown(std::string_view name) { surface_.key({std::string{name}, KeyPhase::down}); }
+void Driver::keyDown(std::string_view name)
+{
+    surface_.key({std::string{name}, KeyPhase::down});
+}
 
-void Driver::keyUp(std::string_view name) { surface_.key({std::string{name}, KeyPhase::up}); }
+void Driver::keyUp(std::string_view name)
+{
+    surface_.key({std::string{name}, KeyPhase::up});
+}
 
 void Driver::suspend()
 {
@@ -257,6 +299,9 @@ void Driver::shot(const std::string& path)
         throw std::runtime_error("cannot write " + path);
 }
 
-void Driver::setInputFreeCheck(std::function<bool()> isFree) { isFree_ = std::move(isFree); }
+void Driver::setInputFreeCheck(std::function<bool()> isFree)
+{
+    isFree_ = std::move(isFree);
+}
 
 } // namespace platform

@@ -9,7 +9,10 @@
 namespace platform {
 namespace {
 
-bool isSliver(const Bounds& box) { return box.width() < 1 || box.height() < 1; }
+bool isSliver(const Bounds& box)
+{
+    return box.width() < 1 || box.height() < 1;
+}
 
 std::vector<Bounds> without(const std::vector<Bounds>& pieces, const Bounds& cover)
 {
@@ -48,7 +51,8 @@ void appendTexts(const Group& layer, const Bounds& screen, bool isAlert, std::ve
         if (pieces.empty())
             continue;
 
-        const Bounds largest = std::ranges::max(pieces, {}, [](const Bounds& box) { return box.width() * box.height(); });
+        const Bounds largest =
+            std::ranges::max(pieces, {}, [](const Bounds& box) { return box.width() * box.height(); });
         texts.push_back({text->text(), largest, largest.height() >= written.height() - 1, isAlert});
     }
 }

@@ -83,9 +83,12 @@ bool DiskFiles::remove(const FileName& file)
 const std::string& DiskFiles::root(Directory directory) const
 {
     switch (directory) {
-    case Directory::documents: return roots_.documents;
-    case Directory::temporary: return roots_.temporary;
-    case Directory::resources: break;
+    case Directory::documents:
+        return roots_.documents;
+    case Directory::temporary:
+        return roots_.temporary;
+    case Directory::resources:
+        break;
     }
     return roots_.resources;
 }

@@ -24,8 +24,8 @@ LocalTime SystemClock::toLocal(Timestamp time) const
         return {};
     const QDate date = local.date();
     const QTime clock = local.time();
-    return {date.year(),    date.month(),   date.day(), clock.hour(),
-            clock.minute(), clock.second(), date.dayOfWeek() % 7 + 1};
+    return {
+        date.year(), date.month(), date.day(), clock.hour(), clock.minute(), clock.second(), date.dayOfWeek() % 7 + 1};
 }
 
 Timestamp SystemClock::fromLocal(const LocalTime& time) const
@@ -34,8 +34,8 @@ Timestamp SystemClock::fromLocal(const LocalTime& time) const
     const QDate day = QDate{time.year, 1, 1}.addMonths(time.month - 1).addDays(qint64{time.day} - 1);
     const QDateTime carried =
         day.startOfDay(Qt::UTC).addSecs((qint64{time.hour} * 60 + time.minute) * 60 + time.second);
-    const QDateTime local = zone_ ? QDateTime{carried.date(), carried.time(), zone_->rules}
-                                  : QDateTime{carried.date(), carried.time()};
+    const QDateTime local =
+        zone_ ? QDateTime{carried.date(), carried.time(), zone_->rules} : QDateTime{carried.date(), carried.time()};
     if (local.isValid())
         return Timestamp{std::chrono::seconds{local.toSecsSinceEpoch()}};
     if (!carried.isValid())

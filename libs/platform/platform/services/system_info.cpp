@@ -67,10 +67,14 @@ SystemInfo television()
 SystemInfo hardware(DeviceKind kind, Environment environment)
 {
     switch (kind) {
-    case DeviceKind::iphone: return iPhone(environment);
-    case DeviceKind::ipad: return iPad(environment);
-    case DeviceKind::tv: return television();
-    case DeviceKind::android: break;
+    case DeviceKind::iphone:
+        return iPhone(environment);
+    case DeviceKind::ipad:
+        return iPad(environment);
+    case DeviceKind::tv:
+        return television();
+    case DeviceKind::android:
+        break;
     }
     return androidPhone(environment);
 }

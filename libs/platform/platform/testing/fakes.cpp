@@ -103,9 +103,15 @@ TestClock::TestClock(const EventLoop& loop) : loop_(loop)
     setLocal({.year = 2024, .month = 6, .day = 12, .hour = 12});
 }
 
-void TestClock::set(Timestamp time) { launch_ = time - loop_.now(); }
+void TestClock::set(Timestamp time)
+{
+    launch_ = time - loop_.now();
+}
 
-Timestamp TestClock::now() const { return std::chrono::floor<std::chrono::seconds>(launch_ + loop_.now()); }
+Timestamp TestClock::now() const
+{
+    return std::chrono::floor<std::chrono::seconds>(launch_ + loop_.now());
+}
 
 void advance(EventLoop& loop, Milliseconds time)
 {

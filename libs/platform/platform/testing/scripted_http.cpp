@@ -56,7 +56,10 @@ void ScriptedHttp::answerWith(std::string method, std::string path, Responder re
     rules_.push_back({std::move(method), std::move(path), std::move(responder)});
 }
 
-void ScriptedHttp::failTransport(std::string method, std::string path) { answer(std::move(method), std::move(path), "", 0); }
+void ScriptedHttp::failTransport(std::string method, std::string path)
+{
+    answer(std::move(method), std::move(path), "", 0);
+}
 
 void ScriptedHttp::hold(std::string method, std::string path)
 {
@@ -87,7 +90,10 @@ void ScriptedHttp::releaseAsTransportFailure(std::string_view method, std::strin
     release(method, path, HttpResponse{});
 }
 
-const std::vector<HttpRequest>& ScriptedHttp::sent() const { return sent_; }
+const std::vector<HttpRequest>& ScriptedHttp::sent() const
+{
+    return sent_;
+}
 
 std::vector<HttpRequest> ScriptedHttp::sent(std::string_view method, std::string_view path) const
 {
@@ -96,7 +102,10 @@ std::vector<HttpRequest> ScriptedHttp::sent(std::string_view method, std::string
     return requests;
 }
 
-void ScriptedHttp::forgetSent() { sent_.clear(); }
+void ScriptedHttp::forgetSent()
+{
+    sent_.clear();
+}
 
 std::vector<HttpRequest> ScriptedHttp::pending() const
 {
@@ -110,8 +119,9 @@ std::vector<HttpRequest> ScriptedHttp::pending() const
 
 std::optional<HttpResponse> ScriptedHttp::scriptedAnswer(const HttpRequest& request) const
 {
-    const auto rule = std::find_if(rules_.rbegin(), rules_.rend(),
-                                   [&](const Rule& candidate) { return matches(request, candidate.method, candidate.path); });
+    const auto rule = std::find_if(rules_.rbegin(), rules_.rend(), [&](const Rule& candidate) {
+        return matches(request, candidate.method, candidate.path);
+    });
     return rule == rules_.rend() ? std::nullopt : rule->responder(request);
 }
 

@@ -42,7 +42,8 @@ struct TestPlatform::Parts {
     ScriptedHttp http{loop, files};
     Surface surface{{info, loop, files, clock, web}};
     Driver driver{surface, [this](Milliseconds time) { platform::advance(loop, time); }};
-    Platform platform{info, loop, surface.stage(), surface.systemUi(), system, clock, random, files, http, credentials, push};
+    Platform platform{info,        loop, surface.stage(), surface.systemUi(), system, clock, random, files, http,
+                      credentials, push};
     Lifetime lifetime;
 };
 
@@ -62,33 +63,75 @@ TestPlatform::TestPlatform(SystemInfo info)
 
 TestPlatform::~TestPlatform() = default;
 
-Platform& TestPlatform::platform() { return parts_->platform; }
+Platform& TestPlatform::platform()
+{
+    return parts_->platform;
+}
 
-Driver& TestPlatform::driver() { return parts_->driver; }
+Driver& TestPlatform::driver()
+{
+    return parts_->driver;
+}
 
-EventLoop& TestPlatform::loop() { return parts_->loop; }
+EventLoop& TestPlatform::loop()
+{
+    return parts_->loop;
+}
 
-Stage& TestPlatform::stage() { return surface().stage(); }
+Stage& TestPlatform::stage()
+{
+    return surface().stage();
+}
 
-SystemUi& TestPlatform::systemUi() { return surface().systemUi(); }
+SystemUi& TestPlatform::systemUi()
+{
+    return surface().systemUi();
+}
 
-Surface& TestPlatform::surface() { return parts_->surface; }
+Surface& TestPlatform::surface()
+{
+    return parts_->surface;
+}
 
-ScriptedHttp& TestPlatform::http() { return parts_->http; }
+ScriptedHttp& TestPlatform::http()
+{
+    return parts_->http;
+}
 
-RecordingSystem& TestPlatform::system() { return parts_->system; }
+RecordingSystem& TestPlatform::system()
+{
+    return parts_->system;
+}
 
-MemoryCredentials& TestPlatform::credentials() { return parts_->credentials; }
+MemoryCredentials& TestPlatform::credentials()
+{
+    return parts_->credentials;
+}
 
-FakePush& TestPlatform::push() { return parts_->push; }
+FakePush& TestPlatform::push()
+{
+    return parts_->push;
+}
 
-FakeWebEngine& TestPlatform::web() { return parts_->web; }
+FakeWebEngine& TestPlatform::web()
+{
+    return parts_->web;
+}
 
-TestClock& TestPlatform::clock() { return parts_->clock; }
+TestClock& TestPlatform::clock()
+{
+    return parts_->clock;
+}
 
-TestFiles& TestPlatform::files() { return parts_->files; }
+TestFiles& TestPlatform::files()
+{
+    return parts_->files;
+}
 
-void TestPlatform::advance(Milliseconds time) { platform::advance(loop(), time); }
+void TestPlatform::advance(Milliseconds time)
+{
+    platform::advance(loop(), time);
+}
 
 void TestPlatform::relaunch()
 {
@@ -124,4 +167,7 @@ std::string pngBytes(int width, int height, Color color)
 } // namespace platform
 
 /// The system's font library keeps its configuration behind offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}

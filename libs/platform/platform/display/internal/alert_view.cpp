@@ -67,8 +67,11 @@ constexpr double narrowestButton = 56;
 
 AlertView::AlertView(Placement placement, const SystemInfo& info, const SystemAlert& alert,
                      std::function<void(int)> onPress)
-    : Group(placement), look_(info.platform == OperatingSystem::ios ? iosLook : androidLook), point_(info.displayScale),
-      width_(std::min(look_.width * point_, info.pixelWidth * 0.9)), tallestParagraph_(info.pixelHeight * 0.55),
+    : Group(placement),
+      look_(info.platform == OperatingSystem::ios ? iosLook : androidLook),
+      point_(info.displayScale),
+      width_(std::min(look_.width * point_, info.pixelWidth * 0.9)),
+      tallestParagraph_(info.pixelHeight * 0.55),
       onPress_(std::move(onPress))
 {
     add<Rect>({.width = info.pixelWidth, .height = info.pixelHeight, .anchorX = 0, .anchorY = 0, .fill = look_.shade});
@@ -124,7 +127,8 @@ void AlertView::addButtons(const std::vector<std::string>& labels)
     double rowWidth = 0;
     for (const std::string& label : labels) {
         const double needed = stage().measure(buttonText(label)).width + 2 * buttonPadding * point_;
-        const double least = look_.hasRuledButtons ? room / static_cast<double>(labels.size()) : narrowestButton * point_;
+        const double least =
+            look_.hasRuledButtons ? room / static_cast<double>(labels.size()) : narrowestButton * point_;
         rowWidth += widths.emplace_back(std::max(needed, least));
     }
 
@@ -147,9 +151,11 @@ void AlertView::addButton(const std::string& label, const Bounds& box, Align ali
 {
     if (look_.hasRuledButtons) {
         const double hairline = point_ / 2;
-        card_->add<Rect>({.x = box.center().x, .y = box.top, .width = box.width(), .height = hairline, .fill = ruleColor});
+        card_->add<Rect>(
+            {.x = box.center().x, .y = box.top, .width = box.width(), .height = hairline, .fill = ruleColor});
         if (box.left > 1)
-            card_->add<Rect>({.x = box.left, .y = box.center().y, .width = hairline, .height = box.height(), .fill = ruleColor});
+            card_->add<Rect>(
+                {.x = box.left, .y = box.center().y, .width = hairline, .height = box.height(), .fill = ruleColor});
     }
 
     Rect& button = card_->add<Rect>({.x = box.center().x,

@@ -51,7 +51,8 @@ struct Animator::Run final : Cancellable {
     void step(Milliseconds now)
     {
         const bool isDone = now - *beganAt >= transition.time;
-        const double elapsed = isDone ? 1 : (now - *beganAt) / std::chrono::duration<double, std::milli>{transition.time};
+        const double elapsed =
+            isDone ? 1 : (now - *beganAt) / std::chrono::duration<double, std::milli>{transition.time};
         const double progress = ease(transition.easing, elapsed);
         for (std::size_t index = 0; index < properties.size(); ++index) {
             if (const auto target = transition.*properties[index].target)

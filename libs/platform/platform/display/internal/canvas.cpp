@@ -17,9 +17,15 @@ namespace {
 /// A picture shown larger than this is stretched as it is drawn.
 constexpr double longestPreparedSide = 3072;
 
-Transform fromQt(const QTransform& map) { return {map.m11(), map.m12(), map.m21(), map.m22(), map.dx(), map.dy()}; }
+Transform fromQt(const QTransform& map)
+{
+    return {map.m11(), map.m12(), map.m21(), map.m22(), map.dx(), map.dy()};
+}
 
-QRectF toQt(const Bounds& box) { return {box.left, box.top, box.width(), box.height()}; }
+QRectF toQt(const Bounds& box)
+{
+    return {box.left, box.top, box.width(), box.height()};
+}
 
 QColor toQt(Color color)
 {
@@ -64,7 +70,10 @@ Bounds snapCorner(const Bounds& box)
 } // namespace
 
 Canvas::Canvas(QPainter& painter, PictureStore& pictures, PictureDecoding decoding)
-    : painter_(painter), pictures_(pictures), decoding_(decoding), screenToOutput_(fromQt(painter.deviceTransform())),
+    : painter_(painter),
+      pictures_(pictures),
+      decoding_(decoding),
+      screenToOutput_(fromQt(painter.deviceTransform())),
       outputToPainter_(fromQt(painter.deviceTransform().inverted() * painter.worldTransform()))
 {
 }

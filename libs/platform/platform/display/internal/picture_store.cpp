@@ -54,14 +54,14 @@ std::shared_ptr<const PictureSource> readHeader(const std::string& path, double 
         return nullptr;
 
     const QFileInfo file{reader.fileName()};
-    return std::make_shared<const PictureSource>(PictureSource{
-        .path = path,
-        .identity = path + '\n' + std::to_string(file.size()) + '\n' +
-                    std::to_string(file.lastModified().toMSecsSinceEpoch()),
-        .size = {size.width() / density, size.height() / density},
-        .pixelCount = static_cast<double>(size.width()) * size.height(),
-        .isOpaque = reader.format() == "jpeg",
-        .isResource = isResource});
+    return std::make_shared<const PictureSource>(
+        PictureSource{.path = path,
+                      .identity = path + '\n' + std::to_string(file.size()) + '\n' +
+                                  std::to_string(file.lastModified().toMSecsSinceEpoch()),
+                      .size = {size.width() / density, size.height() / density},
+                      .pixelCount = static_cast<double>(size.width()) * size.height(),
+                      .isOpaque = reader.format() == "jpeg",
+                      .isResource = isResource});
 }
 
 void multiply(QImage& image, Color tint)
@@ -224,7 +224,8 @@ void PictureStore::endFrame()
 {
     auto& prepared = state_->prepared;
     while (state_->bytes > byteBudget) {
-        const auto oldest = std::ranges::min_element(prepared, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        const auto oldest =
+            std::ranges::min_element(prepared, {}, [](const auto& entry) { return entry.second.lastFrame; });
         if (oldest->second.lastFrame == state_->frame)
             break;
         state_->bytes -= static_cast<std::size_t>(oldest->second.image.sizeInBytes());
@@ -233,6 +234,9 @@ void PictureStore::endFrame()
     ++state_->frame;
 }
 
-std::size_t PictureStore::bytesHeld() const { return state_->bytes; }
+std::size_t PictureStore::bytesHeld() const
+{
+    return state_->bytes;
+}
 
 } // namespace platform

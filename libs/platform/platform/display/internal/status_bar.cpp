@@ -27,7 +27,11 @@ StatusBar::StatusBar(Placement placement, const SystemInfo& info, StatusBarStyle
     const double margin = (hasNotch ? 30 : 16) * point_;
 
     if (hasScrim)
-        add<Rect>({.width = info.pixelWidth, .height = info.statusBarHeight, .anchorX = 0, .anchorY = 0, .fill = androidScrim});
+        add<Rect>({.width = info.pixelWidth,
+                   .height = info.statusBarHeight,
+                   .anchorX = 0,
+                   .anchorY = 0,
+                   .fill = androidScrim});
 
     Group& row = add<Group>();
     row.setY(info.statusBarHeight / 2);
@@ -77,7 +81,8 @@ void StatusBar::addBattery(Group& row, double right, Color ink)
                    .anchorX = 0,
                    .cornerRadius = 1.5 * point_,
                    .fill = ink});
-    row.add<Rect>({.x = right + 2 * point_, .width = 1.5 * point_, .height = 4 * point_, .cornerRadius = point_, .fill = faint});
+    row.add<Rect>(
+        {.x = right + 2 * point_, .width = 1.5 * point_, .height = 4 * point_, .cornerRadius = point_, .fill = faint});
 }
 
 } // namespace platform

@@ -42,9 +42,8 @@ std::optional<Face> registerFont(const std::string& path)
 bool mayHoldEmoji(const QString& text)
 {
     constexpr char16_t firstSymbol = 0x203C;
-    return std::ranges::any_of(text, [](QChar unit) {
-        return unit.unicode() >= firstSymbol && unit.category() != QChar::Other_PrivateUse;
-    });
+    return std::ranges::any_of(
+        text, [](QChar unit) { return unit.unicode() >= firstSymbol && unit.category() != QChar::Other_PrivateUse; });
 }
 
 ShapedText layOut(const QString& text, const QFont& font, std::optional<double> width, Align align)
@@ -154,9 +153,9 @@ std::shared_ptr<const ShapedText> Typesetter::shape(const Text::Options& options
 {
     const int pixelSize = static_cast<int>(std::max(1.0, std::min(roundHalfUp(options.fontSize), largestFontSize)));
     const std::optional<double> width = options.width > 0 ? options.width : std::nullopt;
-    const QByteArray key = QByteArray::fromStdString(
-        options.font + '\n' + std::to_string(pixelSize) + '\n' + std::to_string(width.value_or(0)) + '\n' +
-        std::to_string(static_cast<int>(options.align)) + options.text);
+    const QByteArray key = QByteArray::fromStdString(options.font + '\n' + std::to_string(pixelSize) + '\n' +
+                                                     std::to_string(width.value_or(0)) + '\n' +
+                                                     std::to_string(static_cast<int>(options.align)) + options.text);
     if (const auto* known = state_->shaped.object(key))
         return *known;
 
