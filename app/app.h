@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/config/config.h"
+#include "app/data/backend_connection.h"
+#include "app/misc/error_logger.h"
 #include "app_framework/framework.h"
 #include "app_framework/utils/typed_slots.h"
 
@@ -15,6 +17,9 @@ public:
     ~App() override;
 
     const Config config;
+    /// Screens need it only to drop the session token; requests go through `api`.
+    BackendConnection backend{platform.http, config.api};
+    ErrorLogger error_logger{platform, print};
 
     /// What a screen keeps for the run, since going back builds it anew. The screen declares a struct of its own:
     /// `app.remembered<GridMemory>().searchText`.
