@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/utf8.h"
 #include "platform/display/stage.h"
@@ -191,12 +192,13 @@ void Input::handleTouch(const TouchEvent& event)
         return;
     if (event.phase == TouchPhase::began) {
         feedback_.on();
+        isPressed_ = true;
         stage().setTouchFocus(&touchArea_);
-        return;
+    } else if (std::exchange(isPressed_, false)) {
+        feedback_.off();
+        stage().setTouchFocus(nullptr);
+        setFocus();
     }
-    feedback_.off();
-    stage().setTouchFocus(nullptr);
-    setFocus();
 }
 
 void Input::handleEdit(const TextFieldEvent& event)

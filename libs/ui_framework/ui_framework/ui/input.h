@@ -62,6 +62,7 @@ private:
     platform::Ref<platform::TextField> field_;
     std::string text_;
     InputValue value_;
+    bool isPressed_ = false;
 };
 
 } // namespace ui_framework

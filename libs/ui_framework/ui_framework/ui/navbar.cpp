@@ -90,7 +90,10 @@ Button& Navbar::addToRightButtons(ButtonOptions options)
 
 void Navbar::addCustomItemToRightButtons(Node& item, StackSlot slot)
 {
-    rightButtons_->insert(item, std::move(slot));
+    if (auto* button = dynamic_cast<Button*>(&item))
+        rightButtons_->insert(*button, std::move(slot));
+    else
+        rightButtons_->insert(item, std::move(slot));
 }
 
 void Navbar::setTitle(std::string text)

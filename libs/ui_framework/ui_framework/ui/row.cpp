@@ -1,6 +1,7 @@
 #include "ui_framework/ui/row.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/display/stage.h"
 #include "platform/services/random.h"
@@ -203,11 +204,12 @@ void Row::handleTouch(const TouchEvent& event)
     if (!options_.config.isActive || event.phase == TouchPhase::moved)
         return;
     if (event.phase == TouchPhase::began) {
+        isPressed_ = true;
         stage().setTouchFocus(this);
-        return;
+    } else if (std::exchange(isPressed_, false)) {
+        stage().setTouchFocus(nullptr);
+        options_.config.touchCallback(event);
     }
-    stage().setTouchFocus(nullptr);
-    options_.config.touchCallback(event);
 }
 
 Row& Ui::newRow(Group& parent, RowOptions options)

@@ -41,6 +41,7 @@ private:
     platform::Ref<Switch> switch_;
     platform::Ref<Button> button_;
     platform::Handle touchListener_;
+    bool isPressed_ = false;
 };
 
 } // namespace ui_framework
