@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "ui_framework/libs/helper.h"
 #include "ui_framework/overlays.h"
+#include "ui_framework/popups.h"
 #include "ui_framework/theme.h"
 #include "ui_framework/ui/widget_modules.h"
 #include "ui_framework/utils/device.h"
@@ -105,6 +106,7 @@ public:
     ScrollView& newScrollView(platform::Group& parent, ScrollViewOptions options);
     void setMouseEventsEnabledOnScrollView(bool isEnabled);
     NoData& newNoData(platform::Group& parent, NoDataOptions options);
+    void removeNoData(std::string_view tag);
     Statusbar& newStatusbar(platform::Group& parent, StatusbarOptions options);
     void setStatusbarMode(StatusbarMode mode) { statusbar.setMode(mode); }
     void statusbarIsVisible(bool isShown) { statusbar.isVisible(isShown); }
@@ -113,7 +115,14 @@ public:
     void setRowSettings(RowOptions changes);
     Tile& newTile(platform::Group& parent, TileOptions options);
     Info& newInfo(platform::Group& parent, InfoOptions options);
+    void removeInfo(std::string_view tag);
     SideMenu& newSideMenu(platform::Group& parent, SideMenuOptions options);
+    const LoaderModule loader{*this};
+    const SnackBarModule snackBar{*this};
+    const AlertModule alert{*this};
+    const InputPopupModule inputPopup{*this};
+    const SelectModule select{*this};
+    const InformationPopupModule infoPopup{*this};
 
     // For widgets.
 

@@ -68,7 +68,7 @@ Row::Row(Placement placement, Ui& ui, Options options)
     auto& content = add<Group>();
     if (*options_.line.isActive)
         drawLine();
-    if (config.renderer == RowRenderer::withActions)
+    if (config.renderer == RowDrawing::withActions)
         drawWithActions(content);
     else
         drawWithOneControl(content);

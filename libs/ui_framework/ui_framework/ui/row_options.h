@@ -11,13 +11,13 @@ namespace ui_framework {
 enum class RowStyle { standard, settingsCategory, settings, withActions };
 
 /// The first draws one control at the right end, the second all that are on.
-enum class RowRenderer { androidSettings, withActions };
+enum class RowDrawing { androidSettings, withActions };
 
 enum class RowEdge { bottom, top };
 
 struct RowConfig {
     std::optional<RowStyle> style; ///< `standard` when left out.
-    std::optional<RowRenderer> renderer;
+    std::optional<RowDrawing> renderer;
     std::optional<double> x;
     std::optional<double> y;
     std::optional<double> width;

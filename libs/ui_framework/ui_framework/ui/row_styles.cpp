@@ -36,7 +36,7 @@ RowOptions standardStyle(const Theme& theme, double height, const std::string& f
 {
     const Screen& screen = theme.screen;
     return {
-        .config = {.renderer = RowRenderer::androidSettings,
+        .config = {.renderer = RowDrawing::androidSettings,
                    .x = 0,
                    .y = 0,
                    .width = screen.contentWidth,
@@ -80,7 +80,7 @@ Styles stylesFrom(const RowOptions& standard, RowOptions category, RowOptions se
     return {{RowStyle::standard, standard},
             {RowStyle::settingsCategory, completed(std::move(category), standard)},
             {RowStyle::settings, completed(std::move(settings), standard)},
-            {RowStyle::withActions, completed({.config = {.renderer = RowRenderer::withActions}}, standard)}};
+            {RowStyle::withActions, completed({.config = {.renderer = RowDrawing::withActions}}, standard)}};
 }
 
 Styles androidStyles(const Theme& theme)
