@@ -80,6 +80,8 @@ void MomentumScroller::begin(const TouchEvent& event)
     isHeld_ = view_.contentBounds().contains({event.x, event.y});
     view_.stage().setTouchFocus(isHeld_ ? event.target : nullptr);
     if (!isHeld_) {
+        if (motion_ == Motion::measuring)
+            stop();
         if (axis_ == ScrollAxis::horizontal)
             checkHorizontal(true);
         else if (axis_ == ScrollAxis::vertical)
