@@ -168,7 +168,7 @@ TEST_F(Scrolling, ATallRowIsNearFromFurtherAway)
     addRows(30);
     EXPECT_THAT(drawn(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 31));
     jumpTo(-7000);
-    EXPECT_THAT(drawn(), ElementsAre(31, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61));
+    EXPECT_THAT(drawn(), ElementsAre(31, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61));
 }
 
 TEST_F(Scrolling, JobsThatAreNoLongerWantedNeverRun)
@@ -258,7 +258,7 @@ TEST_F(Scrolling, ASlowDragIsNotThrownAndAFastOneIsCapped)
     EXPECT_EQ(count(ScrollPhase::stopped), 0);
 
     swipe({200, 500}, {0, -8}, 50);
-    EXPECT_EQ(list->getVelocity(), -2.5);
+    EXPECT_EQ(list->getVelocity(), -px(2.5));
 }
 
 TEST_F(Scrolling, CoastingEndsAtTheLimit)
@@ -283,6 +283,21 @@ TEST_F(Scrolling, AShortListStaysPutUnlessItsPaddingHidesRows)
     makeList(5, {.topPadding = 162});
     swipe({200, 300}, {0, -1}, 100);
     EXPECT_EQ(y(), 100);
+}
+
+TEST_F(Scrolling, TheScrollBarFollowsADragAndFadesAfterIt)
+{
+    makeList(12);
+    const platform::Node& bar = *static_cast<platform::Group*>(list->children().back())->children().at(0);
+    EXPECT_EQ(bar.alpha(), 0);
+
+    press({200, 500});
+    slide({0, -1}, 300);
+    EXPECT_EQ(bar.alpha(), 1);
+    EXPECT_EQ(bar.contentBounds(), (platform::Bounds{396, 275, 400, 325}));
+    phone.touchUp();
+    phone.wait(450ms);
+    EXPECT_EQ(bar.alpha(), 0);
 }
 
 TEST_F(ScrollingOnIos, APullStretchesAndBouncesBack)

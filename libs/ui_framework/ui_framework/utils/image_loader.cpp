@@ -252,7 +252,9 @@ void ImageLoader::forget(const Image& image)
     Entry& entry = found->second;
     const auto isGone = [&image](const Ref<Image>& other) { return !other || other.get() == &image; };
     std::erase_if(entry.waiting, isGone);
-    if (isGone(entry.starter) && entry.waiting.empty())
+    if (isGone(entry.starter))
+        entry.starter = {};
+    if (!entry.starter && entry.waiting.empty())
         cancel(image.id());
 }
 
