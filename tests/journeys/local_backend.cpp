@@ -25,6 +25,13 @@ std::string backendFile(const std::string& name)
     return path;
 }
 
+std::string readMasterKey()
+{
+    std::string key;
+    std::ifstream{backendFile("master-key")} >> key;
+    return key;
+}
+
 bool runProgram(std::vector<std::string> words)
 {
     std::vector<char*> arguments;
@@ -42,7 +49,7 @@ bool runProgram(std::vector<std::string> words)
 
 LocalBackend::LocalBackend()
     : settings_(readSettingsFile(backendFile("config.json"))),
-      masterKey_(json::parse(std::ifstream{backendFile("keys.json")}).at("masterKey")),
+      masterKey_(readMasterKey()),
       client_({.dataDirectory = directory_.path()})
 {
 }

@@ -31,11 +31,12 @@ bool readLine(platform::Driver& driver, std::string& line)
 void reportFailure(int lineNumber, const std::string& line, std::string_view problem, const platform::Driver& driver)
 {
     std::cerr << "line " << lineNumber << ": " << line << '\n' << problem << '\n';
-    if (problem.find("isible") != problem.npos)
-        return;
-    std::cerr << "Visible texts:\n";
+    constexpr std::string_view heading = "visible texts:";
+    if (problem.find(heading) != problem.npos)
+        return; // The driver's own failures list them already.
+    std::cerr << heading << '\n';
     for (const std::string& text : driver.texts())
-        std::cerr << "  " << text << '\n';
+        std::cerr << "  \"" << text << "\"\n";
 }
 
 int drive(const platform::CommandLine& commandLine)

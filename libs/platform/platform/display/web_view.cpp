@@ -52,6 +52,15 @@ Handle WebView::onUrlRequest(std::function<void(const std::string& url)> listene
     return urlRequests_.subscribe(lifetime, std::move(listener));
 }
 
+std::vector<PageText> WebView::pageTexts() const
+{
+    std::vector<PageText> texts = page_ ? page_->texts() : std::vector<PageText>{};
+    const Bounds box = anchoredBox();
+    for (PageText& text : texts)
+        text.bounds = Transform{.dx = box.left, .dy = box.top}.mapBox(text.bounds).intersected(box);
+    return texts;
+}
+
 void WebView::paintOn(Canvas& canvas) const
 {
     canvas.fillBox(anchoredBox(), 0, white);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/keyboard.h"
 #include "platform/display/node.h"
@@ -10,6 +11,7 @@
 namespace platform {
 
 class WebPage;
+struct PageText;
 
 /// A web page inside the app.
 class WebView : public Node, private KeyboardClient {
@@ -31,6 +33,9 @@ public:
 
     /// Hears every address that the view is about to load, redirects included, never inside `request`.
     Handle onUrlRequest(std::function<void(const std::string& url)> listener);
+
+    /// The texts that the page has in view, in this object's own coordinates.
+    [[nodiscard]] std::vector<PageText> pageTexts() const;
 
     [[nodiscard]] std::optional<Bounds> opaqueBounds() const override { return anchoredBox(); }
     void paintOn(Canvas& canvas) const override;
