@@ -1,9 +1,36 @@
 #include "app/start_up/screen_registry.h"
 
-#include "app/app.h"
+#include "app/screen/fragment.h"
+#include "app/screen/scene.h"
+
+// In alphabetical order, like the lines below.
+#include "app/scenes/force_update/force_update.h"
+#include "app/scenes/maintenance/maintenance.h"
+#include "app/scenes/password_reset/password_reset.h"
 
 namespace fuvo {
 
-void registerScreens(App&) {}
+namespace {
+
+template <std::derived_from<Screen> Controller>
+void add(App& app, std::string name)
+{
+    const auto make = [&app](auto& container) -> std::unique_ptr<app_framework::Controller> {
+        return std::make_unique<Controller>(app, container);
+    };
+    if constexpr (std::derived_from<Controller, Fragment>)
+        app.mapFragment(std::move(name), make);
+    else
+        app.mapScene(std::move(name), make);
+}
+
+} // namespace
+
+void registerScreens(App& app)
+{
+    add<ForceUpdateScene>(app, "force_update");
+    add<MaintenanceScene>(app, "maintenance");
+    add<PasswordResetScene>(app, "password_reset");
+}
 
 } // namespace fuvo

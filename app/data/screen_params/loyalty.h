@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/data/records/loyalty.h"
+
+#include <functional>
+
+namespace fuvo {
+
+/// For the fragment "reward".
+struct RewardParams {
+    RewardPtr reward;
+    RewardRedeemedPtr redeemed; ///< Null for a reward of the catalogue.
+};
+
+/// The opener of "reward" fills these after loading it, each wrapped in `lifetime.guard`.
+struct RewardCallbacks {
+    std::function<void()> refreshParentScene;
+};
+
+} // namespace fuvo

@@ -1,0 +1,37 @@
+#include "app/scenes/force_update/force_update_view.h"
+
+#include "app/scenes/force_update/force_update.h"
+#include "ui_framework/ui/no_data.h"
+
+namespace fuvo {
+
+using namespace ui_framework;
+
+namespace {
+
+constexpr auto bulbGlyph = "\uF36C";
+
+PageOptions pageOf(ForceUpdateScene& scene)
+{
+    const ButtonOptions skip{
+        .config = {.style = ButtonStyle::flat, .touchCallback = [&scene] { scene.continueToApp(); }},
+        .label = {.text = "przejdź do aplikacji", .color = platform::white}};
+    return {.picture = scene.config.app.background_filename,
+            .hidesStatusbar = true,
+            .navbar = {{.title = "", .shadow = false, .lineIsActive = false, .buttons = {{.right = {skip}}}}},
+            .leaveButton = LeaveButton::none};
+}
+
+} // namespace
+
+ForceUpdateView::ForceUpdateView(ForceUpdateScene& scene, const std::string& description) : Page(scene, pageOf(scene))
+{
+    addNotice({.image = {.isActive = false},
+               .icon = {.isActive = true, .text = bulbGlyph, .color = ui.colors.white},
+               .title = {.text = text("message_update_required_title"), .color = ui.colors.white},
+               .description = {.text = description, .color = ui.colors.white},
+               .button = {{.config = {.style = ButtonStyle::raisedFill, .touchCallback = [&scene] { scene.update(); }},
+                           .label = {.text = text("btn_update")}}}});
+}
+
+} // namespace fuvo
