@@ -6,6 +6,7 @@
 #include "platform/display/stage.h"
 #include "platform/services/random.h"
 #include "ui_framework/ui.h"
+#include "ui_framework/ui/toast.h"
 
 namespace fuvo {
 
@@ -30,6 +31,19 @@ struct Groundwork {
     ui_framework::Ui ui;
 };
 
+/// Nobody must take a development or debug build for the real app.
+void showBuildNotices(ui_framework::Ui& ui, const Config& config)
+{
+    const auto show = [&ui](std::string text, std::optional<double> y) {
+        ui.newToast({.config = {.y = y, .color = platform::Color{1, 0, 0}},
+                     .label = {.text = std::move(text), .color = platform::white}});
+    };
+    if (!config.production)
+        show("!!! DEVELOPMENT !!!", ui.screen.contentHeight - ui.screen.toPx(100));
+    if (config.debug)
+        show("DEBUG", std::nullopt);
+}
+
 } // namespace
 
 struct RunningApp::Parts {
@@ -46,6 +60,8 @@ RunningApp::RunningApp(platform::Platform& platform, Config settings)
     : parts_(std::make_unique<Parts>(platform, std::move(settings)))
 {
     App& app = parts_->app;
+    showBuildNotices(app.ui, app.config);
+    styleWidgets(app.ui);
     registerScreens(app);
 }
 

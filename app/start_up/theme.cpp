@@ -1,6 +1,13 @@
 #include "app/start_up/theme.h"
 
 #include "ui_framework/ui.h"
+#include "ui_framework/ui/button_options.h"
+#include "ui_framework/ui/loader.h"
+#include "ui_framework/ui/navbar.h"
+#include "ui_framework/ui/progress_bar.h"
+#include "ui_framework/ui/row_options.h"
+#include "ui_framework/ui/select.h"
+#include "ui_framework/ui/statusbar.h"
 
 namespace fuvo {
 
@@ -42,6 +49,27 @@ void initToolkit(ui_framework::Ui& ui)
     ui.fonts.bold = "Quicksand-Bold";
     ui.fonts.regular = "Quicksand-Regular";
     ui.fonts.semi_bold = "Quicksand-SemiBold";
+}
+
+void styleWidgets(ui_framework::Ui& ui)
+{
+    using namespace ui_framework;
+    constexpr Color clear = platform::white.withAlpha(0);
+
+    ui.setRowSettings({.look = Look::ios, .config = {.style = RowStyle::settingsCategory, .color = clear}});
+    if (ui.config.isIos)
+        ui.statusbar.setMode(StatusbarMode::dark);
+    ui.statusbar.setColor(platform::white.withAlpha(0.8));
+    ui.navbar.setStyle({.font = ui.fonts.semi_bold,
+                        .textColor = ui.colors.accent,
+                        .buttonColor = ui.colors.accent,
+                        .fillColor = clear});
+    ui.select.setStyle({.config = {.color = ui.colors.primary}});
+    ui.loader.setStyle({.config = {.speed = std::chrono::seconds{1}},
+                        .icon = {.text = "\uF29C", .fontSize = ui.screen.toPx(44), .color = ui.colors.accent}});
+    ui.setButtonStyle(
+        {.config = {.style = ButtonStyle::back}, .icon = {.text = "\uF360", .fontSize = ui.screen.toPx(34)}});
+    ui.progressBar.set({.progressColor = ui.colors.primary});
 }
 
 } // namespace fuvo

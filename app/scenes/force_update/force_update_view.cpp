@@ -27,7 +27,7 @@ PageOptions pageOf(ForceUpdateScene& scene)
 ForceUpdateView::ForceUpdateView(ForceUpdateScene& scene, const std::string& description) : Page(scene, pageOf(scene))
 {
     addNotice({.image = {.isActive = false},
-               .icon = {.isActive = true, .text = bulbGlyph, .color = ui.colors.white},
+               .icon = {{.text = bulbGlyph, .color = ui.colors.white}},
                .title = {.text = text("message_update_required_title"), .color = ui.colors.white},
                .description = {.text = description, .color = ui.colors.white},
                .button = {{.config = {.style = ButtonStyle::raisedFill, .touchCallback = [&scene] { scene.update(); }},

@@ -1,0 +1,97 @@
+#include "app/tests/support/test_app.h"
+
+namespace fuvo {
+namespace {
+
+using nlohmann::json;
+using testing::AnyOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+using StartUpTest = TestApp;
+
+struct IosStartUpTest : TestApp {
+    IosStartUpTest() : TestApp(platform::DeviceKind::iphone) {}
+};
+
+json backendAt(const std::string& host)
+{
+    return {{"host", host}, {"applicationId", "id"}, {"restApiKey", "key"}};
+}
+
+TEST(ConfigTest, ChoosesTheEnvironmentAndKeepsDefaultsForBadValues)
+{
+    json file{{"api", backendAt("live")},
+              {"order_schedule_today_object_id", "today"},
+              {"development", {{"api", backendAt("test")}}},
+              {"app", {{"state", "multi_location"}}},
+              {"debug", "yes"},
+              {"payment", 3}};
+    const Config live = parseConfig(file.dump()).config.value();
+    EXPECT_EQ(live.api.host, "live");
+    EXPECT_EQ(live.app.state, AppState::multi_location);
+    EXPECT_FALSE(live.debug);
+
+    file["production"] = false;
+    const Config development = parseConfig(file.dump()).config.value();
+    EXPECT_EQ(development.api.host, "test");
+    EXPECT_EQ(development.order_schedule_today_object_id, "");
+}
+
+TEST(ConfigTest, SaysWhyTheAppCannotStart)
+{
+    EXPECT_THAT(parseConfig("{").error, HasSubstr("not a JSON object"));
+    EXPECT_THAT(parseConfig(R"({"api": {"host": "live"}})").error, HasSubstr("no backend settings"));
+    EXPECT_THAT(parseConfig(json{{"production", false}, {"api", backendAt("live")}}.dump()).error,
+                HasSubstr("development.api"));
+    EXPECT_THAT(loadConfig("absent.json").error, HasSubstr("absent.json"));
+}
+
+TEST_F(StartUpTest, AReleaseBuildIsSilent)
+{
+    app().print("anything");
+    device.advance(500ms);
+    EXPECT_THAT(device.system().logLines, IsEmpty());
+    EXPECT_THAT(phone.texts(), IsEmpty());
+}
+
+TEST_F(StartUpTest, OtherBuildsSaySoAndLogNoSecrets)
+{
+    settings.debug = true;
+    settings.production = false;
+    const std::string deviceId = device.platform().info.deviceId;
+    app().print({"sent", settings.api.restApiKey, deviceId});
+    phone.expect("!!! DEVELOPMENT !!!");
+    phone.expect("DEBUG");
+    EXPECT_THAT(device.system().logLines, Contains(HasSubstr("sent")));
+    EXPECT_THAT(device.system().logLines,
+                Not(Contains(AnyOf(HasSubstr(settings.api.restApiKey), HasSubstr(deviceId)))));
+}
+
+TEST_F(StartUpTest, ANewLaunchKeepsFilesAndForgetsTheRun)
+{
+    open("password_reset");
+    app().goTo("maintenance");
+    app().files.saveTableAsFile({{"kept", true}}, "note", true);
+    app().cache.set("key", 1);
+    app().remembered<int>() = 1;
+    quit();
+    device.advance(1s);
+
+    EXPECT_TRUE(app().files.loadFileAsTable("note", true));
+    EXPECT_FALSE(app().cache.get<int>("key"));
+    EXPECT_EQ(app().remembered<int>(), 0);
+    EXPECT_TRUE(app().isInputFree());
+}
+
+TEST_F(IosStartUpTest, UsesTheBuildsVersionAndADarkStatusBar)
+{
+    open("maintenance");
+    EXPECT_EQ(app().deviceUtil.appVersion, "2.4.8");
+    EXPECT_EQ(device.systemUi().statusBarStyle(), platform::StatusBarStyle::darkContent);
+}
+
+} // namespace
+} // namespace fuvo
