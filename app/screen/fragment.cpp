@@ -3,7 +3,8 @@
 namespace fuvo {
 
 Fragment::Fragment(App& application, app_framework::FragmentContainer& fragment)
-    : Screen(application, fragment, fragment.lifetime, fragment.add<platform::Group>(), fragment.add<platform::Group>()),
+    : Screen(application, fragment, fragment.lifetime, fragment.add<platform::Group>(),
+             fragment.add<platform::Group>()),
       container(fragment)
 {
     // Arguments are evaluated in no fixed order.

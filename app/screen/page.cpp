@@ -29,8 +29,10 @@ ButtonOptions closeButton(const Ui& ui, TouchCallback onTouch)
 } // namespace
 
 Page::Page(Screen& owner, PageOptions options)
-    : View(owner, options.loader), background(addBackground(options.color.value_or(config.app.home.background_color))),
-      statusbar(ui.newStatusbar(bars, options.statusbar)), navbar(addNavbar(options))
+    : View(owner, options.loader),
+      background(addBackground(options.color.value_or(config.app.home.background_color))),
+      statusbar(ui.newStatusbar(bars, options.statusbar)),
+      navbar(addNavbar(options))
 {
     if (!options.picture.empty())
         addBackgroundPicture(options.picture);
@@ -78,7 +80,7 @@ ScrollView& Page::addList(ScrollViewOptions options, ListUse use)
 void Page::addTitleRow(ScrollView& list, std::string title, std::optional<platform::Color> color, bool hasLine)
 {
     const RowOptions options{.config = {.style = RowStyle::settingsCategory},
-                             .title = {.text = std::move(title), .color = color, .isActive = true},
+                             .title = {.isActive = true, .text = std::move(title), .color = color},
                              .line = {.isActive = hasLine ? std::nullopt : std::optional{false}}};
     list.insertItem({.height = ui.getRowSettings(RowStyle::settingsCategory).config.height,
                      .isCategory = true,

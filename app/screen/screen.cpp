@@ -9,8 +9,14 @@ namespace fuvo {
 
 Screen::Screen(App& application, app_framework::ModuleContainer& container, const platform::Lifetime& visit,
                platform::Group& contentGroup, platform::Group& barsGroup)
-    : Controller(container), app(application), ui(application.ui), config(application.config), untilLeft(visit),
-      content(contentGroup), bars(barsGroup), module_(container)
+    : Controller(container),
+      app(application),
+      ui(application.ui),
+      config(application.config),
+      untilLeft(visit),
+      content(contentGroup),
+      bars(barsGroup),
+      module_(container)
 {
 }
 

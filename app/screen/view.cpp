@@ -13,8 +13,15 @@ namespace fuvo {
 using namespace platform;
 
 View::View(Screen& owner, LoaderUse loader)
-    : screen(owner), app(owner.app), ui(owner.ui), config(owner.config), content(owner.content), bars(owner.bars),
-      screenWidth(ui.screen.contentWidth), screenHeight(ui.screen.contentHeight), loaderUse_(std::move(loader))
+    : screen(owner),
+      app(owner.app),
+      ui(owner.ui),
+      config(owner.config),
+      content(owner.content),
+      bars(owner.bars),
+      screenWidth(ui.screen.contentWidth),
+      screenHeight(ui.screen.contentHeight),
+      loaderUse_(std::move(loader))
 {
 }
 
@@ -25,7 +32,8 @@ void View::showLoader()
     if (loaderUse_.locksInput)
         app.lockUiWhile(screen.lifetime);
     if (!loader_)
-        loader_ = ui.loader.create(bars, {.tag = loaderUse_.tag, .config = {.x = screenWidth / 2, .y = screenHeight / 2}});
+        loader_ =
+            ui.loader.create(bars, {.tag = loaderUse_.tag, .config = {.x = screenWidth / 2, .y = screenHeight / 2}});
 }
 
 void View::hideLoader()

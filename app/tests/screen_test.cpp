@@ -62,7 +62,9 @@ TEST_F(ScreenTest, GoesBackByButtonKeyAndSwipe)
     const std::function<void()> ways[] = {
         [this] { phone.tap("\uF360"); },
         [this] { phone.pressBack(); },
-        [this] { phone.drag({50, 900}, {device.stage().width() - 50, 900}); },
+        [this] {
+            phone.drag({50, 900}, {device.stage().width() - 50, 900});
+        },
     };
     for (const auto& leave : ways) {
         openFrom("home", "list", ListParams{"Zamówienia"});

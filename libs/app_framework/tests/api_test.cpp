@@ -14,15 +14,16 @@ protected:
     {
         RequestCatalogue catalogue;
         catalogue.add(fetch, [this](const CallOf<decltype(fetch)>& call) {
-            return http.send({.url = "https://example.com/" + call.query}, app.lifetime, [this, call](const auto& reply) {
-                ++effects;
-                if (reply.status == 200)
-                    call.onSuccess(reply.body.empty() ? nullptr : std::make_shared<std::string>(reply.body));
-                else if (reply.status == 401)
-                    call.onAbandoned();
-                else
-                    call.onError(reply.status);
-            });
+            return http.send(
+                {.url = "https://example.com/" + call.query}, app.lifetime, [this, call](const auto& reply) {
+                    ++effects;
+                    if (reply.status == 200)
+                        call.onSuccess(reply.body.empty() ? nullptr : std::make_shared<std::string>(reply.body));
+                    else if (reply.status == 401)
+                        call.onAbandoned();
+                    else
+                        call.onError(reply.status);
+                });
         });
         app.api.setUp(std::move(catalogue));
     }

@@ -53,7 +53,8 @@ protected:
             });
         }
         for (const std::string name : {"sheet", "popup"})
-            app.mapFragment(name, [this](auto& container) { return std::make_unique<Probe>(container, events, reactions); });
+            app.mapFragment(name,
+                            [this](auto& container) { return std::make_unique<Probe>(container, events, reactions); });
     }
 
     void visit(std::initializer_list<std::string> names)

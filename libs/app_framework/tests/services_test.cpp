@@ -54,7 +54,8 @@ TEST_F(JsonFilesTest, DeletesOnlyTemporaryFiles)
 TEST(StringsTest, LaysTheActiveLanguageOverTheDefault)
 {
     Strings strings;
-    EXPECT_THAT([&] { strings.setLanguage("pl"); }, ThrowsMessage<std::logic_error>(HasSubstr("default language first")));
+    EXPECT_THAT([&] { strings.setLanguage("pl"); },
+                ThrowsMessage<std::logic_error>(HasSubstr("default language first")));
     strings.setDefaultLanguage("pl", {{"yes", "tak"}, {"no", "nie"}, {"slogans", StringList{"a", "b"}}});
     EXPECT_THAT([&] { strings.setLanguage("en"); }, ThrowsMessage<std::logic_error>(HasSubstr("Add language first")));
     EXPECT_FALSE(strings.findKey("yes"));
@@ -80,8 +81,8 @@ TEST_F(PrinterTest, HeadsALineWithItsSourceLineAndDumpsRecordsByName)
 
     EXPECT_THAT(print.lines(),
                 ElementsAre("  " + std::to_string(line) + ": \ta\t1\tnil\torder\t", " [order] = ", " {",
-                            "   code = 'A7'", "   [items]=", "   {", "     count = 2", "     [options]={}", "   }", " }",
-                            testing::EndsWith(": \t'nothing' = {} - empty table")));
+                            "   code = 'A7'", "   [items]=", "   {", "     count = 2", "     [options]={}", "   }",
+                            " }", testing::EndsWith(": \t'nothing' = {} - empty table")));
 }
 
 TEST_F(PrinterTest, MasksSecrets)
