@@ -97,7 +97,7 @@ double ModalCard::drawFace(double marginUnits, std::optional<double> shadowWidth
     options.startAlpha = config_.shadowStartAlpha.value_or(shadowAlpha.value_or(options.startAlpha));
     Shadow& shadow = ui_.newShadow(card_, options);
     shadow.setAnchorY(0);
-    shadow.setY(top);
+    shadow.setY(top + shadow.strokeWidth() / 2);
     shadow.toBack();
     return height;
 }
