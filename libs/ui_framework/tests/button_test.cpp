@@ -153,6 +153,20 @@ TEST(TvButton, AnswersTheRemoteControl)
 
 using ShadowTest = ToolkitTest;
 
+TEST_F(ShadowTest, ShowsAsASoftEdgeMainlyBelowItsObject)
+{
+    scene.setPosition(400, 400);
+    scene.add<Rect>({.width = 600, .height = 600});
+    ui.newShadow(scene, {.width = 200, .height = 200, .radius = 20, .offset = 8, .strokeWidth = 20});
+    scene.add<Rect>({.width = 200, .height = 200, .cornerRadius = 20});
+
+    const auto shade = [this](double y) { return 1 - phone.colorAt({400, y}).red; };
+    EXPECT_GT(shade(501), 0.2);
+    EXPECT_NEAR(shade(510), 0.11, 0.03);
+    EXPECT_EQ(shade(520), 0);
+    EXPECT_LT(shade(298), 0.03);
+}
+
 TEST_F(ShadowTest, DerivesOffsetAndOutlineFromEachOther)
 {
     const struct {

@@ -113,6 +113,26 @@ TEST_F(InputTest, ThePlaceholderFloatsUpAndATextRaisesItAtOnce)
     EXPECT_NEAR(rise(), px(19), 1) << "the earlier move must not pull it back over the text";
 }
 
+TEST_F(InputTest, SettingTheTextOfAnOpenOneDoesNotDrawItOverTheField)
+{
+    auto& input = newInput("ulica");
+    phone.type("Ulica", "Długa");
+    input.setText("Krótka");
+    EXPECT_TRUE(phone.shows("Długa"));
+    EXPECT_FALSE(phone.shows("Krótka"));
+}
+
+TEST_F(InputTest, AClosingCallbackMayPassTheKeyboardOn)
+{
+    auto& next = newInput("numer");
+    auto& first = newInput("ulica", {.removeFocusCalllback = [&] { next.setFocus(); }});
+    first.setFocus();
+    first.removeFocus();
+    phone.wait(50ms);
+    phone.insertText("7");
+    EXPECT_EQ(next.getText(), "7");
+}
+
 TEST_F(InputTest, SurvivesBeingRemovedByItsOwnCallback)
 {
     auto& input = newInput("kod");

@@ -49,6 +49,11 @@ void Shape::setStrokeWidth(double width)
     changeGeometry(strokeWidth_, std::max(0.0, width));
 }
 
+void Shape::setStrokeFeathered(bool isFeathered)
+{
+    changeLooks(isStrokeFeathered_, isFeathered);
+}
+
 double Shape::cornerRadius() const
 {
     return cornerRadius_;
@@ -84,7 +89,11 @@ void Shape::paintOn(Canvas& canvas) const
 
 void Shape::paintStroke(Canvas& canvas) const
 {
-    if (strokeWidth_ > 0)
+    if (strokeWidth_ <= 0)
+        return;
+    if (const auto* gradient = std::get_if<Gradient>(&stroke_); gradient && isStrokeFeathered_)
+        canvas.featherBox(anchoredBox(), drawnRadius(), *gradient, strokeWidth_);
+    else
         canvas.strokeBox(anchoredBox(), drawnRadius(), stroke_, strokeWidth_);
 }
 

@@ -14,6 +14,10 @@ public:
     void setStroke(const Paint& stroke);
     [[nodiscard]] double strokeWidth() const;
     void setStrokeWidth(double width);
+
+    /// Makes a gradient stroke run outwards all around, `top` at its inner edge and `bottom` at its outer: a soft edge.
+    void setStrokeFeathered(bool isFeathered);
+
     [[nodiscard]] double cornerRadius() const;
     void setCornerRadius(double radius);
 
@@ -33,6 +37,7 @@ private:
     Paint stroke_ = white;
     double strokeWidth_ = 0;
     double cornerRadius_ = 0;
+    bool isStrokeFeathered_ = false;
 };
 
 class Rect : public Shape {

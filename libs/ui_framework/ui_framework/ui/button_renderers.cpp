@@ -135,6 +135,7 @@ private:
             .stroke = Gradient{config_.color.value_or(black.withAlpha(0.3)), transparent},
             .strokeWidth = floatingRimWidth,
         });
+        parts_.background->setStrokeFeathered(true);
         drawContent();
         drawShadow(radius);
     }

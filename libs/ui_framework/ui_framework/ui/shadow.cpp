@@ -28,7 +28,10 @@ Rect::Options outline(const Ui& ui, const ShadowOptions& shadow)
 
 } // namespace
 
-Shadow::Shadow(Placement placement, Ui& ui, const Options& options) : Rect(placement, outline(ui, options)) {}
+Shadow::Shadow(Placement placement, Ui& ui, const Options& options) : Rect(placement, outline(ui, options))
+{
+    setStrokeFeathered(true);
+}
 
 Shadow& Ui::newShadow(Group& parent, ShadowOptions options)
 {

@@ -19,7 +19,7 @@ struct ShadowOptions {
     double anchorY = 0.5;
 };
 
-/// A rounded box whose outline fades downwards from translucent black. It is made on top of its parent's children like
+/// A rounded box whose outline fades outwards from translucent black. It is made on top of its parent's children like
 /// any object: make it before the thing that casts it, or send it to the back.
 class Shadow : public platform::Rect {
 public:

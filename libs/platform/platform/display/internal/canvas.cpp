@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
 #include <algorithm>
+#include <array>
 
 #include "platform/display/internal/glyphs.h"
 #include "platform/display/internal/picture_store.h"
@@ -157,6 +159,38 @@ void Canvas::strokeBox(const Bounds& box, double radius, const Paint& paint, dou
     painter_.setPen(QPen{brushFor(paint, outer), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin});
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRoundedRect(toQt(outer.grown(-penWidth / 2)), radius * scale, radius * scale);
+}
+
+void Canvas::featherBox(const Bounds& box, double radius, const Gradient& gradient, double width)
+{
+    const auto [outer, scale] = place(box.grown(width / 2));
+    const double corner =
+        std::floor(std::min({std::max(radius + width / 2, width) * scale, outer.width() / 2, outer.height() / 2}));
+    if (corner < 1)
+        return;
+
+    // Corners and sides share one ramp, which starts at the line through the corners' centres.
+    const double innerEdge = std::max(0.0, 1 - width * scale / corner);
+    QGradientStops ramp{{innerEdge, toQt(gradient.top)}, {1, toQt(gradient.bottom)}};
+    if (innerEdge > 0)
+        ramp.prepend({std::max(0.0, innerEdge - 1 / corner), toQt(gradient.top.withAlpha(0))});
+    const auto fill = [&](QPointF from, QPointF to, QGradient&& blend) {
+        blend.setStops(ramp);
+        painter_.fillRect(QRectF{from, to}.normalized(), blend);
+    };
+
+    const QRectF core = toQt(outer.grown(-corner));
+    const std::array centres{core.topLeft(), core.topRight(), core.bottomRight(), core.bottomLeft()};
+    const std::array<QPointF, 4> outwards{{{0, -corner}, {corner, 0}, {0, corner}, {-corner, 0}}};
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    for (std::size_t side = 0; side < centres.size(); ++side) {
+        const std::size_t next = (side + 1) % centres.size();
+        const QPointF end = centres[next];
+        if (centres[side] != end)
+            fill(centres[side], end + outwards[side], QLinearGradient{end, end + outwards[side]});
+        fill(end, end + outwards[side] + outwards[next], QRadialGradient{end, corner});
+    }
+    painter_.setRenderHint(QPainter::Antialiasing);
 }
 
 void Canvas::drawPicture(const PictureSource& source, const Bounds& box, double radius, Color tint)

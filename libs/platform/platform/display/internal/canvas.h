@@ -24,6 +24,9 @@ public:
 
     void fillBox(const Bounds& box, double radius, const Paint& paint);
     void strokeBox(const Bounds& box, double radius, const Paint& paint, double width);
+
+    /// An outline whose gradient runs from its inner edge to its outer edge.
+    void featherBox(const Bounds& box, double radius, const Gradient& gradient, double width);
     void drawPicture(const PictureSource& source, const Bounds& box, double radius, Color tint);
 
     /// Cuts off what lies below the box.
