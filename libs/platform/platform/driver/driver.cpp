@@ -186,7 +186,7 @@ bool Driver::scrollUntilShown(std::string_view text, Point grip, double step)
         std::vector<VisibleText> now = visibleTexts(surface_.stage());
         if (const auto match = bestMatch(now, text); match && match->isWhole)
             return true;
-        if (stroke > 0 && now == before)
+        if (!now.empty() && now == before)
             break;
         before = std::move(now);
 

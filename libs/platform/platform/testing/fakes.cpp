@@ -89,7 +89,7 @@ void FakeWebEngine::navigate(const std::string& url)
         if (!pages_.empty())
             pages_.back()->listener.onUrlRequest(url);
     });
-    advance(loop_, 0ms);
+    runFor(loop_, 0ms);
 }
 
 std::unique_ptr<WebPage> FakeWebEngine::openPage(WebPageListener listener)
@@ -113,7 +113,7 @@ Timestamp TestClock::now() const
     return std::chrono::floor<std::chrono::seconds>(launch_ + loop_.now());
 }
 
-void advance(EventLoop& loop, Milliseconds time)
+void runFor(EventLoop& loop, Milliseconds time)
 {
     const Milliseconds end = loop.now() + time;
     for (auto due = loop.nextDue(); due && *due <= end; due = loop.nextDue())

@@ -17,7 +17,7 @@
 namespace platform {
 
 /// Moves a loop's clock on, stopping at every timer and frame on the way.
-void advance(EventLoop& loop, Milliseconds time);
+void runFor(EventLoop& loop, Milliseconds time);
 
 /// Notes what the app asks of the system.
 class RecordingSystem final : public System {

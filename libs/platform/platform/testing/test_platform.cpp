@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -41,7 +42,7 @@ struct TestPlatform::Parts {
     FakeWebEngine web{loop};
     ScriptedHttp http{loop, files};
     Surface surface{{info, loop, files, clock, web}};
-    Driver driver{surface, [this](Milliseconds time) { platform::advance(loop, time); }};
+    Driver driver{surface, [this](Milliseconds time) { runFor(loop, time); }};
     Platform platform{info,        loop, surface.stage(), surface.systemUi(), system, clock, random, files, http,
                       credentials, push};
     Lifetime lifetime;
@@ -130,7 +131,18 @@ TestFiles& TestPlatform::files()
 
 void TestPlatform::advance(Milliseconds time)
 {
-    platform::advance(loop(), time);
+    runFor(loop(), time);
+}
+
+Color TestPlatform::paintFrame(Point probe, PictureDecoding decoding)
+{
+    constexpr double scale = 0.5;
+    QImage frame{qRound(stage().width() * scale), qRound(stage().height() * scale), QImage::Format_RGB32};
+    QPainter painter{&frame};
+    painter.scale(scale, scale);
+    surface().paint(painter, decoding);
+    const QColor color = frame.pixelColor(qRound(probe.x * scale), qRound(probe.y * scale));
+    return Color::fromBytes(color.red(), color.green(), color.blue());
 }
 
 void TestPlatform::relaunch()

@@ -42,6 +42,9 @@ public:
     /// Moves the clock on, stopping at every timer and frame on the way.
     void advance(Milliseconds time);
 
+    /// Paints a frame as a window of half the screen's size would, and answers its colour at a point of the screen.
+    Color paintFrame(Point probe = {}, PictureDecoding decoding = PictureDecoding::immediate);
+
     /// Leaves the phone as a fresh launch finds it: an empty screen, with the same files, credentials, scripted answers
     /// and wall clock. Destroy the app first. All references to the phone's parts stay good.
     void relaunch();

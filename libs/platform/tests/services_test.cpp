@@ -1,0 +1,58 @@
+#include <filesystem>
+
+#include "platform/core/encoding.h"
+#include "platform/core/utf8.h"
+#include "stage_fixture.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Services = StageFixture;
+
+TEST(Characters, AreCountedAndConvertedWhole)
+{
+    EXPECT_EQ(utf8::upper("zażółć"), "ZAŻÓŁĆ");
+    EXPECT_EQ(utf8::length("żó🍕"), 3u);
+    EXPECT_EQ(utf8::slice("żó🍕x", 1, 2), "ó🍕");
+    EXPECT_EQ(utf8::slice("żó", 5), "");
+    EXPECT_EQ(utf8::encode(U'🍕'), "🍕");
+    EXPECT_EQ(percentEncode("ł &~"), "%C5%82%20%26~");
+    EXPECT_EQ(percentDecode("%C5%82 100% %zz%4"), "ł 100% %zz%4");
+    EXPECT_EQ(sha1("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+}
+
+TEST_F(Services, FilesArePrivateAndStayInTheirDirectory)
+{
+    using std::filesystem::perms;
+    Files& files = phone.files();
+    const FileName saved{"saved.json", Directory::documents};
+    ASSERT_TRUE(files.write(saved, "old"));
+    ASSERT_TRUE(files.write(saved, "new"));
+    EXPECT_EQ(files.read(saved), "new");
+    EXPECT_EQ(std::filesystem::status(*files.path(saved)).permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_THAT(files.list(Directory::documents), ElementsAre("saved.json"));
+
+    for (const std::string& name :
+         {std::string{"../documents/saved.json"}, *files.path(saved), std::string{"a\0b", 3}, std::string{}}) {
+        EXPECT_FALSE(files.write({name, Directory::temporary}, "x")) << name;
+        EXPECT_FALSE(files.read({name, Directory::temporary})) << name;
+    }
+    EXPECT_FALSE(files.write({"new.png"}, "x"));
+}
+
+TEST_F(Services, TheWallClockKnowsItsZoneAndCarriesOver)
+{
+    TestClock& clock = phone.clock();
+    phone.advance(90s);
+    EXPECT_EQ(clock.localNow(), (LocalTime{2024, 6, 12, 12, 1, 30, 4}));
+    EXPECT_EQ(clock.toLocal(clock.fromLocal({2024, 12, 31, 24, 61})), (LocalTime{2025, 1, 1, 1, 1, 0, 4}));
+    EXPECT_EQ(clock.fromLocal({2024, 3, 32}) - clock.fromLocal({2024, 3, 31}), 23h);
+    EXPECT_EQ(clock.toLocal(clock.fromLocal({2024, 3, 31, 2, 30})), (LocalTime{2024, 3, 31, 3, 30, 0, 1}));
+    clock.setZone("UTC");
+    EXPECT_EQ(clock.localNow().hour, 10);
+}
+
+} // namespace
+} // namespace platform
