@@ -6,8 +6,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "platform/core/qt_application.h"
 #include "platform/host/desktop_phone.h"
-#include "platform/host/qt_application.h"
 
 namespace platform {
 namespace {

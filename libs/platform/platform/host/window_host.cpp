@@ -8,9 +8,9 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include "platform/core/qt_application.h"
 #include "platform/host/desktop_phone.h"
 #include "platform/host/phone_window.h"
-#include "platform/host/qt_application.h"
 #include "platform/host/real_time.h"
 
 namespace platform {

@@ -1,11 +1,13 @@
 #include "platform/testing/test_platform.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <stdexcept>
+
+#include "platform/core/qt_application.h"
 
 namespace platform {
 namespace {
@@ -55,7 +57,7 @@ TestPlatform::TestPlatform(DeviceKind kind, Environment environment)
 
 TestPlatform::TestPlatform(SystemInfo info)
 {
-    ensureGuiApplication();
+    startQt(Display::offscreen);
     parts_ = std::make_unique<Parts>(std::move(info));
     loop().fatalErrors.subscribe(parts_->lifetime, [](const UnhandledError& error) {
         throw std::runtime_error("unhandled error: " + error.errorMessage + " (" + error.stackTrace + ")");
@@ -154,18 +156,6 @@ void TestPlatform::relaunch()
     system().hasQuit = false;
 }
 
-void ensureGuiApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static char name[] = "tests";
-    static char* arguments[] = {name, nullptr};
-    static int argumentCount = 1;
-    // Never destroyed: at exit, parts of Qt that it needs are already gone. Qt itself keeps the pointer.
-    new QGuiApplication(argumentCount, arguments);
-}
-
 std::string pngBytes(int width, int height, Color color)
 {
     QImage image{width, height, QImage::Format_ARGB32};
@@ -177,9 +167,3 @@ std::string pngBytes(int width, int height, Color color)
 }
 
 } // namespace platform
-
-/// The system's font library keeps its configuration behind offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}

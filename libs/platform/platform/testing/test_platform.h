@@ -54,9 +54,6 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-/// Makes the process's one QGuiApplication, with no display, unless there is one already.
-void ensureGuiApplication();
-
 /// The bytes of a PNG file of one colour, to store or to serve.
 [[nodiscard]] std::string pngBytes(int width, int height, Color color = white);
 

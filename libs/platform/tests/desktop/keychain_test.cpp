@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/host/qt_application.h"
+#include "platform/core/qt_application.h"
 
 namespace platform {
 namespace {

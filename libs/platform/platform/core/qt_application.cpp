@@ -1,4 +1,4 @@
-#include "platform/host/qt_application.h"
+#include "platform/core/qt_application.h"
 
 #include <stdexcept>
 
@@ -40,3 +40,9 @@ void startQt(Display display)
 }
 
 } // namespace platform
+
+/// The system's font library keeps its configuration behind offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
