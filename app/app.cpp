@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "app/data/strings_pl.h"
+
 namespace fuvo {
 
 namespace {
@@ -13,14 +15,62 @@ Config completeVersions(Config config, app_framework::DeviceUtil& device)
     return config;
 }
 
+std::function<std::string()> idSource(app_framework::Helper& helper)
+{
+    return [&helper] { return helper.guidGenerate().value(); };
+}
+
 } // namespace
 
 App::App(ui_framework::Ui& toolkit, app_framework::Printer& printer, Config settings)
     : Framework(toolkit, printer, {.enable = {.masterTab = true}, .passPhrase = settings.files_pass_phrase}),
-      config(completeVersions(std::move(settings), deviceUtil))
+      config(completeVersions(std::move(settings), deviceUtil)),
+      save_data(files, platform.credentials, platform.info, idSource(helper)),
+      temp_data(config.privacy_policy_url),
+      availability_tag_data(temp_data),
+      temp_helper(platform.clock, platform.info.environment, print),
+      stores(platform.clock),
+      services{.user_preferences = UserPreferences{files},
+               .schedule = Schedule{temp_helper},
+               .product_options = ProductOptions{api, currency},
+               .delivery = Delivery{temp_data},
+               .loyalty_card = LoyaltyCard{api, save_data},
+               .onboarding = Onboarding{files, ui, print},
+               .notification_from_store = NotificationFromStore{api, ui, strings, temp_data, stores},
+               .products = Products{platform.clock}},
+      store_basket(api, ui, strings, services.analytics, currency, idSource(helper)),
+      orders(api, *this, ui),
+      agreements(platform.push, platform.clock),
+      favorite_stores(temp_data, api, ui, strings),
+      online_payments(api, ui, config.payment),
+      app_rating(ui, strings, save_data, config),
+      promo_codes(files, api, platform.clock)
 {
+    strings.setDefaultLanguage(language, polishStrings());
+    strings.setLanguage(language);
 }
 
 App::~App() = default;
+
+void App::forgetCustomer()
+{
+    temp_data.unset(temp::userObjectId, temp::deviceObjectId, temp::userIsVerified, temp::userMobileNumber,
+                    temp::userDisplayName, temp::email, temp::primaryDeliveryAddress, temp::primaryDeliveryLocation,
+                    temp::orderCollected, temp::orderNotCollected, temp::newUser, temp::userActivityAddedToBasket,
+                    temp::userActivityPurchaseCompleted);
+    temp_data.clear(temp::userDietPreferences);
+    temp_data.set(temp::temporaryUsername, true);
+    save_data.unset(saved::userActivityObjectId);
+
+    services.user_preferences.clear();
+    services.loyalty_card.forgetCustomer();
+    services.notification_from_store.setInitialState({});
+    store_basket.clearBasket();
+    orders.forgetCustomer();
+    agreements.forgetCustomer();
+    favorite_stores.forgetCustomer();
+    promo_codes.forgetCustomer();
+    cache.clear();
+}
 
 } // namespace fuvo

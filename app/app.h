@@ -1,8 +1,21 @@
 #pragma once
 
 #include "app/config/config.h"
+#include "app/data/availability_tag.h"
 #include "app/data/backend_connection.h"
+#include "app/data/save_data.h"
+#include "app/data/temp_data.h"
+#include "app/misc/agreements.h"
+#include "app/misc/app_rating.h"
+#include "app/misc/basket.h"
 #include "app/misc/error_logger.h"
+#include "app/misc/favorite_stores.h"
+#include "app/misc/helper.h"
+#include "app/misc/online_payments.h"
+#include "app/misc/orders.h"
+#include "app/misc/promo_codes.h"
+#include "app/misc/stores.h"
+#include "app/services/services.h"
 #include "app_framework/framework.h"
 #include "app_framework/utils/typed_slots.h"
 
@@ -20,6 +33,28 @@ public:
     /// Screens need it only to drop the session token; requests go through `api`.
     BackendConnection backend{platform.http, config.api};
     ErrorLogger error_logger{platform, print};
+
+    const std::string language = "pl";
+    /// The open store's, once there is one.
+    std::string currency = "pln";
+
+    SaveData save_data;
+    TempData temp_data;
+    AvailabilityTagData availability_tag_data;
+    TempHelper temp_helper;
+    Stores stores;
+    Services services;
+    Basket store_basket;
+    Orders orders;
+    Agreements agreements;
+    FavoriteStores favorite_stores;
+    OnlinePayments online_payments;
+    AppRating app_rating;
+    PromoCodes promo_codes;
+
+    /// Drops all that the app holds about the customer, in memory and on the device, and whatever the services still
+    /// await for them. The saved login and the session token are the API layer's to drop.
+    void forgetCustomer();
 
     /// What a screen keeps for the run, since going back builds it anew. The screen declares a struct of its own:
     /// `app.remembered<GridMemory>().searchText`.

@@ -1,9 +1,11 @@
 #include "app/start_up/running_app.h"
 
 #include "app/app.h"
+#include "app/start_up/order_refresh.h"
 #include "app/start_up/screen_registry.h"
 #include "app/start_up/theme.h"
 #include "platform/display/stage.h"
+#include "platform/services/push_client.h"
 #include "platform/services/random.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/toast.h"
@@ -44,6 +46,26 @@ void showBuildNotices(ui_framework::Ui& ui, const Config& config)
         show("DEBUG", std::nullopt);
 }
 
+void startPush(App& app, OrderRefresh& refresh)
+{
+    const Config::Push& push = app.config.push;
+    app.platform.push.init({push.host, push.applicationId, push.senderNumber}, app.lifetime,
+                           [&refresh](const platform::PushNotification&) { refresh.DidReceiveRemoteNotification(); });
+    app.platform.push.clearNotifications();
+}
+
+void listenToDirector(App& app, OrderRefresh& refresh)
+{
+    app.addStatusListener([&app](const std::string& status, const std::string& name) {
+        app.error_logger.log("scene manager", status);
+        app.services.analytics.setCurrentScreen(name, "screen");
+    });
+    app.setOnSystemEventCallback([&refresh](app_framework::SystemEvent event) {
+        if (event == app_framework::SystemEvent::resume)
+            refresh.onResume();
+    });
+}
+
 } // namespace
 
 struct RunningApp::Parts {
@@ -54,13 +76,16 @@ struct RunningApp::Parts {
 
     Groundwork groundwork;
     App app;
+    OrderRefresh orderRefresh{app.platform.loop, app.orders};
 };
 
 RunningApp::RunningApp(platform::Platform& platform, Config settings)
     : parts_(std::make_unique<Parts>(platform, std::move(settings)))
 {
     App& app = parts_->app;
+    startPush(app, parts_->orderRefresh);
     showBuildNotices(app.ui, app.config);
+    listenToDirector(app, parts_->orderRefresh);
     styleWidgets(app.ui);
     registerScreens(app);
 }

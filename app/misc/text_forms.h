@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/data/records/common.h"
+
+namespace fuvo {
+
+/// The shortest decimal form with at most 14 significant digits, whatever the locale: "12", "12.5", "0.3".
+[[nodiscard]] std::string numberText(double value);
+
+/// "9:05".
+[[nodiscard]] std::string clockText(TimeOfDay time);
+
+/// Lower-cases a text and takes the marks off its Polish letters: "Łódź" becomes "lodz".
+[[nodiscard]] std::string foldPolishLetters(std::string_view text);
+
+/// The same for small letters only, leaving capitals as they are.
+[[nodiscard]] std::string withoutPolishMarks(std::string text);
+
+[[nodiscard]] std::string replaceAll(std::string text, std::string_view from, std::string_view to);
+
+/// "05".
+[[nodiscard]] std::string twoDigits(int value);
+
+} // namespace fuvo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "app/data/records/store.h"
+#include "app/misc/collaborators.h"
+
+namespace fuvo {
+
+struct OrderForm;
+
+enum class DeliveryStatus { error, not_available, address_missing, too_far, ok };
+
+/// Whether a store delivers to the customer, for how much and how fast.
+class Delivery {
+public:
+    struct Terms {
+        double price = 0;
+        double minimum_order = 0;
+
+        bool operator==(const Terms&) const = default;
+    };
+
+    explicit Delivery(const TempData& tempData) : tempData_(tempData) {}
+
+    /// `error` for no store.
+    [[nodiscard]] DeliveryStatus getStatus(const StorePtr& store) const;
+
+    /// The terms of the nearest zone that reaches the customer, else the store's own. Sorts the store's zones.
+    [[nodiscard]] static Terms getDeliveryPrice(Store& store);
+
+    [[nodiscard]] static std::chrono::seconds changeDistanceToDuration(double kilometres);
+
+    /// The form's own duration, else that of the way between the points, else twenty minutes.
+    [[nodiscard]] static std::chrono::seconds
+    getDeliveryDuration(const OrderForm* form, std::optional<GeoPoint> from = {}, std::optional<GeoPoint> to = {});
+
+private:
+    const TempData& tempData_;
+};
+
+} // namespace fuvo
