@@ -60,7 +60,7 @@ void Device::classifySimulated()
         return std::ranges::count(models, deviceModel) > 0;
     };
     isSimulator = true;
-    appVersion = "1";
+    appVersion = std::to_string(1);
     isAndroid = isOneOf({"Galaxy Tab", "KFTT", "GT-I9300", "Sensation", "GenericAndroidDevice", "SM-G900S", "AFTV"});
     isIos = !isAndroid;
     isTv = deviceModel == "AFTV";

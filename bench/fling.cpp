@@ -1,0 +1,124 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "card_list.h"
+#include "ui_framework/libs/scroll_view/scroll_view.h"
+#include "ui_framework/ui.h"
+
+namespace bench {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace ui_framework;
+
+constexpr int cardsFlungThrough = 50;
+
+/// A thumb that throws a list again whenever it slows down, back and forth over the same stretch.
+class Thumb {
+public:
+    Thumb(platform::TestPlatform& phone, const ScrollView& list)
+        : driver_(phone.driver()), list_(list), start_(list.getPosition().y)
+    {
+    }
+
+    /// Call it once a frame.
+    void move()
+    {
+        if (framesHeld_ > 0)
+            drag();
+        else if (std::abs(list_.getVelocity()) < slowSpeed)
+            touchDown();
+    }
+
+private:
+    static constexpr double slowSpeed = 2;
+    static constexpr double pixelsPerFrame = 120;
+    static constexpr double turningMargin = 10 * cardPitch;
+    static constexpr int framesOfAThrow = 4;
+
+    void touchDown()
+    {
+        const double travelled = start_ - list_.getPosition().y;
+        if (travelled < turningMargin)
+            step_ = -pixelsPerFrame;
+        else if (travelled > cardsFlungThrough * cardPitch - turningMargin)
+            step_ = pixelsPerFrame;
+        finger_ = list_.contentBounds().center();
+        driver_.touchDown(finger_);
+        framesHeld_ = 1;
+    }
+
+    void drag()
+    {
+        finger_.y += step_;
+        driver_.touchMove(finger_);
+        if (++framesHeld_ > framesOfAThrow) {
+            driver_.touchUp();
+            framesHeld_ = 0;
+        }
+    }
+
+    platform::Driver& driver_;
+    const ScrollView& list_;
+    double start_;
+    platform::Point finger_;
+    double step_ = 0;
+    int framesHeld_ = 0;
+};
+
+/// Whole frames of flings through the middle of a scroll view: touches, momentum, drawing and recycling rows, painting.
+void fling(benchmark::State& state, int cards)
+{
+    platform::TestPlatform phone;
+    Ui ui{phone.platform()};
+    ui.init({.screenScale = ScreenScale::manual, .enable = {Widget::scrollView}});
+    const auto photo = storePhoto(phone, "photo", 1200, 800);
+
+    addBackground(phone.stage());
+    ScrollView& list = ui.newScrollView(phone.stage().root(), {.horizontalScrollDisabled = true});
+    int cardsDrawn = 0;
+    for (int card = 0; card < cards; ++card) {
+        list.insertItem({.height = double{cardPitch}, .onRender = [&, card](ScrollRow& row) {
+                             auto& corner = row.add<platform::Group>();
+                             corner.setPosition(-row.contentWidth / 2, -row.contentHeight / 2);
+                             addCard(corner, card, 0, photo);
+                             ++cardsDrawn;
+                         }});
+    }
+    list.updateScrollSize();
+    phone.advance(100ms);
+    list.scrollToPosition({.y = (cardsFlungThrough - cards) / 2.0 * cardPitch, .time = 0ms});
+    phone.advance(100ms);
+
+    QImage screen = blankScreen();
+    paintFrame(phone, screen, platform::PictureDecoding::immediate);
+    Thumb thumb{phone, list};
+    for (auto _ : state) {
+        thumb.move();
+        phone.advance(17ms);
+        paintFrame(phone, screen, platform::PictureDecoding::immediate);
+    }
+    phone.stage().clear();
+
+    if (cardsDrawn < cardsFlungThrough)
+        throw std::logic_error("the list did not scroll");
+    state.counters["ratioLimit"] = 2.5;
+}
+
+void fling50(benchmark::State& state)
+{
+    fling(state, 50);
+}
+BENCHMARK(fling50)->Iterations(1500);
+
+void fling5000(benchmark::State& state)
+{
+    fling(state, 5000);
+    state.counters["limitToPrevious"] = 1.2;
+}
+BENCHMARK(fling5000)->Iterations(1500);
+
+} // namespace
+} // namespace bench
