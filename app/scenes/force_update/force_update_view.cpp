@@ -17,6 +17,7 @@ PageOptions pageOf(ForceUpdateScene& scene)
         .config = {.style = ButtonStyle::flat, .touchCallback = [&scene] { scene.continueToApp(); }},
         .label = {.text = "przejdź do aplikacji", .color = platform::white}};
     return {.picture = scene.config.app.background_filename,
+            .statusbar = {.mode = StatusbarMode::lite},
             .hidesStatusbar = true,
             .navbar = {{.title = "", .shadow = false, .lineIsActive = false, .buttons = {{.right = {skip}}}}},
             .leaveButton = LeaveButton::none};

@@ -11,7 +11,7 @@ MaintenanceView::MaintenanceView(Screen& scene, const std::string& info)
     : Page(scene, {.color = platform::white, .navbar = NavbarOptions{}, .leaveButton = LeaveButton::none})
 {
     addNotice(
-        {.image = {.fileName = config.app.logo_filename, .color = ui.colors.primary},
+        {.image = {.fileName = config.app.logo_filename, .color = ui.config.primaryColor},
          .title = {.text = "Przerwa techniczna"},
          .description = {.text = info},
          .button = {{.config = {.style = ButtonStyle::raisedFill, .touchCallback = [&scene] { scene.backTouched(); }},
