@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QtMath>
 #include <algorithm>
 #include <array>
 
@@ -18,6 +19,9 @@ namespace {
 
 /// A picture shown larger than this is stretched as it is drawn.
 constexpr double longestPreparedSide = 3072;
+
+/// A rounded or stroked box of up to this many pixels is kept ready as an image.
+constexpr double largestStamp = 1000 * 200;
 
 Transform fromQt(const QTransform& map)
 {
@@ -67,6 +71,24 @@ Bounds snapCorner(const Bounds& box)
     const double left = roundHalfUp(box.left);
     const double top = roundHalfUp(box.top);
     return {left, top, left + whole(box.width()), top + whole(box.height())};
+}
+
+/// Fills the box, or with a pen strokes it just inside its edge.
+void rasterise(QPainter& painter, const Bounds& box, double radius, const Paint& paint, double penWidth)
+{
+    const QBrush brush = brushFor(paint, box);
+    painter.setPen(penWidth > 0 ? QPen{brush, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin} : QPen{Qt::NoPen});
+    painter.setBrush(penWidth > 0 ? QBrush{} : brush);
+    painter.drawRoundedRect(toQt(box.grown(-penWidth / 2)), radius, radius);
+}
+
+std::string stampKey(const Bounds& box, double radius, const Paint& paint, double penWidth)
+{
+    const auto* color = std::get_if<Color>(&paint);
+    const Gradient blend = color ? Gradient{*color, *color} : std::get<Gradient>(paint);
+    return QString::asprintf("box %d %d %d %d %x %x", qRound(box.width()), qRound(box.height()), qRound(radius * 16),
+                             qCeil(penWidth * 16), toQt(blend.top).rgba(), toQt(blend.bottom).rgba())
+        .toStdString();
 }
 
 } // namespace
@@ -120,14 +142,18 @@ void Canvas::clipTo(const Bounds& onScreen)
 {
     drawWith({});
     painter_.setClipRect(toQt(snapEdges(screenToOutput_.mapBox(onScreen))).toRect(), Qt::IntersectClip);
-    painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter_.setRenderHint(QPainter::Antialiasing);
+}
+
+bool Canvas::keepsShape() const
+{
+    return objectToOutput_.isUpright() && std::abs(objectToOutput_.xx - objectToOutput_.yy) < 0.01;
 }
 
 std::pair<Bounds, double> Canvas::place(const Bounds& box)
 {
-    const bool keepsShape = objectToOutput_.isUpright() && std::abs(objectToOutput_.xx - objectToOutput_.yy) < 0.01;
-    drawWith(keepsShape ? Transform{} : objectToOutput_);
-    if (!keepsShape)
+    drawWith(keepsShape() ? Transform{} : objectToOutput_);
+    if (!keepsShape())
         return {box, 1};
     return {snapCorner(objectToOutput_.mapBox(box)), objectToOutput_.xx};
 }
@@ -145,9 +171,7 @@ void Canvas::fillBox(const Bounds& box, double radius, const Paint& paint)
         return;
     }
     const auto [target, scale] = place(box);
-    painter_.setPen(Qt::NoPen);
-    painter_.setBrush(brushFor(paint, target));
-    painter_.drawRoundedRect(toQt(target), radius * scale, radius * scale);
+    drawOutline(target, radius * scale, paint, 0);
 }
 
 void Canvas::strokeBox(const Bounds& box, double radius, const Paint& paint, double width)
@@ -155,10 +179,27 @@ void Canvas::strokeBox(const Bounds& box, double radius, const Paint& paint, dou
     if (isClear(paint))
         return;
     const auto [outer, scale] = place(box.grown(width / 2));
-    const double penWidth = width * scale;
-    painter_.setPen(QPen{brushFor(paint, outer), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin});
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawRoundedRect(toQt(outer.grown(-penWidth / 2)), radius * scale, radius * scale);
+    drawOutline(outer, radius * scale, paint, width * scale);
+}
+
+void Canvas::drawOutline(const Bounds& box, double radius, const Paint& paint, double penWidth)
+{
+    if (!keepsShape() || box.width() * box.height() > largestStamp) {
+        rasterise(painter_, box, radius, paint, penWidth);
+        return;
+    }
+
+    // Qt shares even a small smooth shape out among threads, which costs far more than copying a ready one.
+    const QImage stamp = pictures_.stamp(stampKey(box, radius, paint, penWidth), [&] {
+        QImage image{qRound(box.width()), qRound(box.height()), QImage::Format_ARGB32_Premultiplied};
+        image.fill(Qt::transparent);
+        QPainter painter{&image};
+        painter.setRenderHint(QPainter::Antialiasing);
+        rasterise(painter, {0, 0, box.width(), box.height()}, radius, paint, penWidth);
+        painter.end();
+        return image;
+    });
+    painter_.drawImage(QPointF{box.left, box.top}, stamp);
 }
 
 void Canvas::featherBox(const Bounds& box, double radius, const Gradient& gradient, double width)
@@ -211,7 +252,11 @@ void Canvas::drawPicture(const PictureSource& source, const Bounds& box, double 
 
     const double opacity = painter_.opacity();
     painter_.setOpacity(opacity * tint.alpha);
-    painter_.drawImage(toQt(place(box).first), image);
+    const QRectF target = toQt(place(box).first);
+    // Smoothing takes Qt off its fast path even where nothing is stretched.
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != image.size() || !keepsShape());
+    painter_.drawImage(target, image);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter_.setOpacity(opacity);
 }
 

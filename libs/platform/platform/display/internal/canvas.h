@@ -36,6 +36,10 @@ public:
 private:
     void drawWith(const Transform& toOutput);
     void clipTo(const Bounds& onScreen);
+    void drawOutline(const Bounds& box, double radius, const Paint& paint, double penWidth);
+
+    /// Whether the present object is only moved and evenly scaled.
+    [[nodiscard]] bool keepsShape() const;
 
     /// Sets the painter up for a box and answers where to draw it, and what that does to lengths.
     [[nodiscard]] std::pair<Bounds, double> place(const Bounds& box);

@@ -220,6 +220,15 @@ QImage PictureStore::prepared(const PictureSource& source, const PictureLook& lo
     return standIn->image;
 }
 
+QImage PictureStore::stamp(const std::string& key, const std::function<QImage()>& make)
+{
+    const auto known = state_->prepared.find(key);
+    if (known == state_->prepared.end())
+        return state_->keep(key, {}, make());
+    known->second.lastFrame = state_->frame;
+    return known->second.image;
+}
+
 void PictureStore::endFrame()
 {
     auto& prepared = state_->prepared;

@@ -47,6 +47,9 @@ public:
     /// While a picture is being decoded in the background this gives it at another size, or a null image.
     [[nodiscard]] QImage prepared(const PictureSource& source, const PictureLook& look, PictureDecoding decoding);
 
+    /// Keeps an image that the painter makes itself under a key, within the same budget.
+    [[nodiscard]] QImage stamp(const std::string& key, const std::function<QImage()>& make);
+
     /// Lets go of the pictures longest unused while over budget, but of none that this frame has shown.
     void endFrame();
 
