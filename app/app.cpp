@@ -60,7 +60,7 @@ void App::forgetCustomer()
                     temp::userActivityPurchaseCompleted);
     temp_data.clear(temp::userDietPreferences);
     temp_data.set(temp::temporaryUsername, true);
-    save_data.unset(saved::userActivityObjectId);
+    save_data.unset(saved::userObjectId, saved::userActivityObjectId);
 
     services.user_preferences.clear();
     services.loyalty_card.forgetCustomer();

@@ -1,6 +1,7 @@
 #include "app/start_up/running_app.h"
 
 #include "app/app.h"
+#include "app/data/custom_api/custom_api.h"
 #include "app/start_up/order_refresh.h"
 #include "app/start_up/screen_registry.h"
 #include "app/start_up/theme.h"
@@ -87,6 +88,7 @@ RunningApp::RunningApp(platform::Platform& platform, Config settings)
     showBuildNotices(app.ui, app.config);
     listenToDirector(app, parts_->orderRefresh);
     styleWidgets(app.ui);
+    app.api.setUp(loadCustomApi(app));
     registerScreens(app);
 }
 

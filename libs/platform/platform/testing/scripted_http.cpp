@@ -10,8 +10,10 @@ namespace {
 
 bool matches(const HttpRequest& request, std::string_view method, std::string_view path)
 {
+    // A piece that ends in "?" marks the end of the path, whether or not parameters follow.
+    const std::string url = request.url + "?";
     return (method.empty() || request.method == method) &&
-           (request.url.find(path) != std::string::npos || percentDecode(request.url).find(path) != std::string::npos);
+           (url.find(path) != std::string::npos || percentDecode(url).find(path) != std::string::npos);
 }
 
 } // namespace

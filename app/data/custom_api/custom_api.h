@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app_framework/data/request_catalogue.h"
+
+namespace fuvo {
+
+class App;
+
+/// Loads the API layer: starts the crash reporter on the app's backend and answers the request functions, for
+/// `app.api.setUp`.
+[[nodiscard]] app_framework::RequestCatalogue loadCustomApi(App& app);
+
+} // namespace fuvo

@@ -1,0 +1,226 @@
+// Logging in and out, and this install's Device record.
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "app/data/custom_api/customer.h"
+#include "app/data/custom_api/login_steps.h"
+#include "app/data/requests/account.h"
+#include "platform/core/utf8.h"
+#include "platform/services/push_client.h"
+
+namespace fuvo::custom_api {
+namespace {
+
+using LoginCall = Call<requests::login>;
+
+constexpr int wrongLoginCode = 101;
+
+std::string deviceKey(App& app)
+{
+    return app.save_data.get(saved::deviceId) + app.temp_data.get(temp::userObjectId);
+}
+
+std::string deviceName(const platform::SystemInfo& info)
+{
+    return info.architecture.empty() ? info.model : info.model + " | " + info.architecture;
+}
+
+Handle createDevice(RequestLayer& layer, const Failure& failure, app_framework::Callback<Device> onCreated,
+                    bool hasEffects = true)
+{
+    App& app = layer.app;
+    const std::vector<std::string> firstTopics{"zero_waste", "promotion", "dish_of_the_day"};
+    Json fields{
+        {"deviceId", deviceKey(app)},
+        {"deviceName", deviceName(app.platform.info)},
+        {"userObjectId", app.temp_data.get(temp::userObjectId)},
+        {"marketingAgreement", app.agreements.getAgreementState(Agreement::marketing)},
+        {"pushTags", firstTopics},
+        {"ACL", accessOnlyFor(app.temp_data.get(temp::userObjectId))},
+    };
+    if (app.temp_data.has(temp::oneSignalPushId))
+        fields["oneSignalPushId"] = app.temp_data.get(temp::oneSignalPushId);
+    if (app.temp_data.has(temp::pushToken))
+        fields["pushToken"] = app.temp_data.get(temp::pushToken);
+
+    const auto adopt = [&app, failure, onCreated, hasEffects, firstTopics](JsonReader body) {
+        const auto device = body.as<Device>();
+        if (device.objectId.empty())
+            return failure.onError();
+        if (!hasEffects)
+            return onCreated(device);
+        app.temp_data.set(temp::deviceObjectId, device.objectId);
+        app.services.notification_from_store.setInitialState(firstTopics);
+        onCreated(device);
+        app.services.loyalty_card.getCard(app.lifetime, {});
+    };
+    return layer.parse.create("Device", fields, layer.plain(failure, adopt));
+}
+
+Handle addDevice(RequestLayer& layer, const Call<requests::addDevice>& call)
+{
+    return createDevice(layer, call, call.onSuccess, call.callerHasOnSuccess);
+}
+
+void resumeOnDevice(RequestLayer& layer, const LoginCall& call, const Device& device)
+{
+    App& app = layer.app;
+    app.temp_data.set(temp::deviceObjectId, device.objectId);
+    app.services.notification_from_store.setInitialState(device.pushTags);
+    app.orders.init();
+    call.onSuccess(device);
+
+    const std::string& pushId = app.temp_data.get(temp::oneSignalPushId);
+    if (!pushId.empty() && pushId != device.oneSignalPushId)
+        layer.parse.update("Device", device.objectId, {{"oneSignalPushId", pushId}});
+}
+
+void refuseLockedDevice(RequestLayer& layer, const LoginCall& call)
+{
+    App& app = layer.app;
+    forgetLogin(app);
+    app.backend.forgetSessionToken();
+    layer.showAlert(app.strings.getKey("message_device_is_locked_title"),
+                    app.strings.getKey("message_device_is_locked_description"), app.strings.getKey("btn_ok"),
+                    [call] { call.onError(); });
+}
+
+void countOrders(App& app, const std::vector<Device>& devices)
+{
+    int collected = 0;
+    int notCollected = 0;
+    for (const Device& device : devices) {
+        collected += device.orderCollected;
+        notCollected += device.orderNotCollected;
+    }
+    app.temp_data.set(temp::orderCollected, collected);
+    app.temp_data.set(temp::orderNotCollected, notCollected);
+    app.temp_data.set(temp::newUser, collected == 0 && notCollected == 0);
+}
+
+/// The query has no condition: the access rules answer with the user's records of every install.
+void lookUpDevice(RequestLayer& layer, const LoginCall& call)
+{
+    const auto choose = [&layer, call](const std::vector<Device>& devices) {
+        if (!devices.empty())
+            countOrders(layer.app, devices);
+        const auto own = std::ranges::find(devices, deviceKey(layer.app), &Device::deviceId);
+        if (own == devices.end())
+            createDevice(layer, call, call.onSuccess);
+        else if (own->isActive)
+            resumeOnDevice(layer, call, *own);
+        else
+            refuseLockedDevice(layer, call);
+    };
+    layer.parse.query("Device", {}, layer.plain(call, extract<std::vector<Device>>(call, "results", choose)));
+}
+
+/// An account that has never been asked starts with marketing notifications on.
+void settlePushConsent(RequestLayer& layer, const User& user)
+{
+    if (std::ranges::count(user.agreements, agreement_tags::marketingPush, &AgreementEntry::tag) > 0)
+        return;
+    layer.app.platform.push.setTag("marketing_push", "true");
+    layer.app.agreements.setInitialStateMarketingPush(true);
+    sendConsents(layer, layer.status({}, {}));
+}
+
+void refuseMerchant(RequestLayer& layer, const LoginCall& call)
+{
+    call.onError();
+    layer.showAlert("Błędne konto",
+                    "Próbujesz zalogować się na aplikację FUVO przeznaczoną do zamawiania. "
+                    "Zarządzanie lokalem odbywa się przez aplikację FUVO vantu",
+                    "ok");
+}
+
+void refuseBlockedCustomer(RequestLayer& layer, const LoginCall& call)
+{
+    layer.app.backend.forgetSessionToken();
+    layer.showAlert("Zablokowany",
+                    "Zostałeś zablokowany. W celu wyjasnienia blokady prosimy o kontakt na email podany w regulaminie.",
+                    layer.app.strings.getKey("btn_ok"));
+    call.onError();
+}
+
+void onLoginAccepted(RequestLayer& layer, const LoginCall& call, JsonReader answer)
+{
+    App& app = layer.app;
+    const auto user = answer.as<User>();
+    if (user.whatType != "customer")
+        return refuseMerchant(layer, call);
+    if (!call.callerHasOnSuccess)
+        return call.onSuccess();
+
+    app.backend.setSessionToken(answer["sessionToken"].as<std::string>());
+    rememberCustomer(app, user);
+    app.save_data.set(saved::username, call.query.username);
+    app.save_data.set(saved::password, call.query.password);
+    settlePushConsent(layer, user);
+
+    if (!user.isActive)
+        return refuseBlockedCustomer(layer, call);
+    lookUpDevice(layer, call);
+    recordLogin(layer);
+}
+
+void onLoginFailed(RequestLayer& layer, const LoginCall& call, const BackendReply& reply)
+{
+    if (reply.isTransportFailure()) {
+        layer.handleError("network");
+        return call.onError({.error = "network error"});
+    }
+    if (reply.code() == wrongLoginCode && !call.query.isTyped) {
+        forgetLogin(layer.app);
+        call.onAbandoned();
+        layer.app.goTo("login");
+        return;
+    }
+    if (reply.code() == wrongLoginCode)
+        layer.showWrongLogin();
+    else if (reply.code())
+        layer.handleError(std::to_string(*reply.code()));
+    call.onError({.code = reply.code(), .error = reply.error()});
+}
+
+Handle login(RequestLayer& layer, const LoginCall& call)
+{
+    const auto route = [&layer, call](const BackendReply& reply) {
+        if (reply.isSuccess())
+            onLoginAccepted(layer, call, reply.body());
+        else
+            onLoginFailed(layer, call, reply);
+    };
+    return layer.parse.logIn(platform::utf8::lower(call.query.username), call.query.password, route);
+}
+
+void logout(RequestLayer& layer, const Call<requests::logout>& call)
+{
+    App& app = layer.app;
+    const Completion route = layer.account(call, [&app, call] {
+        if (call.callerHasOnSuccess) {
+            app.forgetCustomer();
+            forgetLogin(app);
+            app.removeFromHistory();
+        }
+        call.onSuccess();
+    });
+    layer.parse.logOut([&app, route](const BackendReply& reply) {
+        // Without the backend's word the session stands, and the app goes on as logged in.
+        if (reply.isDecoded())
+            app.backend.forgetSessionToken();
+        route(reply);
+    });
+}
+
+} // namespace
+
+void addLoginRequests(Registry& registry)
+{
+    registry.add(requests::login, login);
+    registry.add(requests::logout, logout);
+    registry.add(requests::addDevice, addDevice);
+}
+
+} // namespace fuvo::custom_api
