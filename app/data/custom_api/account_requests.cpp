@@ -109,7 +109,8 @@ Handle setAgreements(RequestLayer& layer, const Call<requests::setAgreements>& c
         consentStep();
         return {};
     }
-    return layer.parse.update("Device", app.temp_data.get(temp::deviceObjectId), {{"marketingAgreement", app.agreements.getTempAgreementState(Agreement::marketing)}},
+    return layer.parse.update("Device", app.temp_data.get(temp::deviceObjectId),
+                              {{"marketingAgreement", app.agreements.getTempAgreementState(Agreement::marketing)}},
                               layer.codedError(call, consentStep));
 }
 
@@ -138,7 +139,8 @@ void sendConsents(RequestLayer& layer, Completion completion)
     App& app = layer.app;
     const Json data{
         {"agreements", app.agreements.returnTempAgreementsData()},
-        {"regulation_and_privacy_policy_accepted", app.agreements.getTempAgreementState(Agreement::regulation_and_privacy_policy)},
+        {"regulation_and_privacy_policy_accepted",
+         app.agreements.getTempAgreementState(Agreement::regulation_and_privacy_policy)},
     };
     layer.parse.callFunction("setUserAgreements", data, std::move(completion));
 }

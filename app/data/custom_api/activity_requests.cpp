@@ -15,12 +15,8 @@ constexpr std::chrono::hours longestPause{24};
 Json newPeriod(const RequestLayer& layer)
 {
     return {
-        {"appOpenTime", layer.unixNow()},
-        {"addedToBasket", false},
-        {"enteredCheckout", false},
-        {"purchaseCompleted", false},
-        {"pushSentTime", 0},
-        {"canSendMessage", true},
+        {"appOpenTime", layer.unixNow()}, {"addedToBasket", false}, {"enteredCheckout", false},
+        {"purchaseCompleted", false},     {"pushSentTime", 0},      {"canSendMessage", true},
     };
 }
 
@@ -51,7 +47,8 @@ void findOrCreateActivity(RequestLayer& layer)
         else if (body["results"].isList())
             createActivity(layer);
     };
-    layer.parse.query(activityClass, {.where = {{"userObjectId", app.temp_data.get(temp::userObjectId)}}}, layer.silent({}, takeOrCreate));
+    layer.parse.query(activityClass, {.where = {{"userObjectId", app.temp_data.get(temp::userObjectId)}}},
+                      layer.silent({}, takeOrCreate));
 }
 
 /// Sends a milestone until some answer to it has come in this run.
@@ -84,7 +81,8 @@ void recordLogin(RequestLayer& layer)
     const std::string activityId = app.save_data.get(saved::userActivityObjectId);
     if (activityId.empty())
         findOrCreateActivity(layer);
-    else if (app.save_data.has(saved::lastOpenTimestamp) && now - app.save_data.get(saved::lastOpenTimestamp) > longestPause)
+    else if (app.save_data.has(saved::lastOpenTimestamp) &&
+             now - app.save_data.get(saved::lastOpenTimestamp) > longestPause)
         layer.parse.update(activityClass, activityId, newPeriod(layer));
     else
         layer.parse.update(activityClass, activityId, {{"appOpenTotalCount", increment(1)}});

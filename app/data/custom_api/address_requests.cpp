@@ -3,8 +3,8 @@
 #include "app/app.h"
 #include "app/data/custom_api/geocoding.h"
 #include "app/data/custom_api/request_layer.h"
-#include "app/misc/text_forms.h"
 #include "app/data/records/encoders.h"
+#include "app/misc/text_forms.h"
 #include "platform/services/push_client.h"
 
 namespace fuvo::custom_api {
@@ -44,7 +44,8 @@ Handle setPrimaryDeliveryAddress(RequestLayer& layer, const Call<requests::setPr
     Json deviceFields{{"marketingAgreement", app.agreements.getTempAgreementState(Agreement::marketing)}};
     if (const auto location = address.location())
         deviceFields["location"] = *location;
-    return layer.parse.update("Device", app.temp_data.get(temp::deviceObjectId), deviceFields, layer.codedError(call, saveOnUser));
+    return layer.parse.update("Device", app.temp_data.get(temp::deviceObjectId), deviceFields,
+                              layer.codedError(call, saveOnUser));
 }
 
 /// This goes to an outside service, which must see neither the backend's keys nor the session token.
@@ -58,8 +59,9 @@ void getGeoPointsForAddress(RequestLayer& layer, const Call<requests::getGeoPoin
         else
             call.onError();
     };
-    layer.app.platform.http.send({.url = geocodingUrl(layer.app.config.geocoding, call.query), .headers = jsonHeaders()},
-                                 layer.lifetime, receive);
+    layer.app.platform.http.send(
+        {.url = geocodingUrl(layer.app.config.geocoding, call.query), .headers = jsonHeaders()}, layer.lifetime,
+        receive);
 }
 
 } // namespace

@@ -44,7 +44,8 @@ void takeConsents(App& app, const User& user)
 void rememberCustomer(App& app, const User& user)
 {
     // The id is saved because the addresses, the promo codes and the card outlast the run.
-    if (const std::string previous = app.save_data.get(saved::userObjectId); !previous.empty() && previous != user.objectId)
+    if (const std::string previous = app.save_data.get(saved::userObjectId);
+        !previous.empty() && previous != user.objectId)
         app.forgetCustomer();
     app.save_data.set(saved::userObjectId, user.objectId);
 

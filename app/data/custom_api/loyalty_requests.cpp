@@ -85,12 +85,14 @@ std::string promoCodeRefusalText(const std::string& refusal)
 Handle redeemPromoCode(RequestLayer& layer, const Call<requests::redeemPromoCode>& call)
 {
     App& app = layer.app;
-    const Json data{{"code", platform::utf8::lower(call.query.code)}, {"device_id", app.save_data.get(saved::deviceId)}};
+    const Json data{{"code", platform::utf8::lower(call.query.code)},
+                    {"device_id", app.save_data.get(saved::deviceId)}};
     return layer.parse.callFunction("redeemPromoCode", data, [&app, call](const BackendReply& reply) {
         if (reply.isSuccess())
             return call.onSuccess();
         if (reply.isDecoded())
-            app.ui.newToast({.config = {.y = app.ui.screen.contentHeight / 2}, .label = {.text = promoCodeRefusalText(reply.error())}});
+            app.ui.newToast({.config = {.y = app.ui.screen.contentHeight / 2},
+                             .label = {.text = promoCodeRefusalText(reply.error())}});
         call.onError();
     });
 }

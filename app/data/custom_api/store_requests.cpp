@@ -98,9 +98,7 @@ void getStore(RequestLayer& layer, const Call<requests::getStore>& call)
         else
             call.onSuccess(*found);
     };
-    getStores(layer, {.onSuccess = pick,
-                      .onError = [call] { call.onAbandoned(); },
-                      .onAbandoned = call.onAbandoned});
+    getStores(layer, {.onSuccess = pick, .onError = [call] { call.onAbandoned(); }, .onAbandoned = call.onAbandoned});
 }
 
 Handle getStoreByCode(RequestLayer& layer, const Call<requests::getStoreByCode>& call)

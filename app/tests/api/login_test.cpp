@@ -36,7 +36,8 @@ protected:
         backend.query("UserActivity").hold();
         backend.query("LoyaltyCardUser").hold();
         app().services.user_preferences.addAddress(app().temp_data.get(temp::primaryDeliveryAddress));
-        app().promo_codes.set({{"R", 1, {}, {.discountTarget = DiscountTarget::order, .discountType = DiscountType::value, .value = 5}}});
+        app().promo_codes.set(
+            {{"R", 1, {}, {.discountTarget = DiscountTarget::order, .discountType = DiscountType::value, .value = 5}}});
         app().store_basket.addItem(Product{.objectId = "P"});
         app().cache.set("stores", StoreList{});
     }
@@ -67,7 +68,10 @@ protected:
         return found;
     }
 
-    bool hasSavedLogin() { return app().save_data.get(saved::password) == password && app().save_data.has(saved::username); }
+    bool hasSavedLogin()
+    {
+        return app().save_data.get(saved::password) == password && app().save_data.has(saved::username);
+    }
 };
 
 TEST_F(Login, ANewInstallGetsItsRecords)
@@ -81,15 +85,24 @@ TEST_F(Login, ANewInstallGetsItsRecords)
 
     const Json access = Json::parse(R"({"U1": {"read": true, "write": true}, "*": {"read": false, "write": false}})");
     const platform::SystemInfo& info = device.platform().info;
-    EXPECT_EQ(backend.create("Device").lastBody(),
-              Json({{"deviceId", deviceKey()}, {"deviceName", info.model + " | " + info.architecture},
-                    {"oneSignalPushId", "push-id"}, {"pushToken", "push-token"}, {"userObjectId", "U1"},
-                    {"marketingAgreement", false}, {"pushTags", {"zero_waste", "promotion", "dish_of_the_day"}},
-                    {"ACL", access}}));
-    EXPECT_EQ(backend.create("UserActivity").lastBody(),
-              Json({{"appOpenTime", now()}, {"addedToBasket", false}, {"enteredCheckout", false},
-                    {"purchaseCompleted", false}, {"pushToken", "push-id"}, {"userObjectId", "U1"}, {"pushSentTime", 0},
-                    {"canSendMessage", true}, {"appOpenTotalCount", 1}, {"ACL", access}}));
+    EXPECT_EQ(backend.create("Device").lastBody(), Json({{"deviceId", deviceKey()},
+                                                         {"deviceName", info.model + " | " + info.architecture},
+                                                         {"oneSignalPushId", "push-id"},
+                                                         {"pushToken", "push-token"},
+                                                         {"userObjectId", "U1"},
+                                                         {"marketingAgreement", false},
+                                                         {"pushTags", {"zero_waste", "promotion", "dish_of_the_day"}},
+                                                         {"ACL", access}}));
+    EXPECT_EQ(backend.create("UserActivity").lastBody(), Json({{"appOpenTime", now()},
+                                                               {"addedToBasket", false},
+                                                               {"enteredCheckout", false},
+                                                               {"purchaseCompleted", false},
+                                                               {"pushToken", "push-id"},
+                                                               {"userObjectId", "U1"},
+                                                               {"pushSentTime", 0},
+                                                               {"canSendMessage", true},
+                                                               {"appOpenTotalCount", 1},
+                                                               {"ACL", access}}));
     EXPECT_EQ(app().temp_data.get(temp::deviceObjectId), "D1");
     EXPECT_EQ(app().save_data.get(saved::username), "Ola@Example.com");
     EXPECT_EQ(app().save_data.get(saved::userActivityObjectId), "A1");

@@ -30,11 +30,16 @@ TEST(Records, ReadNumbersAndTextsForEachOtherAndNothingElse)
         std::optional<double> number;
         std::optional<std::string> text;
     } cases[]{
-        {"12.5", 12.5, "12.5"}, {"48600700800", 48600700800.0, "48600700800"},
-        {R"(" 7.5 ")", 7.5, " 7.5 "}, {R"("7 zł")", {}, "7 zł"},
-        {R"("nan")", {}, "nan"}, {R"("")", {}, ""},
-        {"null", {}, {}}, {"true", {}, {}},
-        {"[1]", {}, {}}, {"{}", {}, {}},
+        {"12.5", 12.5, "12.5"},
+        {"48600700800", 48600700800.0, "48600700800"},
+        {R"(" 7.5 ")", 7.5, " 7.5 "},
+        {R"("7 zł")", {}, "7 zł"},
+        {R"("nan")", {}, "nan"},
+        {R"("")", {}, ""},
+        {"null", {}, {}},
+        {"true", {}, {}},
+        {"[1]", {}, {}},
+        {"{}", {}, {}},
     };
     for (const auto& [value, number, text] : cases) {
         SCOPED_TRACE(value);
@@ -112,12 +117,15 @@ TEST(Records, KeepEverySizeAtItsPosition)
 
 TEST(Records, ComeBackFromTheirFilesUnchanged)
 {
-    const DeliveryAddress address{"Łódź", "Długa", "5", "2", "90-001", "48600", "kod 12", 51.7, 19.4, true, false, "Ola"};
+    const DeliveryAddress address{"Łódź",   "Długa", "5",  "2",  "90-001", "48600",
+                                  "kod 12", 51.7,    19.4, true, false,    "Ola"};
     EXPECT_EQ(decoded<DeliveryAddress>(address), address);
 
-    const PromoCodeRedeemed code{"R", 2, Timestamp{9s},
-                                 {"P", "Lato", "voucher", "lato", "opis", 40, Timestamp{8s}, PromoCodeTarget::store, "S",
-                                  DeliveryScope::collect, DiscountTarget::delivery, DiscountType::percent, 0.15}};
+    const PromoCodeRedeemed code{"R",
+                                 2,
+                                 Timestamp{9s},
+                                 {"P", "Lato", "voucher", "lato", "opis", 40, Timestamp{8s}, PromoCodeTarget::store,
+                                  "S", DeliveryScope::collect, DiscountTarget::delivery, DiscountType::percent, 0.15}};
     EXPECT_EQ(decoded<PromoCodeRedeemed>(code), code);
 }
 

@@ -120,12 +120,12 @@ TEST_F(ReplyFamilies, OwnHandling)
 
 TEST_F(ReplyFamilies, ARefusedPromoCodeSaysWhy)
 {
-    for (const auto& [name, text] : std::map<std::string, std::string>{
-             {"not_found", "kod promocyjny nie istnieje lub promocja się skończyła"},
-             {"out_of_stock", "promocja się wyczerpała"},
-             {"already_redeemed", "ten kod już został użyty przez ciebie"},
-             {"expired", "promocja się skończyła"},
-             {"other", "błąd"}}) {
+    for (const auto& [name, text] :
+         std::map<std::string, std::string>{{"not_found", "kod promocyjny nie istnieje lub promocja się skończyła"},
+                                            {"out_of_stock", "promocja się wyczerpała"},
+                                            {"already_redeemed", "ten kod już został użyty przez ciebie"},
+                                            {"expired", "promocja się skończyła"},
+                                            {"other", "błąd"}}) {
         backend.function("redeemPromoCode").refuse(141, name);
         EXPECT_EQ(run(requests::redeemPromoCode, {"lato"}).endings, "error");
         device.advance(600ms);

@@ -231,8 +231,8 @@ TEST(OrderRequest, SendsThePhoneAsItsDigitsOrNotAtAll)
 TEST(Geocoding, TurnsFeaturesIntoCandidates)
 {
     const auto feature = [](const json& changes) {
-        json properties{{"formatted", "x"}, {"city", "Kraków"}, {"street", "Długa"}, {"housenumber", "5"},
-                        {"postcode", "31-147"}, {"lat", 50}, {"lon", 19}};
+        json properties{{"formatted", "x"},     {"city", "Kraków"}, {"street", "Długa"}, {"housenumber", "5"},
+                        {"postcode", "31-147"}, {"lat", 50},        {"lon", 19}};
         properties.merge_patch(changes);
         return json{{"properties", properties}};
     };

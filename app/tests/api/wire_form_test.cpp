@@ -66,7 +66,8 @@ TEST_F(WireForm, Headers)
     const platform::HttpRequest search = device.http().sent().back();
     EXPECT_EQ(search.url, settings.geocoding.host + "/v1/geocode/search?text=dluga%205,krakow&apiKey=" +
                               settings.geocoding.apiKey + "&limit=12&lang=pl&filter=countrycode:pl");
-    EXPECT_THAT(search.headers, ElementsAre(Pair("Accept", "application/json"), Pair("Content-Type", "application/json")));
+    EXPECT_THAT(search.headers,
+                ElementsAre(Pair("Accept", "application/json"), Pair("Content-Type", "application/json")));
 }
 
 TEST_F(WireForm, Catalogue)
@@ -143,8 +144,9 @@ TEST_F(WireForm, Orders)
         "order": "-createdAt", "limit": 20, "include": "promoCode,store,schedule"})");
     expectSent(requests::getHistoryOrders, {}, "GET /classes/Order", R"({"where": {"status": {"$gt": 2, "$lt": 10}},
         "order": "-createdAt", "limit": 100, "include": "store", "excludeKeys": "log,gdprCleared,gdprExpirationDate"})");
-    expectSent(requests::getRecentOrderedProducts, {}, "GET /classes/Order",
-               R"({"where": {"status": 3}, "order": "-createdAt", "limit": 6, "keys": "products,storeObjectId,storeInfo"})");
+    expectSent(
+        requests::getRecentOrderedProducts, {}, "GET /classes/Order",
+        R"({"where": {"status": 3}, "order": "-createdAt", "limit": 6, "keys": "products,storeObjectId,storeInfo"})");
     expectSent(requests::getOrder, {"O"}, "GET /classes/Order/O", R"({"keys": "status"})");
     expectSent(requests::getOrderSchedule, {"S"}, "GET /classes/OrderSchedule", R"({"order": "-completionTime",
         "limit": 24, "where": {"storeObjectId": "S", "expirationDate": {"$gt": NOW}, "isActive": true}})");
@@ -175,14 +177,16 @@ TEST_F(WireForm, Account)
     app().agreements.updateStateRegulation(true);
 
     expectSent(requests::getConfig, {}, "GET /config");
-    expectSent(requests::login, {"ŻANETA@x.pl", "Pw"}, "POST /login", R"({"username": "żaneta@x.pl", "password": "Pw"})");
+    expectSent(requests::login, {"ŻANETA@x.pl", "Pw"}, "POST /login",
+               R"({"username": "żaneta@x.pl", "password": "Pw"})");
     expectSent(requests::logout, {}, "POST /logout");
     expectSent(requests::registerUser, {"A@x.pl", "Pw"}, "POST /functions/registerUser", R"({
         "username": "a@x.pl", "email": "a@x.pl", "password": "Pw", "whatType": "customer", "temporaryUsername": true,
         "registrationSource": "fuvo", "is_production": true})");
     expectSent(requests::setUsernameAndPassword, {"A@x.pl", "Pw"}, "POST /functions/setUsernameAndPassword",
                R"({"username": "a@x.pl", "password": "Pw", )" + consents + "}");
-    expectSent(requests::setUserDisplayName, {"Ola"}, "POST /functions/setUserDisplayName", R"({"displayName": "Ola"})");
+    expectSent(requests::setUserDisplayName, {"Ola"}, "POST /functions/setUserDisplayName",
+               R"({"displayName": "Ola"})");
     expectSent(requests::setUserPreferences, {}, "POST /functions/setUserPreferences",
                R"({"preferences": {"diet": []}})");
     expectSent(requests::requestPasswordReset, {"A@x.pl"}, "POST /requestPasswordReset", R"({"email": "A@x.pl"})");
