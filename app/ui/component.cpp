@@ -1,0 +1,71 @@
+#include "app/ui/component.h"
+
+#include "app/misc/text_forms.h"
+#include "platform/display/shape.h"
+#include "ui_framework/ui.h"
+
+namespace fuvo {
+
+using namespace platform;
+
+namespace {
+
+constexpr double inactiveAlpha = 0.7;
+constexpr double struckAlpha = 0.5;
+
+} // namespace
+
+std::string priceText(const Price& price)
+{
+    const double* amount = std::get_if<double>(&price);
+    return amount ? numberText(*amount) + " zł" : std::get<std::string>(price);
+}
+
+Price amountOrNothing(std::optional<double> amount)
+{
+    return amount ? Price{*amount} : Price{};
+}
+
+Text& addText(Group& parent, const TextLook& look, Text::Options text)
+{
+    text.font = look.font;
+    text.fontSize = look.fontSize;
+    text.color = look.color;
+    return parent.add<Text>(std::move(text));
+}
+
+Group& addStruckText(ui_framework::Ui& ui, Group& parent, TextLook look, std::string text)
+{
+    look.color.alpha = struckAlpha;
+    auto& group = parent.add<Group>();
+    const double width = addText(group, look, {.text = std::move(text)}).width();
+    const double thickness = ui.screen.toPx(1);
+    group.add<Rect>({.y = thickness, .width = width, .height = thickness, .fill = look.color});
+    return group;
+}
+
+Ref<Group> addRemotePicture(ui_framework::Ui& ui, Group& parent, const RemotePicture& picture,
+                            ui_framework::ImageParams params)
+{
+    if (!picture)
+        return {};
+    return ui.downloadImage.get(parent, {.id = picture.id, .url = picture.fileName, .params = std::move(params)});
+}
+
+Component::Component(Placement placement, ui_framework::Ui& toolkit, Point position) : Group(placement), ui(toolkit)
+{
+    setPosition(position.x, position.y);
+}
+
+void Component::setIsActive(bool isActive)
+{
+    isActive_ = isActive;
+    setAlpha(isActive ? 1 : inactiveAlpha);
+}
+
+double Component::px(double units) const
+{
+    return ui.screen.toPx(units);
+}
+
+} // namespace fuvo

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "app/data/records/common.h"
+#include "platform/display/group.h"
+#include "platform/display/text.h"
+#include "ui_framework/utils/image_loader.h"
+
+// A component is made by `parent.add<StoreProductRow>(ui, {...})` and draws what it is handed, centred on its origin.
+// It sends no requests and keeps nothing beyond its own group, since lists make and drop rows all the time. Its static
+// `getSetting(ui)` gives its defaults, from which a list sizes its rows before any is drawn. Sizes are pixels.
+
+namespace ui_framework {
+class Ui;
+}
+
+namespace fuvo {
+
+/// How a part of a component is written unless its caller says otherwise.
+struct TextLook {
+    std::string font;
+    double fontSize = 0;
+    platform::Color color = platform::black;
+};
+
+/// A written part of a component. Whatever is left out comes from the component's defaults.
+template <class Value>
+struct WrittenPart {
+    Value text;
+    std::optional<std::string> font;
+    std::optional<double> fontSize;
+    std::optional<platform::Color> color;
+    bool isActive = true; ///< Whether it is drawn.
+
+    [[nodiscard]] TextLook over(const TextLook& look) const
+    {
+        return {font.value_or(look.font), fontSize.value_or(look.fontSize), color.value_or(look.color)};
+    }
+};
+
+/// An amount, or a text that stands in its place, such as "wyprzedane".
+using Price = std::variant<std::string, double>;
+
+using TextPart = WrittenPart<std::string>;
+using PricePart = WrittenPart<Price>;
+
+/// An amount followed by " zł"; a text as it is.
+[[nodiscard]] std::string priceText(const Price& price);
+
+/// The empty text for a record without a price.
+[[nodiscard]] Price amountOrNothing(std::optional<double> amount);
+
+/// A picture on the network, with the id that names it in the picture cache. It tests false unless it has both.
+struct RemotePicture {
+    std::string fileName;
+    std::string id;
+
+    [[nodiscard]] static RemotePicture of(const File& file) { return {file.url, file.imageId()}; }
+
+    explicit operator bool() const { return !fileName.empty() && !id.empty(); }
+};
+
+/// Draws a text in a look; `text` says what and where.
+platform::Text& addText(platform::Group& parent, const TextLook& look, platform::Text::Options text);
+
+/// The price before a discount: half transparent, struck through and centred on its origin.
+platform::Group& addStruckText(ui_framework::Ui& ui, platform::Group& parent, TextLook look, std::string text);
+
+/// Requests nothing, and answers nothing, for a picture that tests false.
+platform::Ref<platform::Group> addRemotePicture(ui_framework::Ui& ui, platform::Group& parent,
+                                                const RemotePicture& picture, ui_framework::ImageParams params);
+
+/// The base of the app's components.
+class Component : public platform::Group {
+public:
+    /// Dims the component or restores it. Its buttons work either way.
+    void setIsActive(bool isActive);
+    [[nodiscard]] bool isActive() const { return isActive_; }
+
+protected:
+    Component(platform::Placement placement, ui_framework::Ui& toolkit, platform::Point position = {});
+
+    [[nodiscard]] double px(double units) const;
+
+    ui_framework::Ui& ui;
+
+private:
+    bool isActive_ = true;
+};
+
+} // namespace fuvo
