@@ -27,8 +27,9 @@ ImagePopup::ImagePopup(Placement placement, ui_framework::Ui& ui, const RemotePi
             remove();
         return true;
     });
-    addRemotePicture(ui, *this, picture,
-                     {.width = side, .height = side, .fade = true, .fadeTime = pictureFadeTime, .dontShowPlaceholder = true});
+    addRemotePicture(
+        ui, *this, picture,
+        {.width = side, .height = side, .fade = true, .fadeTime = pictureFadeTime, .dontShowPlaceholder = true});
 
     setAlpha(0);
     animate({.alpha = 1, .time = fadeTime});

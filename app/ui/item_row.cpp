@@ -26,7 +26,8 @@ ItemRow::Setting ItemRow::getSetting(const Ui& ui, Style style)
 {
     const auto px = [&ui](double units) { return ui.screen.toPx(units); };
     const auto button = [&](std::string glyph, Color color) {
-        return GlyphButtonLook{.glyph = std::move(glyph), .look = {ui.fonts.icons, px(26), color}, .width = px(50), .margin = px(8)};
+        return GlyphButtonLook{
+            .glyph = std::move(glyph), .look = {ui.fonts.icons, px(26), color}, .width = px(50), .margin = px(8)};
     };
 
     Setting setting{.width = ui.screen.contentWidth,
@@ -69,7 +70,8 @@ ItemRow::Setting ItemRow::getSetting(const Ui& ui, Style style)
 }
 
 ItemRow::ItemRow(Placement placement, Ui& toolkit, Options options)
-    : Component(placement, toolkit, {options.config.x, options.config.y}), options_(std::move(options)),
+    : Component(placement, toolkit, {options.config.x, options.config.y}),
+      options_(std::move(options)),
       setting_(getSetting(toolkit, options_.config.style))
 {
     const Style style = options_.config.style;
@@ -134,13 +136,15 @@ void ItemRow::drawBasket()
     const double inset = setting_.titleMargin;
     const double textWidth = setting_.width - 2 * inset;
     const double titleBottom = write(options_.title, setting_.title, -setting_.height / 2 + inset, textWidth, inset);
-    const double bottom = write(options_.description, setting_.description, titleBottom + px(textGap), textWidth, inset);
+    const double bottom =
+        write(options_.description, setting_.description, titleBottom + px(textGap), textWidth, inset);
     write(options_.price, setting_.price, bottom + px(textGap), textWidth, inset);
     if (!options_.counter->isActive)
         return;
 
     const Point place{setting_.width / 2 - px(basketCounterInset), bottom};
-    const Ref<Text> label = addText(*this, setting_.counter, {.text = options_.counter->text(), .x = place.x, .y = place.y});
+    const Ref<Text> label =
+        addText(*this, setting_.counter, {.text = options_.counter->text(), .x = place.x, .y = place.y});
     const auto drawButton = [&](const QuantityButton& button, const GlyphButtonLook& look, int change) {
         if (!button.isActive)
             return;
@@ -171,15 +175,17 @@ void ItemRow::drawImage(double x, double y)
     if (options_.image)
         addRemotePicture(ui, *this, options_.image, {.width = size, .height = size, .x = x, .y = y, .radius = radius});
     else if (!options_.placeholder.empty())
-        add<Picture>({.file = {options_.placeholder}, .x = x, .y = y, .width = size, .height = size, .cornerRadius = radius});
+        add<Picture>(
+            {.file = {options_.placeholder}, .x = x, .y = y, .width = size, .height = size, .cornerRadius = radius});
 }
 
 double ItemRow::write(const TextPart& part, const TextLook& look, double top, double width, double inset)
 {
     if (!part.isActive)
         return top;
-    const auto& text = addText(*this, part.over(look),
-                               {.text = part.text, .x = inset - setting_.width / 2, .y = top, .width = width, .anchorX = 0, .anchorY = 0});
+    const auto& text = addText(
+        *this, part.over(look),
+        {.text = part.text, .x = inset - setting_.width / 2, .y = top, .width = width, .anchorX = 0, .anchorY = 0});
     return top + text.height();
 }
 
@@ -192,7 +198,8 @@ void ItemRow::drawPrice(Text::Options place)
 
 PlusMinus& ItemRow::drawControl(double y)
 {
-    auto& control = add<PlusMinus>(ui, {.y = y, .add = *options_.add, .counter = *options_.counter, .stock = options_.stock});
+    auto& control =
+        add<PlusMinus>(ui, {.y = y, .add = *options_.add, .counter = *options_.counter, .stock = options_.stock});
     counter_ = control.counter();
     return control;
 }

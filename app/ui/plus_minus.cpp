@@ -28,7 +28,8 @@ Group& addGlyphButton(Ui& ui, Group& parent, const GlyphButtonLook& look, TouchC
                     .height = look.height,
                     .margin = look.margin,
                     .touchCallback = std::move(onTouch)},
-         .icon = {.text = look.glyph, .font = look.look.font, .fontSize = look.look.fontSize, .color = look.look.color}});
+         .icon = {
+             .text = look.glyph, .font = look.look.font, .fontSize = look.look.fontSize, .color = look.look.color}});
 }
 
 void flyToBasket(Ui& ui, Group& parent, std::string text, Point start)
@@ -70,7 +71,8 @@ PlusMinus::PlusMinus(Placement placement, Ui& toolkit, Options options)
     counter_->setVisible(options.counter.value.value_or(0) != 0);
 
     if (options.stock.isActive) {
-        stock_ = addText(*this, setting.stock, {.text = "z " + options.stock.text() + " szt.", .x = right, .anchorX = 1});
+        stock_ =
+            addText(*this, setting.stock, {.text = "z " + options.stock.text() + " szt.", .x = right, .anchorX = 1});
         stock_->setY(counter_->height() / 2 + stock_->height() / 2 - px(stockOverlap));
     }
     if (options.add.isActive) {

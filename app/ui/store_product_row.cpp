@@ -135,7 +135,8 @@ void StoreProductRow::drawMenuRow(const Options& options)
     const double lineY = bottom - px(bottomLineRise);
     const double controlX = right() - PlusMinus::getSetting(ui).add.width / 2 - px(imageInset);
     counter_ =
-        add<PlusMinus>(ui, {.x = controlX, .y = lineY, .add = options.add, .counter = options.counter, .stock = options.stock})
+        add<PlusMinus>(
+            ui, {.x = controlX, .y = lineY, .add = options.add, .counter = options.counter, .stock = options.stock})
             .counter();
 
     auto& line = ui.newStackPanel(*this, {.x = left() + 2 * setting_.margin,
@@ -180,7 +181,8 @@ void StoreProductRow::drawSigns(StackPanel& line, const Options& options)
     const double size = px(signSize);
     const TextLook glyph{ui.fonts.icons, size, ui.colors.gray};
     const auto insertPicture = [&](const std::string& name, double width, Color tint, StackSlot slot = {}) {
-        line.insert(line.add<Picture>({.file = {"app/images/" + name + "_icon.png"}, .width = width, .height = size, .tint = tint}),
+        line.insert(line.add<Picture>(
+                        {.file = {"app/images/" + name + "_icon.png"}, .width = width, .height = size, .tint = tint}),
                     std::move(slot));
     };
 
@@ -199,7 +201,8 @@ void StoreProductRow::drawSigns(StackPanel& line, const Options& options)
     if (options.zero_waste)
         insertPicture("zero_waste", size, ui.colors.green);
     for (int chilli = 0; chilli < std::min(options.spice_level, mostChillies); ++chilli)
-        insertPicture("spice_level", px(chilliWidth), white, {.padding = {.left = chilli == 0 ? px(chilliLead) : 0}, .spacing = 0});
+        insertPicture("spice_level", px(chilliWidth), white,
+                      {.padding = {.left = chilli == 0 ? px(chilliLead) : 0}, .spacing = 0});
 }
 
 void StoreProductRow::drawBasketLine(const Options& options)
@@ -218,9 +221,11 @@ void StoreProductRow::drawBasketLine(const Options& options)
     const auto& price =
         addText(*this, setting_.price, {.text = priceText(options.price.text), .x = textX, .anchorX = 0, .anchorY = 0});
 
-    addGlyphButton(ui, *this, setting_.remove, [this, onRemove = options.remove.touchCallback] { onRemove(counter_); })
-        .setPosition(buttonX, -name.height() / 2);
-    counter_ = addText(*this, setting_.counter, {.text = "x " + options.counter.text(), .x = buttonX, .y = price.height() / 2});
+    addGlyphButton(ui, *this, setting_.remove, [this, onRemove = options.remove.touchCallback] {
+        onRemove(counter_);
+    }).setPosition(buttonX, -name.height() / 2);
+    counter_ = addText(*this, setting_.counter,
+                       {.text = "x " + options.counter.text(), .x = buttonX, .y = price.height() / 2});
     counter_->setVisible(options.counter.value != 1);
     drawRule(0);
 }
@@ -229,10 +234,14 @@ void StoreProductRow::drawOptionLine(const Options& options)
 {
     const double textX = left() + 3 * setting_.titleMargin;
     const double top = -px(optionRise);
-    auto& name = addText(*this, setting_.title, {.text = options.title.text, .x = textX, .y = top, .anchorX = 0, .anchorY = 0});
+    auto& name =
+        addText(*this, setting_.title, {.text = options.title.text, .x = textX, .y = top, .anchorX = 0, .anchorY = 0});
     StringUtil::trim(name, right() - setting_.margin - textX);
     addText(*this, setting_.price,
-            {.text = priceText(options.price.text), .x = textX, .y = top + name.height() + px(optionPriceDrop), .anchorX = 0});
+            {.text = priceText(options.price.text),
+             .x = textX,
+             .y = top + name.height() + px(optionPriceDrop),
+             .anchorX = 0});
     drawRule(px(optionRuleReach));
 }
 

@@ -38,6 +38,8 @@ struct ProductRule {
     int minimum_item_count = 0;
     DiscountType discount_type = DiscountType::none;
     double discount_value = 0;
+
+    bool operator==(const ProductRule&) const = default;
 };
 
 struct AvailabilityWindow {
