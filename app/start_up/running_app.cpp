@@ -84,6 +84,8 @@ RunningApp::RunningApp(platform::Platform& platform, Config settings)
     : parts_(std::make_unique<Parts>(platform, std::move(settings)))
 {
     App& app = parts_->app;
+    app.print.hide(app.save_data.get(saved::deviceId));
+    app.print.hide(app.save_data.get(saved::deviceIdCrypto));
     startPush(app, parts_->orderRefresh);
     showBuildNotices(app.ui, app.config);
     listenToDirector(app, parts_->orderRefresh);
