@@ -13,6 +13,7 @@ protected:
 
     void crash()
     {
+        expectsCrash = true;
         device.loop().dispatch([] { throw std::runtime_error("boom"); });
     }
 };

@@ -241,6 +241,7 @@ TEST_F(Login, ThePasswordReachesNoFileLogLineAddressOrCrashReport)
     app().api.is_debug = true;
     logInWithBelongings();
     run(requests::setUsernameAndPassword, {"ola@example.com", password});
+    expectsCrash = true;
     device.loop().dispatch([] { throw std::runtime_error("boom"); });
 
     std::vector<std::string> written = device.system().logLines;

@@ -47,6 +47,11 @@ void TestApp::launch()
 {
     if (running_)
         throw std::logic_error("the app is already running");
+    crashWatch_.renew();
+    device.loop().unhandledErrors.subscribe(crashWatch_, [this](const platform::UnhandledError& error) {
+        EXPECT_TRUE(expectsCrash) << "unhandled error: " << error.errorMessage;
+        return false;
+    });
     device.loop().dispatch([this] { running_.emplace(device.platform(), settings); });
     phone.setInputFreeCheck([this] { return !running_ || running_->isInputFree(); });
 }

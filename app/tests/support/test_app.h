@@ -30,6 +30,8 @@ protected:
     platform::Driver& phone;
     FakeBackend backend;
     Config settings; ///< Those of config.example.json; read at every launch.
+    /// The crash reporter keeps the app running after an error, so the test fails on one unless it sets this.
+    bool expectsCrash = false;
 
     /// Starts at the first scene.
     void launch();
@@ -71,6 +73,7 @@ protected:
 
 private:
     std::any standInParams_;
+    platform::Lifetime crashWatch_;
     std::optional<RunningApp> running_;
 };
 
