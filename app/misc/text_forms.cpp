@@ -23,6 +23,11 @@ std::string clockText(TimeOfDay time)
     return std::to_string(time.hour) + ":" + twoDigits(time.min);
 }
 
+std::string streetAndNumber(const std::string& street, const std::string& number)
+{
+    return number.empty() ? street : street + ' ' + number;
+}
+
 std::string foldPolishLetters(std::string_view text)
 {
     return withoutPolishMarks(platform::utf8::lower(text));

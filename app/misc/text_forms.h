@@ -13,6 +13,9 @@ namespace fuvo {
 /// "9:05".
 [[nodiscard]] std::string clockText(TimeOfDay time);
 
+/// "Długa 5"; the street alone when there is no number.
+[[nodiscard]] std::string streetAndNumber(const std::string& street, const std::string& number);
+
 /// Lower-cases a text and takes the marks off its Polish letters: "Łódź" becomes "lodz".
 [[nodiscard]] std::string foldPolishLetters(std::string_view text);
 

@@ -34,6 +34,28 @@ Text& addText(Group& parent, const TextLook& look, Text::Options text)
     return parent.add<Text>(std::move(text));
 }
 
+double linesHeight(ui_framework::Ui& ui, const TextLook& look, int lines)
+{
+    const std::string key = look.font + ' ' + std::to_string(look.fontSize) + ' ' + std::to_string(lines);
+    return ui.helper.getRowsHeight(look.fontSize, look.font, lines, key);
+}
+
+double addLines(ui_framework::Ui& ui, Group& parent, const TextPart& part, const TextLook& usualLook, Point corner,
+                double width, int lines)
+{
+    const TextLook look = part.over(usualLook);
+    const double height = linesHeight(ui, look, lines);
+    addText(parent, look,
+            {.text = part.text,
+             .x = corner.x,
+             .y = corner.y,
+             .width = width,
+             .height = height,
+             .anchorX = 0,
+             .anchorY = 0});
+    return height;
+}
+
 Group& addStruckText(ui_framework::Ui& ui, Group& parent, TextLook look, std::string text)
 {
     look.color.alpha = struckAlpha;

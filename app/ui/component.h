@@ -63,8 +63,30 @@ struct RemotePicture {
     explicit operator bool() const { return !fileName.empty() && !id.empty(); }
 };
 
+/// Where a component stands, and its size where that differs from its defaults.
+struct Box {
+    double x = 0;
+    double y = 0;
+    std::optional<double> width;
+    std::optional<double> height;
+
+    template <class Setting>
+    void resize(Setting& setting) const
+    {
+        setting.width = width.value_or(setting.width);
+        setting.height = height.value_or(setting.height);
+    }
+};
+
 /// Draws a text in a look; `text` says what and where.
 platform::Text& addText(platform::Group& parent, const TextLook& look, platform::Text::Options text);
+
+/// The height of so many lines in a look, measured once in a run.
+[[nodiscard]] double linesHeight(ui_framework::Ui& ui, const TextLook& look, int lines);
+
+/// Draws a part from its top left corner, cut off after so many lines, and answers the height of those.
+double addLines(ui_framework::Ui& ui, platform::Group& parent, const TextPart& part, const TextLook& usualLook,
+                platform::Point corner, double width, int lines);
 
 /// The price before a discount: half transparent, struck through and centred on its origin.
 platform::Group& addStruckText(ui_framework::Ui& ui, platform::Group& parent, TextLook look, std::string text);

@@ -34,12 +34,6 @@ constexpr double optionRise = 20;
 constexpr double optionPriceDrop = 8;
 constexpr double optionRuleReach = 12;
 
-double linesHeight(Ui& ui, const TextLook& look, int lines)
-{
-    const std::string key = look.font + ' ' + std::to_string(look.fontSize) + ' ' + std::to_string(lines);
-    return ui.helper.getRowsHeight(look.fontSize, look.font, lines, key);
-}
-
 } // namespace
 
 bool isKnownDiet(std::string_view diet)
@@ -152,18 +146,9 @@ void StoreProductRow::drawTexts(const Options& options, double width)
 {
     double top = -setting_.height / 2 + px(titleMarginTop);
     const auto write = [&](const TextPart& part, const TextLook& look, int lines) {
-        if (!part.isActive)
-            return;
-        const double height = linesHeight(ui, look, lines);
-        addText(*this, look,
-                {.text = part.text,
-                 .x = left() + setting_.titleMargin,
-                 .y = top,
-                 .width = width,
-                 .height = height,
-                 .anchorX = 0,
-                 .anchorY = 0});
-        top += height + px(descriptionGap);
+        if (part.isActive)
+            top += addLines(ui, *this, part, look, {left() + setting_.titleMargin, top}, width, lines) +
+                   px(descriptionGap);
     };
     write(options.title, setting_.title, 1);
     write(options.description, setting_.description, options.descriptionRows);
