@@ -12,10 +12,10 @@
 namespace fuvo {
 namespace {
 
-constexpr auto emptyStar = "\uF387";
-constexpr auto filledStar = "\uF388";
+constexpr auto emptyHeart = "\uF387";
+constexpr auto filledHeart = "\uF388";
 constexpr double buttonRadius = 16;
-constexpr double starSize = 16;
+constexpr double heartSize = 16;
 
 FavoriteStoreEntry entryOf(const StorePtr& store)
 {
@@ -37,7 +37,7 @@ ui_framework::Button& FavoriteStores::newButton(platform::Group& parent)
     using namespace ui_framework;
 
     const FavoriteStoreEntry store = entryOf(tempData_.get(temp::store));
-    const auto star = [this, store] { return isFavorite(store.objectId) ? filledStar : emptyStar; };
+    const auto heart = [this, store] { return isFavorite(store.objectId) ? filledHeart : emptyHeart; };
     ButtonOptions options{
         .look = Look::android,
         .config = {.style = ButtonStyle::floating,
@@ -45,10 +45,10 @@ ui_framework::Button& FavoriteStores::newButton(platform::Group& parent)
                    .color = ui_.colors.white,
                    .shadow = noShadow,
                    .touchCallback = [this, store] { toggle(store); }},
-        .icon = {.text = star(), .fontSize = ui_.screen.toPx(starSize), .color = ui_.colors.accent},
+        .icon = {.text = heart(), .fontSize = ui_.screen.toPx(heartSize), .color = ui_.colors.accent},
     };
     Button& button = ui_.newButton(parent, std::move(options));
-    changes_.subscribe(button.lifetime, [&button, star] { button.icon()->setText(star()); });
+    changes_.subscribe(button.lifetime, [&button, heart] { button.icon()->setText(heart()); });
     return button;
 }
 

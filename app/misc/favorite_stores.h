@@ -14,7 +14,7 @@ public:
     FavoriteStores(TempData& tempData, app_framework::Api& api, ui_framework::Ui& ui,
                    const app_framework::Strings& strings);
 
-    /// The star of the open store.
+    /// The heart of the open store.
     ui_framework::Button& newButton(platform::Group& parent);
 
     [[nodiscard]] bool isFavorite(std::string_view storeObjectId) const;

@@ -16,7 +16,8 @@ PaymentPage::PaymentPage(platform::Placement placement, Ui& ui, Options options)
     const double height = ui.screen.contentHeight;
     add<platform::Rect>({.width = width, .height = height, .anchorX = 0, .anchorY = 0}).swallowTouches();
 
-    const double statusbarHeight = ui.newStatusbar(*this, {.mode = StatusbarMode::lite}).height();
+    const double statusbarHeight =
+        ui.newStatusbar(*this, {.color = ui.colors.accent, .mode = StatusbarMode::lite}).height();
 
     ButtonOptions abort{
         .config = {.style = ButtonStyle::flat, .touchCallback = std::move(options.onAbort)},

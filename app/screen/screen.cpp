@@ -1,5 +1,6 @@
 #include "app/screen/screen.h"
 
+#include "app/misc/failure_toast.h"
 #include "app_framework/engine/fragment_container.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/system_ui.h"
@@ -32,7 +33,7 @@ void Screen::showToast(std::string text)
 
 void Screen::showFailureToast()
 {
-    showToast(app.strings.getKey("toast_error_tryagain"));
+    fuvo::showFailureToast(ui, app.strings);
 }
 
 void Screen::showAlert(std::string title, std::string message)

@@ -37,7 +37,8 @@ ButtonOptions bellOptions(const Ui& ui, BellSize size)
         .look = Look::android,
         .label = {.text = "ustawienie powiadomień",
                   .fontSize = ui.screen.toPx(labelSize),
-                  .y = ui.screen.toPx(look.labelY)},
+                  .y = ui.screen.toPx(look.labelY),
+                  .isActive = true},
         .icon = {.fontSize = ui.screen.toPx(look.glyphSize)},
     };
     const double extent = ui.screen.toPx(look.extent);

@@ -1,0 +1,109 @@
+#include "app/tests/support/test_app.h"
+
+namespace fuvo {
+namespace {
+
+using namespace testing;
+
+class BasketTest : public TestApp {
+protected:
+    Basket& basket = app().store_basket;
+
+    const Product soup{.objectId = "soup", .name = "Zupa", .price = 12.5};
+    const Product pizza{
+        .objectId = "pizza", .name = "Pizza", .price = 20, .modifiers = {{"mała", 22, "s"}, {"duża", 31, "l"}}};
+    const Product promotion{.objectId = "promotion", .price = 1, .tag = "promotion"};
+
+    platform::Group& addStrip(std::function<void()> onTap = {})
+    {
+        auto& strip = basket.newStatusUi(device.stage().root(), "store", std::move(onTap));
+        strip.setPosition(device.stage().centerX(), device.stage().centerY());
+        return strip;
+    }
+};
+
+TEST_F(BasketTest, PlainProductsShareARowAndProductsWithChoicesDoNot)
+{
+    EXPECT_EQ(basket.addItem(soup), basket.addItem(soup));
+    EXPECT_NE(basket.addItem(pizza), basket.addItem(pizza));
+    EXPECT_THAT(basket.getItems(), SizeIs(3));
+    EXPECT_EQ(basket.getItemQuantity("pizza"), 2);
+    EXPECT_EQ(totalPrice(basket.getItems()), 65);
+
+    const BasketItem firstPizza = basket.getItems()[1];
+    basket.removeItem(pizza);
+    basket.removeItem(soup);
+    EXPECT_EQ(basket.getItem("pizza")->uid, firstPizza.uid);
+    EXPECT_EQ(basket.getItemQuantity("soup"), 1);
+}
+
+TEST_F(BasketTest, AnAutomaticRowComesOnceAndCostsButDoesNotCount)
+{
+    int changes = 0;
+    basket.subscribe(app().lifetime, {.callback = [&](const BasketItems&, int) { ++changes; }});
+    basket.addItem(promotion);
+
+    EXPECT_EQ(basket.addItem(promotion), "");
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(basket.isBasketEmpty());
+    EXPECT_EQ(totalPrice(basket.getItems()), 1);
+}
+
+TEST_F(BasketTest, HoldsNoMoreThanTheStock)
+{
+    for (const auto& [stock, admitted] : {std::pair{-1, 3}, {2, 2}, {0, 0}, {-5, 0}}) {
+        basket.clearBasket();
+        for (int attempt = 0; attempt < 3; ++attempt)
+            EXPECT_EQ(basket.addItem({.objectId = "cake", .stock = stock}).has_value(), attempt < admitted) << stock;
+        EXPECT_EQ(basket.getItemQuantity("cake"), admitted);
+    }
+    phone.expect("NIE można więcej dodać.");
+}
+
+TEST_F(BasketTest, OptionsArePricedByTheSizesTagNotItsPosition)
+{
+    const std::string uid = *basket.addItem(pizza);
+    basket.addVariant(pizza, {.name = "Ser", .price = 3, .modifiers = {{"", 6, "l"}, {"", 4, "s"}}}, "l");
+    basket.addVariant(pizza, {.name = "Oliwki", .price = 2, .modifiers = {{"", 1, "s"}, {"", 9, "xl"}}}, "l");
+    basket.setModifier(uid, 2);
+
+    std::vector<std::tuple<std::string, double, std::optional<int>>> rows;
+    for (const BasketItem& row : basket.getItems())
+        rows.emplace_back(row.name, *row.price, row.modifier);
+    EXPECT_THAT(rows, ElementsAre(FieldsAre("Pizza | duża", 31, 1), FieldsAre("Ser", 6, 0),
+                                  FieldsAre("Oliwki", 2, std::nullopt)));
+}
+
+TEST_F(BasketTest, AProductTakesItsOwnOptionsWithItHoweverTheyAreTagged)
+{
+    for (const char* tag : {"option", "product"}) {
+        basket.addItem(pizza);
+        basket.addVariant(pizza, {.objectId = "cheese", .price = 3, .tag = tag});
+    }
+    EXPECT_EQ(countedQuantity(basket.getItems()), 4);
+
+    basket.removeItem(pizza);
+    EXPECT_THAT(basket.getItems(),
+                ElementsAre(Field(&BasketItem::objectId, "pizza"), Field(&BasketItem::tag, "option")));
+}
+
+TEST_F(BasketTest, TheStripFollowsTheTotalAfterAnotherOfItsTagWasRemoved)
+{
+    int taps = 0;
+    platform::Group& earlier = addStrip();
+    addStrip([&] { ++taps; });
+    earlier.remove();
+
+    basket.addItem(soup);
+    phone.wait(400ms);
+    phone.tap("KOSZYK •  12.5 zł");
+    EXPECT_EQ(taps, 1);
+
+    basket.removeItem(soup);
+    phone.wait(400ms);
+    EXPECT_FALSE(phone.shows("koszyk"));
+}
+
+} // namespace
+
+} // namespace fuvo

@@ -1,0 +1,417 @@
+#include "app/services/option_sheet.h"
+#include "app/tests/support/test_app.h"
+#include "ui_framework/ui/button.h"
+
+namespace fuvo {
+namespace {
+
+using namespace testing;
+using Json = nlohmann::json;
+
+class ServicesTest : public TestApp {
+protected:
+    /// A place in the middle of the screen, under the overlays, for a widget that a service draws.
+    platform::Group& spot()
+    {
+        auto& group = app().platform.stage.root().add<platform::Group>();
+        group.setPosition(device.stage().centerX(), device.stage().centerY());
+        group.toBack();
+        return group;
+    }
+
+    StorePtr list(Store store)
+    {
+        const auto listed = std::make_shared<Store>(std::move(store));
+        app().stores.addItem(listed);
+        return listed;
+    }
+
+    void tap(const platform::Node& node) { phone.tapAt(node.contentBounds().center()); }
+    void expectFailureToast() { phone.expect(app().strings.getKey("toast_error_tryagain")); }
+};
+
+TEST_F(ServicesTest, TheWeekdayFollowsTheClockPastMidnight)
+{
+    constexpr int thursday = 5;
+    OpeningHours hours;
+    hours.is_active = true;
+    hours.on(thursday) = OpeningDay{true, {0, 0}, {23, 59}};
+
+    device.clock().setLocal({2024, 6, 12, 23, 58});
+    EXPECT_FALSE(app().stores.isOpen(true, hours));
+    EXPECT_TRUE(app().stores.isOpenTomorrow(hours));
+    device.clock().setLocal({2024, 6, 13, 0, 1});
+    EXPECT_TRUE(app().stores.isOpen(true, hours));
+}
+
+TEST_F(ServicesTest, EndingFreeDeliveryTakesBackItsPriceAndItsOwnLabel)
+{
+    const StorePtr store = list({.objectId = "S1", .deliveryInformation = {.price = 8}});
+    app().stores.setFreeDelivery("S1", true);
+    app().stores.setFreeDelivery("S1", true);
+    EXPECT_EQ(store->deliveryInformation.price, 0);
+    EXPECT_EQ(store->label, "darmowa dostawa");
+
+    app().stores.setFreeDelivery("S1", false);
+    EXPECT_EQ(store->deliveryInformation.price, 8);
+    EXPECT_EQ(store->label, "");
+
+    app().stores.setLabel("S1", "danie dnia");
+    app().stores.setFreeDelivery("S1", false);
+    EXPECT_EQ(store->label, "danie dnia");
+}
+
+TEST_F(ServicesTest, DeliveryNeedsACourierAnAddressAndTheRange)
+{
+    const Delivery& delivery = app().services.delivery;
+    const StorePtr store = list({.deliveryInformation = {.distance = 5}, .delivery_distance = 5.0});
+    EXPECT_EQ(delivery.getStatus(nullptr), DeliveryStatus::error);
+    EXPECT_EQ(delivery.getStatus(store), DeliveryStatus::not_available);
+    store->deliveryType.delivery = true;
+    EXPECT_EQ(delivery.getStatus(store), DeliveryStatus::address_missing);
+    app().temp_data.set(temp::primaryDeliveryAddress, {.latitude = 51, .longitude = 19});
+    EXPECT_EQ(delivery.getStatus(store), DeliveryStatus::ok);
+    store->delivery_distance = 5.1;
+    EXPECT_EQ(delivery.getStatus(store), DeliveryStatus::too_far);
+}
+
+TEST_F(ServicesTest, WordsDatesAndScheduledOrders)
+{
+    const TempHelper& helper = app().temp_helper;
+    const Timestamp morning = device.clock().fromLocal({2024, 6, 12, 9, 5});
+    EXPECT_EQ(helper.timestampToString(morning), "Dzisiaj | 9:05");
+    EXPECT_TRUE(helper.isTodayOrFuture(morning));
+    EXPECT_FALSE(helper.isTodayOrFuture(morning - 24h));
+    EXPECT_EQ(helper.toCodename("Żółta Łódź-2, o'k@x.pl/"), "zoltalodz2,okxpl");
+
+    const std::pair<ScheduleTag, const char*> cases[] = {{ScheduleTag::days, "5-07-2024 | 18:30"},
+                                                         {ScheduleTag::dates, "Zaplanowane na wybrane dni"},
+                                                         {ScheduleTag::other, "5-07-2024"}};
+    for (const auto& [tag, line] : cases) {
+        const Order order{.deliveryType = DeliveryType::collect,
+                          .schedule = OrderSchedule{.deliveryNote = "kurier", .collectNote = "przy ladzie", .tag = tag},
+                          .completionTime = device.clock().fromLocal({2024, 7, 5, 18, 30})};
+        EXPECT_THAT(app().services.schedule.getDisplayInfo(order), FieldsAre(line, "przy ladzie"));
+    }
+}
+
+TEST_F(ServicesTest, ConsentsChangeOnlyWhenCommitted)
+{
+    Agreements& agreements = app().agreements;
+    device.push().tags["marketing_push"] = "true";
+    agreements.updateStateMarketing(true);
+    agreements.updateStateMarketingPush(false);
+    EXPECT_THAT(agreements.returnTempAgreementsData()[1],
+                FieldsAre("Marketing", "marketing", true, device.clock().now()));
+    EXPECT_FALSE(agreements.getAgreementState(Agreement::marketing));
+
+    agreements.resetState();
+    agreements.saveState();
+    EXPECT_THAT(device.push().tags, SizeIs(1));
+
+    agreements.updateStateMarketingPush(false);
+    agreements.saveState();
+    EXPECT_THAT(device.push().tags, IsEmpty());
+    EXPECT_FALSE(agreements.getAgreementState(Agreement::marketing_push));
+}
+
+TEST_F(ServicesTest, AFailedFavouriteIsUndoneAfterAnotherStoreWasOpened)
+{
+    const auto heartOf = [&](const char* objectId) -> ui_framework::Button& {
+        app().temp_data.set(temp::store, std::make_shared<Store>(Store{.objectId = objectId, .name = "Bar"}));
+        return app().favorite_stores.newButton(spot());
+    };
+    app().temp_data.add(temp::favoriteStore, {"S2"});
+    auto& first = heartOf("S1");
+    tap(first);
+    phone.wait(500ms);
+    EXPECT_EQ(first.icon()->text(), "\uF388");
+    const Endpoint request = backend.function("setUserFavoriteStore");
+    EXPECT_EQ(request.lastBody()["favoriteStore"][1], (Json{{"objectId", "S1"}, {"imageUrl", ""}, {"name", "Bar"}}));
+
+    first.remove();
+    const auto& second = heartOf("S2");
+    request.release({{"status", 400}});
+
+    EXPECT_THAT(app().temp_data.get(temp::favoriteStore), ElementsAre(FavoriteStoreEntry{"S2"}));
+    EXPECT_EQ(second.icon()->text(), "\uF388");
+    expectFailureToast();
+}
+
+TEST_F(ServicesTest, TheLoyaltyCardIsLookedUpOnceAndThenReadByItsId)
+{
+    LoyaltyCard& card = app().services.loyalty_card;
+    std::vector<std::optional<double>> heard;
+    const auto load = [&] {
+        card.getCard(app().lifetime, [&](const auto& state) { heard.push_back(state ? state->points : std::nullopt); });
+        phone.wait(10ms);
+    };
+    backend.query("LoyaltyCardUser").answer(Json::parse(R"([{"objectId": "C1", "points": 0}])"));
+    load();
+    backend.read("LoyaltyCardUser", "C1").answer({{"objectId", "C1"}, {"points", 12}});
+    load();
+    backend.read("LoyaltyCardUser", "C1").failTransport();
+    load();
+
+    EXPECT_THAT(heard, ElementsAre(0, 12, std::nullopt));
+    EXPECT_EQ(card.getCard()->points, 12);
+}
+
+TEST_F(ServicesTest, OffersThePromoCodesThatFitTheOrder)
+{
+    using enum PromoCodeTarget;
+    using Scope = DeliveryScope;
+    using Off = DiscountTarget;
+    const Timestamp now = device.clock().now();
+    const auto code = [&](const char* id, PromoCodeTarget where, Scope scope, Off off, int stock = 1) {
+        return PromoCodeRedeemed{
+            id, stock, {}, {"", "", "", "", "", 50, now + 1h, where, "A", scope, off, DiscountType::value, 5}};
+    };
+    PromoCodeRedeemed expired = code("expired", store, Scope::all, Off::order);
+    expired.parent.expirationDate = now;
+    app().promo_codes.set(
+        {code("anywhere", all, Scope::delivery, Off::delivery), code("pickup", store, Scope::collect, Off::order, 2),
+         code("courier", store, Scope::all, Off::delivery), code("usedUp", store, Scope::all, Off::order, 0), expired});
+    quit();
+
+    PromoCodes& codes = app().promo_codes;
+    const auto ids = [](const PromoCodeList& offered) {
+        std::string text;
+        for (const PromoCodeRedeemed& entry : offered)
+            text += entry.objectId + " ";
+        return text;
+    };
+    EXPECT_EQ(ids(codes.getAvailable("A", 50, DeliveryType::collect)), "anywhere pickup ");
+    EXPECT_EQ(ids(codes.getAvailable("A", 50, DeliveryType::delivery)), "anywhere courier ");
+    EXPECT_EQ(ids(codes.getAvailable("B", 50, DeliveryType::delivery)), "anywhere ");
+    EXPECT_EQ(ids(codes.getAvailable("A", 49.99, DeliveryType::delivery)), "");
+    EXPECT_EQ(ids(codes.getUnavailable("A", 49.99)), "pickup courier ");
+    EXPECT_EQ(codes.getDiscountValue("pickup", 60), 5);
+    EXPECT_EQ(codes.getDiscountValue("courier", 60), 0);
+
+    codes.use("pickup");
+    codes.use("courier");
+    EXPECT_EQ(ids(codes.getUnavailable("A", 10)), "pickup ");
+}
+
+TEST_F(ServicesTest, TheOptionSheetAddsWhatWasChosen)
+{
+    const Product pizza{.objectId = "pizza", .options = {"extras"}};
+    const OptionGroup extras{.name = "Dodatki",
+                             .items = {{{.objectId = "ham"}, "Szynka"}, {{.objectId = "egg"}, "Jajko"}}};
+    app().store_basket.addItem(pizza);
+    showOptionSheet(ui(), app().strings, app().store_basket, app().lifetime, pizza, extras);
+    phone.wait(400ms);
+    phone.tap("Jajko");
+    phone.tap("Wybierz");
+    EXPECT_THAT(app().store_basket.getItem("pizza")->selected_options, ElementsAre("egg"));
+}
+
+TEST_F(ServicesTest, AnOnboardingPopupComesOnceForEachInstall)
+{
+    app().services.onboarding.show("zero_waste");
+    phone.expect("TALVIK");
+    quit();
+    app().services.onboarding.show("zero_waste");
+    app().services.onboarding.show("unknown");
+    phone.wait(400ms);
+    EXPECT_THAT(phone.texts(), IsEmpty());
+}
+
+TEST_F(ServicesTest, TheRatingPromptComesOnceARunUntilItIsAnswered)
+{
+    EXPECT_TRUE(app().app_rating.newPrompt());
+    phone.expect("Co sądzisz o Fuvo food?");
+    phone.pressBack();
+    phone.expectNo("SUPER");
+    EXPECT_FALSE(app().app_rating.newPrompt());
+    quit();
+
+    EXPECT_TRUE(app().app_rating.newPrompt());
+    phone.wait(600ms);
+    phone.tap("słaba");
+    EXPECT_THAT(device.system().openedUrls, ElementsAre(settings.feedback_form_url));
+    quit();
+
+    EXPECT_FALSE(app().app_rating.newPrompt());
+    EXPECT_TRUE(app().app_rating.newPrompt(true));
+    phone.wait(600ms);
+    phone.tap("SUPER");
+    EXPECT_THAT(device.system().ratingPopups, SizeIs(1));
+    EXPECT_FALSE(phone.shows("SUPER"));
+}
+
+class PushTopicsTest : public ServicesTest {
+protected:
+    NotificationFromStore& topics = app().services.notification_from_store;
+    const Endpoint request = backend.function("updatePushTags");
+
+    void switchAndSave(std::initializer_list<const char*> titles)
+    {
+        phone.wait(1s);
+        for (const char* title : titles)
+            phone.tap(title);
+        phone.tap("zapisz");
+        phone.wait(1s);
+    }
+};
+
+TEST_F(PushTopicsTest, SendsOnlyWhatChanged)
+{
+    topics.setInitialState({"promotion", "dish_of_the_day", "dish_of_the_day_S1"});
+    topics.openOptions();
+    switchAndSave({});
+    EXPECT_EQ(request.count(), 0);
+
+    topics.openOptions();
+    switchAndSave({"Darmowa dostawa", "Danie dnia"});
+    EXPECT_EQ(request.lastBody()["add_tags"], Json{"free_delivery"});
+    EXPECT_EQ(request.lastBody()["remove_tags"], Json{"dish_of_the_day"});
+    EXPECT_THAT(topics.subscribedTags(), ElementsAre("promotion", "dish_of_the_day_S1", "free_delivery"));
+}
+
+TEST_F(PushTopicsTest, ARefusedChangeIsUndoneInTheListAndOnTheBell)
+{
+    list({.objectId = "S1", .name = "Bar Mleczny"});
+    topics.setInitialState({"promotion"});
+    const auto& bell = topics.newButton(spot(), "S1");
+    EXPECT_EQ(bell.icon()->text(), "\uF399");
+
+    tap(bell);
+    phone.expect("Powiadomienia z Bar Mleczny");
+    phone.wait(400ms);
+    EXPECT_FALSE(phone.shows("Talvik"));
+    switchAndSave({"Rabaty i zniżki"});
+    EXPECT_EQ(request.lastBody()["add_tags"], Json{"promotion_S1"});
+    EXPECT_EQ(bell.icon()->text(), "\uF39B");
+
+    request.release({{"status", 400}});
+    EXPECT_THAT(topics.subscribedTags(), ElementsAre("promotion"));
+    EXPECT_EQ(bell.icon()->text(), "\uF399");
+    expectFailureToast();
+}
+
+class ActiveOrdersTest : public ServicesTest {
+protected:
+    const Endpoint request = backend.query("Order");
+};
+
+TEST_F(ActiveOrdersTest, TheButtonKeepsShowingTheLastCountsThatArrived)
+{
+    standIn("orders");
+    auto& leaving = app().orders.newStatusUi(spot(), "home");
+    const auto& button = app().orders.newStatusUi(spot(), "home");
+    leaving.remove();
+    const auto numbers = [&] {
+        auto texts = phone.texts();
+        std::erase_if(texts, [](const std::string& text) { return text.size() != 1; });
+        return texts;
+    };
+    EXPECT_THAT(numbers(), IsEmpty());
+
+    request.answer(Json::parse(R"([{"status": 0}, {"status": 2, "deliveryType": "room"}, {"status": 100}, {"status": 3},
+        {"status": 2, "deliveryType": "collect"}, {"status": 2, "deliveryType": "collect"}])"));
+    app().orders.update();
+    phone.wait(10ms);
+    request.failTransport();
+    app().orders.update();
+    phone.wait(10ms);
+    EXPECT_THAT(numbers(), UnorderedElementsAre("1", "1", "2"));
+
+    app().forgetCustomer();
+    EXPECT_THAT(numbers(), IsEmpty());
+    tap(button);
+    expectScene("orders");
+}
+
+TEST_F(ActiveOrdersTest, RefreshesEveryMinuteUnlessAPushHasJustDoneSo)
+{
+    app().orders.init();
+    phone.wait(30s);
+    device.push().deliver({});
+    phone.wait(31s);
+    EXPECT_EQ(request.count(), 2);
+    phone.wait(60s);
+    EXPECT_EQ(request.count(), 3);
+}
+
+TEST_F(ActiveOrdersTest, PushesAndResumesShareOneGuard)
+{
+    launchIdle();
+    device.push().deliver({});
+    phone.wait(500ms);
+    device.push().deliver({});
+    phone.resume();
+    phone.wait(1600ms);
+    EXPECT_EQ(request.count(), 1);
+
+    phone.resume();
+    device.push().deliver({});
+    EXPECT_EQ(request.count(), 1);
+    phone.wait(110ms);
+    EXPECT_EQ(request.count(), 2);
+}
+
+class OnlinePaymentTest : public ServicesTest {
+protected:
+    std::string outcome;
+
+    void pay(const char* address = "https://pay.test/start")
+    {
+        outcome.clear();
+        backend.function("getPaymentUrl").answer({{"status", 200}, {"message", address}});
+        app().online_payments.pay(app().lifetime,
+                                  {.storeUserObjectId = "U9",
+                                   .orderObjectId = "O1",
+                                   .orderId = "1234",
+                                   .onDone = [this](bool isPaid) { outcome += isPaid ? "paid" : "unpaid"; },
+                                   .onFail = [this] { outcome += "failed"; }});
+        phone.wait(20ms);
+    }
+};
+
+TEST_F(OnlinePaymentTest, EndsOnceByAMarkerOrByTheButton)
+{
+    for (const auto& [path, expected] : {std::pair{"/fuvo_success", "paid"}, {"/fuvo_error", "unpaid"}}) {
+        pay();
+        EXPECT_TRUE(app().online_payments.isOpen());
+        device.web().navigate(std::string{"https://pay.test"} + path);
+        phone.wait(6s);
+        EXPECT_EQ(outcome, expected);
+        EXPECT_FALSE(device.web().hasOpenPage());
+    }
+    EXPECT_EQ(backend.function("getPaymentUrl").lastBody(),
+              (Json{{"storeUserObjectId", "U9"}, {"crc", "O1"}, {"description", "1234"}, {"platform", "mobile"}}));
+
+    pay();
+    phone.tap("przerwij płatność");
+    phone.wait(500ms);
+    EXPECT_EQ(outcome, "unpaid");
+
+    pay("");
+    EXPECT_EQ(outcome, "failed");
+    EXPECT_FALSE(app().online_payments.isOpen());
+}
+
+TEST_F(OnlinePaymentTest, APaymentInProgressCannotBeBrokenOff)
+{
+    pay();
+    device.web().navigate("https://pay.test/Realize");
+    EXPECT_FALSE(app().online_payments.close());
+    phone.wait(4900ms);
+    EXPECT_TRUE(device.systemUi().isActivityIndicatorShown());
+    EXPECT_EQ(outcome, "");
+    phone.wait(200ms);
+    EXPECT_EQ(outcome, "paid");
+
+    pay();
+    device.web().navigate("https://pay.test/Realize");
+    device.web().navigate("https://pay.test/fuvo_error");
+    phone.wait(6s);
+    EXPECT_EQ(outcome, "unpaid");
+    EXPECT_FALSE(device.systemUi().isActivityIndicatorShown());
+}
+
+} // namespace
+
+} // namespace fuvo
