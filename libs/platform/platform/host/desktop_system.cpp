@@ -38,13 +38,15 @@ void DesktopSystem::showRatingPopup(const StoreListing& listing)
     ask("Oceń aplikację", "Ocenę wystawisz na stronie aplikacji w sklepie.", "Nie teraz", "Oceń", storeOpener(listing));
 }
 
-void DesktopSystem::requestCallPermission(Owner owner, std::function<void(bool)> onAnswer)
+void DesktopSystem::requestCallPermission(const PermissionRationale& rationale, Owner owner,
+                                          std::function<void(bool)> onAnswer)
 {
     if (mayCall_) {
         loop_.after(Milliseconds{0}, std::move(owner), [onAnswer = std::move(onAnswer)] { onAnswer(true); });
         return;
     }
-    ask("Telefon", "Zezwolić aplikacji na wykonywanie połączeń telefonicznych?", "Odmów", "Zezwól",
+    // A desktop has no settings to send anyone to, so it asks again after a refusal.
+    ask(rationale.title, rationale.description, "Odmów", "Zezwól",
         [this, onAnswer = owner.guard(std::move(onAnswer))](bool isGranted) {
             mayCall_ = isGranted;
             onAnswer(isGranted);

@@ -22,7 +22,8 @@ public:
     bool openUrl(const std::string& url) override;
     void showStorePage(const StoreListing& listing) override;
     void showRatingPopup(const StoreListing& listing) override;
-    void requestCallPermission(Owner owner, std::function<void(bool isGranted)> onAnswer) override;
+    void requestCallPermission(const PermissionRationale& rationale, Owner owner,
+                               std::function<void(bool isGranted)> onAnswer) override;
     void log(std::string_view line) override;
     void quit() override { hooks_.quit(); }
 

@@ -14,6 +14,15 @@ struct StoreListing {
     std::string iOSAppId;
 };
 
+/// The app's words around a request for a permission: why it asks, and what to say of the system's settings once the
+/// system no longer asks.
+struct PermissionRationale {
+    std::string title;
+    std::string description;
+    std::string settingsTitle;
+    std::string settingsDescription;
+};
+
 /// What the app asks of the phone's system, outside its own screen.
 class System {
 public:
@@ -26,7 +35,8 @@ public:
     virtual void showRatingPopup(const StoreListing& listing) = 0;
 
     /// Asks for leave to make phone calls. The answer comes later, never inside the call.
-    virtual void requestCallPermission(Owner owner, std::function<void(bool isGranted)> onAnswer) = 0;
+    virtual void requestCallPermission(const PermissionRationale& rationale, Owner owner,
+                                       std::function<void(bool isGranted)> onAnswer) = 0;
 
     /// Whether an unused screen may dim and lock.
     virtual void setIdleTimer(bool isOn) = 0;

@@ -12,7 +12,7 @@ bool RecordingSystem::openUrl(const std::string& url)
     return canOpenUrls;
 }
 
-void RecordingSystem::requestCallPermission(Owner owner, std::function<void(bool)> onAnswer)
+void RecordingSystem::requestCallPermission(const PermissionRationale&, Owner owner, std::function<void(bool)> onAnswer)
 {
     ++callPermissionRequests;
     loop_.after(0ms, std::move(owner), [this, onAnswer = std::move(onAnswer)] { onAnswer(grantsCallPermission); });

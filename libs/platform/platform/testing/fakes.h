@@ -39,7 +39,7 @@ public:
     bool openUrl(const std::string& url) override;
     void showStorePage(const StoreListing& listing) override { storePages.push_back(listing); }
     void showRatingPopup(const StoreListing& listing) override { ratingPopups.push_back(listing); }
-    void requestCallPermission(Owner owner, std::function<void(bool)> onAnswer) override;
+    void requestCallPermission(const PermissionRationale&, Owner owner, std::function<void(bool)> onAnswer) override;
     void setIdleTimer(bool isOn) override { isIdleTimerOn = isOn; }
     void setHomeIndicatorAutoHidden(bool isHidden) override { isHomeIndicatorAutoHidden = isHidden; }
     void log(std::string_view line) override { logLines.emplace_back(line); }

@@ -71,7 +71,8 @@ TEST(DesktopSystemServices, OpenOnlyKnownKindsOfAddressAndAskInTheScreen)
     std::vector<bool> answers;
     const Lifetime lifetime;
     for (const char* button : {"Odmów", "Zezwól", ""}) {
-        system.requestCallPermission(lifetime, [&](bool isGranted) { answers.push_back(isGranted); });
+        system.requestCallPermission({"Telefon", "Czy wolno dzwonić?"}, lifetime,
+                                     [&](bool isGranted) { answers.push_back(isGranted); });
         if (*button)
             host.driver().answerAlert(button);
         host.driver().wait(1ms);
