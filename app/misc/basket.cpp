@@ -28,6 +28,7 @@ auto* findLast(auto& items, auto matches)
 void applySize(BasketItem& row, int index)
 {
     const ProductModifier& size = row.modifiers.at(index);
+    row.unsized = std::make_shared<const Product>(row.plainProduct());
     row.modifier = index;
     if (size.price)
         row.price = size.price;

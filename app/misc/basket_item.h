@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,9 +16,15 @@ struct BasketItem : Product {
     std::vector<std::string> selected_options; ///< The ids of a product row's options.
     std::optional<int> modifier;               ///< The chosen size's position in `modifiers`, counted from 0.
     std::string modifier_tag;                  ///< On an option row, the tag of the product's size.
+    std::shared_ptr<const Product> unsized;    ///< The product before a size changed the row's name and price.
+
+    /// The product as the menu has it, to add another unit from.
+    [[nodiscard]] Product plainProduct() const { return unsized ? *unsized : static_cast<const Product&>(*this); }
 };
 
 using BasketItems = std::vector<BasketItem>;
+
+inline constexpr auto emptiedBasketMessage = "Usunąłeś wszystkie przedmioty z koszyka!";
 
 /// A promotion or free delivery, which the store page puts into the basket by itself.
 [[nodiscard]] inline bool isAutomatic(const Product& product)

@@ -1,6 +1,7 @@
 #include "app/screen/view.h"
 
 #include "app/screen/screen.h"
+#include "app/ui/image_popup.h"
 #include "platform/display/picture.h"
 #include "platform/display/stage.h"
 #include "ui_framework/ui/loader.h"
@@ -45,6 +46,11 @@ void View::hideLoader()
     ui.loader.remove(loaderUse_.tag);
     if (loaderUse_.locksInput)
         app.lockUi(false);
+}
+
+void View::showImagePopup(const File& picture)
+{
+    app.insertOverlay(content.stage().root().add<ImagePopup>(ui, RemotePicture::of(picture)));
 }
 
 std::string View::text(std::string_view key) const

@@ -13,6 +13,7 @@ namespace fuvo {
 class App;
 class Screen;
 struct Config;
+struct File;
 
 struct LoaderUse {
     std::string tag = "list_loader";
@@ -29,6 +30,9 @@ public:
     /// left touches neither the loader nor the lock of the next.
     void showLoader();
     void hideLoader();
+
+    /// Shows a picture large, above everything, until it is touched.
+    void showImagePopup(const File& picture);
 
 protected:
     explicit View(Screen& owner, LoaderUse loader = {});

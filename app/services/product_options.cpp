@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/data/menu_cache.h"
 #include "app/data/requests/catalogue.h"
 #include "app/misc/helper.h"
 #include "app_framework/data/api.h"
@@ -51,7 +52,7 @@ OptionGroups buildOptionGroups(const std::string& productObjectId, const std::ve
 
 void ProductOptions::get(const std::string& productObjectId, const std::vector<std::string>& groupIds,
                          const std::string& storeObjectId, platform::Owner owner,
-                         std::function<void(const OptionGroups&)> callback)
+                         std::function<void(const OptionGroups&)> callback, std::function<void()> onError)
 {
     if (productObjectId.empty() || storeObjectId.empty() || groupIds.empty()) {
         callback({});
@@ -60,11 +61,18 @@ void ProductOptions::get(const std::string& productObjectId, const std::vector<s
     const auto build = [this, productObjectId, groupIds, callback](const ProductList& products) {
         callback(buildOptionGroups(productObjectId, groupIds, products, currency_));
     };
+    const auto fail = [onError = std::move(onError)] {
+        if (onError)
+            onError();
+    };
     api_.get(requests::getProducts, std::move(owner),
              {.tag = "getProducts",
               .query = {.store_object_id = storeObjectId},
-              .cacheTag = "getProducts_store" + storeObjectId,
-              .onSuccess = build});
+              .cacheTag = menuCacheTag(storeObjectId),
+              .cacheDuration = menuCacheDuration,
+              .onSuccess = build,
+              .onError = fail,
+              .onAbandoned = fail});
 }
 
 } // namespace fuvo

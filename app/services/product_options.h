@@ -39,10 +39,10 @@ class ProductOptions {
 public:
     ProductOptions(app_framework::Api& api, const std::string& currency) : api_(api), currency_(currency) {}
 
-    /// Answers at once when the store's menu is in the cache, and never when the request fails.
+    /// Answers at once when the store's menu is in the cache. When the request fails only `onError` is called.
     void get(const std::string& productObjectId, const std::vector<std::string>& groupIds,
-             const std::string& storeObjectId, platform::Owner owner,
-             std::function<void(const OptionGroups&)> callback);
+             const std::string& storeObjectId, platform::Owner owner, std::function<void(const OptionGroups&)> callback,
+             std::function<void()> onError = {});
 
 private:
     app_framework::Api& api_;

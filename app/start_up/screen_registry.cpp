@@ -4,6 +4,10 @@
 #include "app/screen/scene.h"
 
 // In alphabetical order, like the lines below.
+#include "app/fragments/basket/basket.h"
+#include "app/fragments/product/product.h"
+#include "app/fragments/store_search/store_search.h"
+#include "app/scenes/basket/basket.h"
 #include "app/scenes/force_update/force_update.h"
 #include "app/scenes/maintenance/maintenance.h"
 #include "app/scenes/password_reset/password_reset.h"
@@ -28,6 +32,11 @@ void add(App& app, std::string name)
 
 void registerScreens(App& app)
 {
+    add<BasketFragment>(app, "basket");
+    add<ProductFragment>(app, "product");
+    add<StoreSearchFragment>(app, "store_search");
+
+    add<BasketScene>(app, "basket");
     add<ForceUpdateScene>(app, "force_update");
     add<MaintenanceScene>(app, "maintenance");
     add<PasswordResetScene>(app, "password_reset");

@@ -26,6 +26,8 @@ double ease(Easing easing, double progress)
         return progress < 0.5 ? 2 * progress * progress : 1 - 2 * rest * rest;
     case Easing::outCubic:
         return 1 - rest * rest * rest;
+    case Easing::inCirc:
+        return 1 - std::sqrt(1 - progress * progress);
     case Easing::outCirc:
         return std::sqrt(1 - rest * rest);
     }

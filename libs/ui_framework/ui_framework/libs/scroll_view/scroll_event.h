@@ -38,6 +38,7 @@ struct RowTouchEvent {
     ScrollItem* item = nullptr;
     std::optional<RemoteState> state;
     double yPos = 0;
+    double x = 0; ///< Where across the screen a tap landed.
 };
 
 } // namespace ui_framework

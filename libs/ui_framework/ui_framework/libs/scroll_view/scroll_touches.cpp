@@ -135,7 +135,7 @@ void ScrollTouches::endCarouselDrag()
 void ScrollTouches::tapIfStill(const TouchEvent& touch, ScrollRow* row)
 {
     if (momentum_.isStill() && std::abs(touch.x - touch.xStart) + std::abs(touch.y - touch.yStart) < slop_)
-        reportTap_({.target = row, .item = row ? &row->item() : nullptr});
+        reportTap_({.target = row, .item = row ? &row->item() : nullptr, .x = touch.x});
 }
 
 } // namespace ui_framework

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/screen/page.h"
+#include "app/services/product_options.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fuvo {
+
+class ProductFragment;
+
+/// The product's page. Size and option rows read the controller's choice whenever they are drawn or refreshed.
+class ProductView : public Page {
+public:
+    explicit ProductView(ProductFragment& fragment);
+
+    void addProduct(const Product& product);
+    void addSizes(const std::vector<ProductModifier>& sizes);
+    void addOptionGroups(const OptionGroups& groups);
+    void addCategory(const std::string& name, platform::Color color);
+    /// A blank last row, which makes the list at least half a screen's width longer than the screen.
+    void fillMissingScrollSpace();
+    void removeAllItems() { list_.removeAllItems(); }
+
+    void highLightModifier();
+    void highLightOptions(const OptionGroup& group);
+    void updateOptionsPrice();
+
+    [[nodiscard]] static std::string addLabel(double amount);
+    void showAddToBasketButtion(double amount);
+    void setBasketButtonInactive(std::string label);
+
+    /// Moves the upper half of the picture out of view.
+    void scroll();
+    void scrollTo(const OptionGroup& group);
+
+    void fadeIn(std::function<void()> onDone);
+    void fadeOut(std::function<void()> onDone);
+
+private:
+    void refresh(const std::vector<ui_framework::ScrollItem*>& items);
+    void showButton(std::string label, bool isActive);
+
+    ProductFragment& fragment_;
+    ui_framework::ScrollView& list_;
+    ui_framework::Button& button_;
+};
+
+} // namespace fuvo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/data/records/product.h"
+#include "app/screen/page.h"
+#include "ui_framework/ui/searchbar.h"
+
+#include <string>
+
+namespace fuvo {
+
+class StoreSearchFragment;
+
+class StoreSearchView : public Page {
+public:
+    explicit StoreSearchView(StoreSearchFragment& fragment);
+
+    void setFocus() { searchbar_.setFocus(); }
+    void removeFocus() { searchbar_.removeFocus(); }
+    void setSearchText(std::string text) { searchbar_.setText(std::move(text)); }
+
+    void addItems(const ProductList& products);
+    void addCategory(std::string title);
+    void removeAllItems() { list_.removeAllItems(); }
+    void updateCounters();
+
+private:
+    ui_framework::Searchbar& addSearchbar();
+
+    StoreSearchFragment& fragment_;
+    ui_framework::Searchbar& searchbar_;
+    ui_framework::ScrollView& list_;
+};
+
+} // namespace fuvo
