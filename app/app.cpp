@@ -40,7 +40,7 @@ App::App(ui_framework::Ui& toolkit, app_framework::Printer& printer, Config sett
                .products = Products{platform.clock}},
       store_basket(api, ui, strings, services.analytics, currency, idSource(helper)),
       orders(api, *this, ui),
-      agreements(platform.push, platform.clock),
+      agreements(push, platform.clock),
       favorite_stores(temp_data, api, ui, strings),
       online_payments(api, ui, config.payment),
       app_rating(ui, strings, save_data, config),

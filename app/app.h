@@ -18,6 +18,7 @@
 #include "app/services/services.h"
 #include "app_framework/framework.h"
 #include "app_framework/utils/typed_slots.h"
+#include "platform/services/inert_push_client.h"
 
 #include <string>
 
@@ -25,11 +26,15 @@ namespace fuvo {
 
 /// The framework with the app's services under their registry names. They are built in the order of the members.
 class App : public app_framework::Framework {
+    platform::InertPushClient noPush_;
+
 public:
     App(ui_framework::Ui& toolkit, app_framework::Printer& printer, Config settings);
     ~App() override;
 
     const Config config;
+    /// The push service on a device, and a client that does nothing anywhere else.
+    platform::PushClient& push = platform.info.environment == platform::Environment::device ? platform.push : noPush_;
     /// Screens need it only to drop the session token; requests go through `api`.
     BackendConnection backend{platform.http, config.api};
     ErrorLogger error_logger{platform, print};

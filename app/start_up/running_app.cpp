@@ -50,9 +50,9 @@ void showBuildNotices(ui_framework::Ui& ui, const Config& config)
 void startPush(App& app, OrderRefresh& refresh)
 {
     const Config::Push& push = app.config.push;
-    app.platform.push.init({push.host, push.applicationId, push.senderNumber}, app.lifetime,
-                           [&refresh](const platform::PushNotification&) { refresh.DidReceiveRemoteNotification(); });
-    app.platform.push.clearNotifications();
+    app.push.init({push.host, push.applicationId, push.senderNumber}, app.lifetime,
+                  [&refresh](const platform::PushNotification&) { refresh.DidReceiveRemoteNotification(); });
+    app.push.clearNotifications();
 }
 
 void listenToDirector(App& app, OrderRefresh& refresh)

@@ -15,10 +15,10 @@ void adoptAddress(App& app, const DeliveryAddress& address)
     app.services.user_preferences.addAddress(address);
     app.temp_data.set(temp::primaryDeliveryAddress, address);
     app.temp_data.set(temp::primaryDeliveryLocation, address.location());
-    app.platform.push.setTag("city", foldPolishLetters(address.city));
+    app.push.setTag("city", foldPolishLetters(address.city));
     if (const auto location = address.location()) {
-        app.platform.push.setTag("longitude", numberText(location->longitude));
-        app.platform.push.setTag("latitude", numberText(location->latitude));
+        app.push.setTag("longitude", numberText(location->longitude));
+        app.push.setTag("latitude", numberText(location->latitude));
     }
     app.agreements.saveState();
     app.cache.clear();

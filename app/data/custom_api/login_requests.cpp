@@ -121,7 +121,7 @@ void settlePushConsent(RequestLayer& layer, const User& user)
 {
     if (std::ranges::count(user.agreements, agreement_tags::marketingPush, &AgreementEntry::tag) > 0)
         return;
-    layer.app.platform.push.setTag("marketing_push", "true");
+    layer.app.push.setTag("marketing_push", "true");
     layer.app.agreements.setInitialStateMarketingPush(true);
     sendConsents(layer, layer.status({}, {}));
 }

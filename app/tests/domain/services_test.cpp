@@ -352,6 +352,20 @@ TEST_F(ActiveOrdersTest, PushesAndResumesShareOneGuard)
     EXPECT_EQ(request.count(), 2);
 }
 
+class SimulatorTest : public TestApp {
+protected:
+    SimulatorTest() : TestApp(platform::DeviceKind::android, platform::Environment::simulator) {}
+};
+
+TEST_F(SimulatorTest, LeavesThePushServiceAlone)
+{
+    app().agreements.setInitialStateMarketingPush(false);
+    app().agreements.updateStateMarketingPush(true);
+    app().agreements.saveState();
+    EXPECT_FALSE(device.push().settings);
+    EXPECT_THAT(device.push().tags, IsEmpty());
+}
+
 class OnlinePaymentTest : public ServicesTest {
 protected:
     std::string outcome;
