@@ -9,8 +9,10 @@
 #include "app/fragments/store_search/store_search.h"
 #include "app/scenes/basket/basket.h"
 #include "app/scenes/force_update/force_update.h"
+#include "app/scenes/grid/grid.h"
 #include "app/scenes/maintenance/maintenance.h"
 #include "app/scenes/password_reset/password_reset.h"
+#include "app/scenes/stores/stores.h"
 
 namespace fuvo {
 
@@ -38,8 +40,10 @@ void registerScreens(App& app)
 
     add<BasketScene>(app, "basket");
     add<ForceUpdateScene>(app, "force_update");
+    add<GridScene>(app, "grid");
     add<MaintenanceScene>(app, "maintenance");
     add<PasswordResetScene>(app, "password_reset");
+    add<StoresScene>(app, "stores");
 }
 
 } // namespace fuvo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/scenes/grid/grid_view.h"
+#include "app/scenes/grid/wall_choice.h"
+#include "app/screen/scene.h"
+
+namespace fuvo {
+
+/// All current products of one of a feed's walls, in two columns.
+class GridScene : public Scene {
+public:
+    using Scene::Scene;
+
+    void onCreate() override;
+    void onDestroy() override;
+
+    void onRowTouch(const Product& product);
+
+private:
+    [[nodiscard]] WallChoice rememberWall();
+    [[nodiscard]] std::string requestTag() const;
+    void show(ProductList products);
+
+    const WallChoice wall_ = rememberWall();
+    GridView view_{*this, wall_.name};
+};
+
+} // namespace fuvo

@@ -1,0 +1,78 @@
+#include "app/scenes/stores/stores_view.h"
+
+#include "app/scenes/stores/store_list_rules.h"
+#include "app/scenes/stores/stores.h"
+#include "app/screen/catalogue_cards.h"
+#include "ui_framework/ui/searchbar.h"
+
+namespace fuvo {
+
+using namespace ui_framework;
+
+namespace {
+
+constexpr double rowSpacing = 16;
+constexpr double basketRise = 38;
+
+SearchbarOptions searchbarOptions(StoresScene& scene)
+{
+    return {.config = {.edittingCallback = [&scene](const platform::TextFieldEvent& edit) { scene.search(edit.text); },
+                       .submittedCalllback = [&scene] { scene.searchSubmittedCalllback(); }},
+            .placeholder = {.text = "szukaj"},
+            .cancel = {.text = "zamknij", .touchCallback = [&scene] { scene.backTouched(); }}};
+}
+
+} // namespace
+
+StoresView::StoresView(StoresScene& scene)
+    : Page(scene, {}),
+      scene_(scene),
+      searchbar_(ui.newSearchbar(bars, searchbarOptions(scene))),
+      list_(addList({.tag = "stores", .topPadding = searchbar_.height(), .verticalSpacing = px(rowSpacing), .isBounceEnabled = true},
+                    {.pullDownGoesBack = true}))
+{
+    searchbar_.setPosition(screenWidth / 2, barsHeight() + searchbar_.height() / 2);
+    // The cards pass behind the bar, and must not be opened through it.
+    searchbar_.swallowTouches();
+    app.store_basket.newStatusUi(bars, "stores")
+        .setPosition(screenWidth / 2, screenHeight - px(basketRise) - ui.screen.getBottomInset());
+}
+
+void StoresView::showStores(const StoreList& stores)
+{
+    list_.removeAllItems();
+    const double height = StoreItem::getSetting(ui).height;
+    for (const StorePtr& store : stores) {
+        const auto draw = [this, store](ScrollRow& row) {
+            StoreItem::Options card = storeCard(*store, app.stores);
+            card.delivery = listedDelivery(*store);
+            row.add<StoreItem>(ui, card);
+        };
+        list_.insertItem({.height = height, .onRender = draw, .onTap = [this, store] { scene_.onRowTouch(*store); }});
+    }
+    list_.updateScrollSize();
+}
+
+void StoresView::showMessage(std::string message)
+{
+    list_.removeAllItems();
+    addTitleRow(list_, std::move(message), {}, false);
+    list_.updateScrollSize();
+}
+
+void StoresView::setSearchText(std::string searchText)
+{
+    searchbar_.setText(std::move(searchText));
+}
+
+void StoresView::setFocus()
+{
+    searchbar_.setFocus();
+}
+
+void StoresView::removeFocus()
+{
+    searchbar_.removeFocus();
+}
+
+} // namespace fuvo
