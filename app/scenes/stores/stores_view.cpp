@@ -28,7 +28,10 @@ StoresView::StoresView(StoresScene& scene)
     : Page(scene, {}),
       scene_(scene),
       searchbar_(ui.newSearchbar(bars, searchbarOptions(scene))),
-      list_(addList({.tag = "stores", .topPadding = searchbar_.height(), .verticalSpacing = px(rowSpacing), .isBounceEnabled = true},
+      list_(addList({.tag = "stores",
+                     .topPadding = searchbar_.height(),
+                     .verticalSpacing = px(rowSpacing),
+                     .isBounceEnabled = true},
                     {.pullDownGoesBack = true}))
 {
     searchbar_.setPosition(screenWidth / 2, barsHeight() + searchbar_.height() / 2);
