@@ -3,6 +3,7 @@
 #include "ui_framework/ui/toast.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace fuvo {
 

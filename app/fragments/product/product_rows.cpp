@@ -21,6 +21,7 @@ namespace {
 constexpr double margin = 16;
 constexpr double textMargins = 48;
 constexpr double textPadding = 24;
+constexpr double freeTextPadding = 32;
 constexpr double nameSize = 26;
 constexpr double priceSize = 20;
 constexpr double bodySize = 16;
@@ -110,9 +111,9 @@ public:
         return {.height = heightOf(zeroWasteNote, noteLook(), textWidth()) + px(zeroWastePadding), .onRender = draw};
     }
 
-    [[nodiscard]] ScrollItemOptions note(const std::string& text) const
+    [[nodiscard]] ScrollItemOptions note(const std::string& text, double padding = textPadding) const
     {
-        return {.height = heightOf(text, noteLook(), textWidth()) + px(textPadding),
+        return {.height = heightOf(text, noteLook(), textWidth()) + px(padding),
                 .onRender = [*this, text](ScrollRow& row) { addNote(row, text); }};
     }
 
@@ -228,6 +229,11 @@ std::vector<ScrollItemOptions> productRows(Ui& ui, const Product& product, doubl
     if (product.spiceLevel > 0)
         rows.push_back(make.spiceLevel(product.spiceLevel));
     return rows;
+}
+
+ScrollItemOptions textRow(Ui& ui, const std::string& text)
+{
+    return Rows{ui}.note(text, freeTextPadding);
 }
 
 ScrollItemOptions blankRow(double height)

@@ -3,6 +3,7 @@
 #include "app/data/records/product.h"
 #include "ui_framework/libs/scroll_view/scroll_item.h"
 
+#include <string>
 #include <vector>
 
 namespace ui_framework {
@@ -15,6 +16,9 @@ namespace fuvo {
 /// blank one of `barsHeight`.
 [[nodiscard]] std::vector<ui_framework::ScrollItemOptions> productRows(ui_framework::Ui& ui, const Product& product,
                                                                        double barsHeight);
+
+/// A centred text in small print.
+[[nodiscard]] ui_framework::ScrollItemOptions textRow(ui_framework::Ui& ui, const std::string& text);
 
 [[nodiscard]] ui_framework::ScrollItemOptions blankRow(double height);
 

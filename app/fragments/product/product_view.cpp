@@ -20,6 +20,7 @@ constexpr auto optionsTag = "options";
 constexpr double headingHeight = 42;
 constexpr double headingSize = 16;
 constexpr double buttonBottomMargin = 50;
+constexpr double buttonSpace = 100;
 
 constexpr double unseenAlpha = 0.01; ///< Wholly transparent, the page would let touches through.
 constexpr auto fadeInDelay = 100ms;
@@ -95,6 +96,16 @@ void ProductView::addCategory(const std::string& name, Color color)
                          screenWidth - px(headingSize));
     };
     list_.insertItem({.height = px(headingHeight), .isCategory = true, .onRender = draw});
+}
+
+void ProductView::addTextRow(const std::string& text)
+{
+    list_.insertItem(textRow(ui, text));
+}
+
+void ProductView::addButtonSpace()
+{
+    list_.insertItem(blankRow(px(buttonSpace)));
 }
 
 void ProductView::fillMissingScrollSpace()

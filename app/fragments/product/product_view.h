@@ -20,6 +20,9 @@ public:
     void addSizes(const std::vector<ProductModifier>& sizes);
     void addOptionGroups(const OptionGroups& groups);
     void addCategory(const std::string& name, platform::Color color);
+    void addTextRow(const std::string& text);
+    /// A blank row as high as the button and its margin.
+    void addButtonSpace();
     /// A blank last row, which makes the list at least half a screen's width longer than the screen.
     void fillMissingScrollSpace();
     void removeAllItems() { list_.removeAllItems(); }
