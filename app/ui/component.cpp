@@ -10,7 +10,6 @@ using namespace platform;
 
 namespace {
 
-constexpr double inactiveAlpha = 0.7;
 constexpr double struckAlpha = 0.5;
 
 } // namespace
@@ -82,7 +81,7 @@ Component::Component(Placement placement, ui_framework::Ui& toolkit, Point posit
 void Component::setIsActive(bool isActive)
 {
     isActive_ = isActive;
-    setAlpha(isActive ? 1 : inactiveAlpha);
+    setAlpha(isActive ? 1 : inactiveAlpha_);
 }
 
 double Component::px(double units) const

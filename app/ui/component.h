@@ -107,9 +107,13 @@ protected:
 
     [[nodiscard]] double px(double units) const;
 
+    /// For a component that is to dim more or less than the others.
+    void setInactiveAlpha(double alpha) { inactiveAlpha_ = alpha; }
+
     ui_framework::Ui& ui;
 
 private:
+    double inactiveAlpha_ = 0.7;
     bool isActive_ = true;
 };
 

@@ -26,6 +26,12 @@ enum class OrderStatus {
     awaitingPayment = 100,
 };
 
+/// Whether the store has yet to hand the order over or to cancel it.
+[[nodiscard]] constexpr bool isRunning(OrderStatus status)
+{
+    return status < OrderStatus::completed;
+}
+
 /// The values of a message's `tag` that the app tells apart.
 namespace message_tags {
 inline constexpr std::string_view orderNote = "order_note";
