@@ -8,8 +8,10 @@
 #include "app/fragments/product/product.h"
 #include "app/fragments/store_search/store_search.h"
 #include "app/scenes/basket/basket.h"
+#include "app/scenes/category/category.h"
 #include "app/scenes/force_update/force_update.h"
 #include "app/scenes/grid/grid.h"
+#include "app/scenes/home/home.h"
 #include "app/scenes/maintenance/maintenance.h"
 #include "app/scenes/password_reset/password_reset.h"
 #include "app/scenes/stores/stores.h"
@@ -39,8 +41,10 @@ void registerScreens(App& app)
     add<StoreSearchFragment>(app, "store_search");
 
     add<BasketScene>(app, "basket");
+    add<CategoryScene>(app, "category");
     add<ForceUpdateScene>(app, "force_update");
     add<GridScene>(app, "grid");
+    add<HomeScene>(app, "home");
     add<MaintenanceScene>(app, "maintenance");
     add<PasswordResetScene>(app, "password_reset");
     add<StoresScene>(app, "stores");

@@ -1,0 +1,287 @@
+#include "app/screen/feed/feed_scene.h"
+
+#include "app/data/screen_params/feeds.h"
+#include "app/data/screen_params/store.h"
+#include "platform/services/random.h"
+#include "platform/services/system.h"
+
+#include <algorithm>
+#include <array>
+
+namespace fuvo {
+
+namespace {
+
+constexpr auto offerCacheDuration = 120s;
+constexpr auto editorialCacheDuration = 1800s;
+/// Stores open and close on the hour, so no kept answer is trusted in its first minutes.
+constexpr int freshMinutes = 5;
+constexpr auto searchTransitionTime = 300ms;
+
+constexpr std::array requestNames{requests::getStores.name, requests::getBanners.name, requests::getLists.name,
+                                  requests::getProductsForWall.name};
+
+/// Names both a running request and its cached answer.
+std::string tagOf(std::string_view requestName, std::string_view section)
+{
+    std::string tag{requestName};
+    return section.empty() ? tag : tag.append("_").append(section);
+}
+
+template <class Item>
+std::vector<Item> shuffled(std::vector<Item> items, platform::Random& random)
+{
+    for (int last = static_cast<int>(items.size()) - 1; last > 0; --last)
+        std::swap(items[last], items[random.between(0, last)]);
+    return items;
+}
+
+} // namespace
+
+FeedScene::FeedScene(App& application, app_framework::SceneContainer& scene, FeedSetup setup)
+    : Scene(application, scene), setup_(std::move(setup)), view_(*this, setup_.look)
+{
+}
+
+void FeedScene::onCreate()
+{
+    // By the time that this scene is destroyed, the next may be waiting for requests with the same tags.
+    platform::Owner{untilLeft}.onEnd(lifetime.guard([this] { cancelRequests(); }));
+    load();
+}
+
+template <class Query, class Result, class OnSuccess, class OnError>
+void FeedScene::ask(app_framework::Request<Query, Result> request, Query query, std::chrono::seconds cacheDuration,
+                    OnSuccess onSuccess, OnError onError)
+{
+    const std::string tag = tagOf(request.name, setup_.section);
+    app.api.get(request, load_,
+                {.tag = tag,
+                 .query = std::move(query),
+                 .cacheTag = tag,
+                 .cacheDuration = cacheDuration,
+                 .onSuccess = std::move(onSuccess),
+                 .onError = std::move(onError),
+                 .onAbandoned = [this] { endLoad(); }});
+}
+
+void FeedScene::cancelRequests()
+{
+    load_.renew();
+    for (const std::string_view name : requestNames)
+        app.api.cancel(tagOf(name, setup_.section));
+}
+
+void FeedScene::forgetAnswersOf(std::string_view section)
+{
+    for (const std::string_view name : requestNames)
+        app.api.clearCache(tagOf(name, section));
+}
+
+void FeedScene::reset()
+{
+    cancelRequests();
+    wallStoreIds_.clear();
+    cuisineStoreIds_.clear();
+    view_.removeAllItems();
+    view_.addSpace();
+    if (setup_.title)
+        view_.addSectionTitle(*setup_.title);
+}
+
+void FeedScene::load()
+{
+    if (app.platform.clock.localNow().minute < freshMinutes)
+        app.api.clearCache(tagOf(requests::getStores.name, setup_.section));
+    reset();
+    view_.showLoader();
+    ask(
+        requests::getStores, setup_.stores, offerCacheDuration,
+        [this](const StoreList& stores) { receiveStores(stores); },
+        [this] {
+            endLoad();
+            showFailureToast();
+        });
+}
+
+void FeedScene::receiveStores(const StoreList& stores)
+{
+    // An answer from the cache has not been through the API layer, and another screen may have searched since.
+    app.stores.setList(stores);
+    app.services.categories.setup(stores);
+
+    if (stores.empty()) {
+        view_.addNoStores(setup_.noStoresText);
+        view_.hideLoader();
+    }
+    FeedStores assessed = assess(stores);
+    wallStoreIds_ = idsDeliveringNow(assessed);
+    cuisineStoreIds_ = idsOfCuisine(assessed, getSelectedCategory());
+    loadBanners(std::move(assessed));
+}
+
+void FeedScene::loadBanners(FeedStores stores)
+{
+    ask(
+        requests::getBanners, BannersQuery{.availability_tag = setup_.section}, editorialCacheDuration,
+        [this, stores = std::move(stores)](const BannerList& banners) {
+            view_.addBannerList(bannersToShow(shuffled(banners, app.platform.random), stores));
+            view_.addFiltersList();
+            showFavorites();
+            loadLists();
+        },
+        [this] {
+            view_.addSpace();
+            showFavorites();
+            loadLists();
+            view_.hideLoader();
+        });
+}
+
+void FeedScene::showFavorites()
+{
+    const std::vector<FavoriteStoreEntry>& favorites = app.temp_data.get(temp::favoriteStore);
+    view_.addFavorites(favorites);
+    for (const FavoriteStoreEntry& favorite : favorites)
+        wallStoreIds_.push_back(favorite.objectId);
+}
+
+void FeedScene::loadLists()
+{
+    if (setup_.memory.hasReceivedLists)
+        return loadWalls();
+    ask(
+        requests::getLists,
+        ListsQuery{.target_type = {ListTarget::product, ListTarget::wall}, .availability_tag = setup_.section},
+        editorialCacheDuration,
+        [this](const CuratedLists& lists) {
+            setup_.memory.hasReceivedLists = true;
+            for (const List& list : lists)
+                app.services.list_manager.add(list.targetType, list);
+            loadWalls();
+        },
+        [this] { loadWalls(); });
+}
+
+void FeedScene::loadWalls()
+{
+    CuratedLists lists;
+    WallProductsQuery query{.store_object_ids = wallStoreIds_};
+    for (const ListTarget type : {ListTarget::wall, ListTarget::product}) {
+        for (const List& list : app.services.list_manager.get(type)) {
+            lists.push_back(list);
+            query.product_tags.push_back(list.tag);
+        }
+    }
+    ask(
+        requests::getProductsForWall, std::move(query), offerCacheDuration,
+        [this, lists = std::move(lists)](const ProductList& products) {
+            showWalls(lists, shuffled(products, app.platform.random));
+            showStoreGroups();
+        },
+        [this] {
+            showFailureToast();
+            showStoreGroups();
+        });
+}
+
+void FeedScene::showWalls(const CuratedLists& lists, ProductList products)
+{
+    std::erase_if(products, [this](const ProductPtr& product) {
+        return !cuisineStoreIds_.empty() && std::ranges::count(cuisineStoreIds_, product->storeObjectId) == 0;
+    });
+    for (const ProductPtr& product : products) {
+        const WallPlace place = wallPlaceOf(*product);
+        if (place.givesFreeDelivery)
+            app.stores.setFreeDelivery(product->storeObjectId, true);
+        if (place.storeLabel)
+            app.stores.setLabel(product->storeObjectId, *place.storeLabel);
+    }
+    for (const Wall& wall : buildWalls(lists, products))
+        view_.addWall(wall);
+}
+
+void FeedScene::showStoreGroups()
+{
+    view_.addStoreGroups(groupStores(assess(app.stores.getList(getSelectedCategory()))));
+    endLoad();
+}
+
+void FeedScene::endLoad()
+{
+    view_.hideLoader();
+    view_.updateScrollSize();
+}
+
+FeedStores FeedScene::assess(const StoreList& stores) const
+{
+    FeedStores assessed;
+    for (const StorePtr& store : stores) {
+        assessed.push_back({.store = store,
+                            .isOpen = app.stores.isOpen(store->isOpen, store->openingHours),
+                            .delivery = app.services.delivery.getStatus(store)});
+    }
+    return assessed;
+}
+
+void FeedScene::search()
+{
+    app.goTo("stores", {.params = StoresParams{.store_type = "all", .set_focus = true}, .time = searchTransitionTime});
+}
+
+void FeedScene::chooseCuisine(std::string tag)
+{
+    setup_.memory.cuisine = std::move(tag);
+    load();
+}
+
+void FeedScene::filterCallback(const CategoryChip& choice)
+{
+    chooseCuisine(choice.tag);
+    view_.scrollToTop();
+}
+
+void FeedScene::openStore(const Store& store)
+{
+    if (!store.misc.override_store_page.empty())
+        app.platform.system.openUrl(store.misc.override_store_page);
+    else
+        app.goTo("store", {.params = StoreParams{.store_object_id = store.objectId}});
+}
+
+void FeedScene::openFavorite(const FavoriteStoreEntry& favorite)
+{
+    app.goTo("store", {.params = StoreParams{.store_object_id = favorite.objectId}});
+}
+
+void FeedScene::openProduct(const Product& product)
+{
+    app.goTo("store", {.params = StoreParams{.store_object_id = product.storeObjectId,
+                                             .categoryObjectId = product.categoryObjectId,
+                                             .product_object_id = product.objectId}});
+}
+
+void FeedScene::openBanner(const Promote& banner)
+{
+    if (!banner.misc.override_store_page.empty()) {
+        app.platform.system.openUrl(banner.misc.override_store_page);
+    } else if (banner.target.find("http") != std::string::npos) {
+        app.platform.system.openUrl(banner.target);
+    } else if (banner.target == "store") {
+        app.goTo("store", {.params = StoreParams{.store_object_id = banner.storeObjectId,
+                                                 .categoryObjectId = banner.categoryObjectId}});
+    } else if (banner.target == "scene" && app.hasScene(banner.goTo)) {
+        openSceneOf(banner);
+    }
+}
+
+void FeedScene::openWall(const Wall& wall)
+{
+    app.goTo("grid", {.params = GridParams{.store_object_ids = wallStoreIds_,
+                                           .tags = wall.gridTags(),
+                                           .tag = wall.list.tag,
+                                           .name = wall.list.name,
+                                           .filtered_store_object_ids = cuisineStoreIds_}});
+}
+
+} // namespace fuvo
