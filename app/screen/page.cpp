@@ -28,6 +28,14 @@ ButtonOptions closeButton(const Ui& ui, TouchCallback onTouch)
 
 } // namespace
 
+PageOptions brandPage(const Config& config, LoaderUse loader)
+{
+    return {.picture = config.app.background_filename,
+            .statusbar = {.mode = StatusbarMode::lite},
+            .hidesStatusbar = true,
+            .loader = std::move(loader)};
+}
+
 Page::Page(Screen& owner, PageOptions options)
     : View(owner, options.loader),
       background(addBackground(options.color.value_or(config.app.home.background_color))),

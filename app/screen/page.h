@@ -25,6 +25,9 @@ struct PageOptions {
     LoaderUse loader;
 };
 
+/// The app's dark background picture across the whole screen, without bars.
+[[nodiscard]] PageOptions brandPage(const Config& config, LoaderUse loader = {});
+
 struct ListUse {
     bool startsAtTop = false; ///< It lies behind the bars, from `options.top` on, instead of below them.
     bool swipeGoesBack = false;

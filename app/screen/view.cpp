@@ -34,7 +34,8 @@ void View::showLoader()
         app.lockUiWhile(screen.lifetime);
     if (!loader_)
         loader_ =
-            ui.loader.create(bars, {.tag = loaderUse_.tag, .config = {.x = screenWidth / 2, .y = screenHeight / 2}});
+            ui.loader.create(bars, {.tag = loaderUse_.tag,
+                                    .config = {.x = screenWidth / 2, .y = screenHeight / 2 + px(loaderUse_.yOffset)}});
 }
 
 void View::hideLoader()

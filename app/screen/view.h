@@ -18,6 +18,7 @@ struct File;
 struct LoaderUse {
     std::string tag = "list_loader";
     bool locksInput = false; ///< Touches, the back key and navigation are refused while it turns.
+    double yOffset = 0;      ///< From the middle of the screen, in design units.
 };
 
 /// The drawing half of a screen, on an empty ground. Most screens derive from `Page`, which adds the bars.

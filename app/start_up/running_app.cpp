@@ -92,6 +92,7 @@ RunningApp::RunningApp(platform::Platform& platform, Config settings)
     styleWidgets(app.ui);
     app.api.setUp(loadCustomApi(app));
     registerScreens(app);
+    app.goTo("splash", {.effect = app_framework::Effect::none});
 }
 
 RunningApp::~RunningApp()

@@ -7,13 +7,18 @@
 #include "app/fragments/basket/basket.h"
 #include "app/fragments/product/product.h"
 #include "app/fragments/store_search/store_search.h"
+#include "app/scenes/_refresh/_refresh.h"
 #include "app/scenes/basket/basket.h"
 #include "app/scenes/category/category.h"
 #include "app/scenes/force_update/force_update.h"
 #include "app/scenes/grid/grid.h"
 #include "app/scenes/home/home.h"
 #include "app/scenes/maintenance/maintenance.h"
+#include "app/scenes/my_location/my_location.h"
 #include "app/scenes/password_reset/password_reset.h"
+#include "app/scenes/splash/splash.h"
+#include "app/scenes/start_search_type/start_search_type.h"
+#include "app/scenes/start_section/start_section.h"
 #include "app/scenes/stores/stores.h"
 
 namespace fuvo {
@@ -40,13 +45,18 @@ void registerScreens(App& app)
     add<ProductFragment>(app, "product");
     add<StoreSearchFragment>(app, "store_search");
 
+    add<RefreshScene>(app, "_refresh");
     add<BasketScene>(app, "basket");
     add<CategoryScene>(app, "category");
     add<ForceUpdateScene>(app, "force_update");
     add<GridScene>(app, "grid");
     add<HomeScene>(app, "home");
     add<MaintenanceScene>(app, "maintenance");
+    add<MyLocationScene>(app, "my_location");
     add<PasswordResetScene>(app, "password_reset");
+    add<SplashScene>(app, "splash");
+    add<StartSearchTypeScene>(app, "start_search_type");
+    add<StartSectionScene>(app, "start_section");
     add<StoresScene>(app, "stores");
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/app.h"
+#include "ui_framework/ui.h"
+
 namespace fuvo {
 
 void Journey::launch()
@@ -33,6 +36,56 @@ void Journey::uninstall()
 void Journey::settle()
 {
     phone().waitUntil("the app's requests to end", [this] { return !host().hasRequestsInFlight(); });
+}
+
+void Journey::chooseSection(std::string_view section)
+{
+    expectScene("start_section");
+    phone().scrollTo(section);
+    phone().tap(section);
+}
+
+void Journey::startAsNewCustomer(std::string_view section)
+{
+    launch();
+    phone().tap("START");
+    chooseSection(section);
+    expectScene("my_location");
+}
+
+void Journey::enterAddress(std::string_view city, std::string_view street, std::string_view building)
+{
+    expectScene("my_location");
+    if (const auto terms = phone().find("akceptuje regulamin")) {
+        const ui_framework::Screen& screen = app().ui.screen;
+        phone().tapAt({screen.contentWidth - screen.toPx(40), terms->center().y});
+    }
+    phone().type("Miasto", city);
+    phone().type("Ulica", street);
+    phone().type("Nr budynku", building);
+    phone().tap("Zapisz");
+    phone().answerAlert("potwierdzam");
+}
+
+void Journey::arriveOnFeed(std::string_view section)
+{
+    startAsNewCustomer(section);
+    enterAddress();
+    expectScene("category");
+    settle();
+}
+
+void Journey::returnToFeed(std::string_view section)
+{
+    launch();
+    chooseSection(section);
+    expectScene("category");
+    settle();
+}
+
+std::string Journey::customerId()
+{
+    return app().temp_data.get(temp::userObjectId);
 }
 
 void Journey::TearDown()

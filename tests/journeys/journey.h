@@ -32,6 +32,23 @@ protected:
     /// Waits until no request of the app is in flight.
     void settle();
 
+    /// Launches, taps START and the section, and waits on the address screen with a new device account.
+    void startAsNewCustomer(std::string_view section = "Wszystko");
+
+    /// On the address screen: types an address that the search has one answer for, accepts the terms where they are
+    /// asked for, and saves.
+    void enterAddress(std::string_view city = "Kraków", std::string_view street = "Długa",
+                      std::string_view building = "5");
+
+    /// The whole first start: a new customer at Długa 5 in Kraków, on the section's loaded feed.
+    void arriveOnFeed(std::string_view section = "Wszystko");
+
+    /// A later start of a customer who has an address, up to the section's loaded feed.
+    void returnToFeed(std::string_view section = "Wszystko");
+
+    /// The id of the user who is logged in.
+    [[nodiscard]] std::string customerId();
+
     /// A failed journey leaves a screenshot in the working directory.
     void TearDown() override;
 
@@ -43,6 +60,8 @@ protected:
     platform::Environment environment = platform::Environment::device;
 
 private:
+    void chooseSection(std::string_view section);
+
     platform::ScratchDirectory data_;
     platform::MemoryCredentials credentials_;
     platform::Lifetime lifetime_;

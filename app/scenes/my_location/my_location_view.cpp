@@ -1,0 +1,241 @@
+#include "app/scenes/my_location/my_location_view.h"
+
+#include <algorithm>
+
+#include "app/scenes/my_location/my_location.h"
+#include "platform/display/text.h"
+#include "ui_framework/ui/button.h"
+#include "ui_framework/ui/input.h"
+#include "ui_framework/ui/input_popup.h"
+#include "ui_framework/ui/row.h"
+#include "ui_framework/ui/select.h"
+#include "ui_framework/ui/stack_panel.h"
+#include "ui_framework/ui/switch.h"
+
+namespace fuvo {
+
+using namespace platform;
+using namespace ui_framework;
+
+namespace {
+
+constexpr double margin = 16;
+constexpr double spacing = 6;
+constexpr double numbersLift = 90;
+constexpr double phoneLift = 110;
+constexpr double noteLift = 130;
+constexpr auto slideTime = 250ms;
+
+constexpr double consentSize = 13;
+constexpr double switchZoneWidth = 80;
+constexpr double policyZoneWidth = 120;
+
+constexpr double buttonHeight = 44;
+constexpr double buttonLabelSize = 15;
+constexpr double linkSize = 14;
+
+} // namespace
+
+MyLocationView::MyLocationView(MyLocationScene& scene, const DeliveryAddress& form, bool showsAllFields)
+    // The bars are opaque, since the form slides under them.
+    : Page(scene, {.color = white,
+                   .statusbar = {.color = white},
+                   .navbar = {{.title = "GDZIE JESTEŚ?", .fillColor = white, .titleAlign = Align::center}},
+                   .loader = {.locksInput = true}}),
+      scene_(scene),
+      formWidth_(screenWidth - 2 * px(margin)),
+      column_(addColumn(spacing))
+{
+    addInputs(form, showsAllFields);
+    addConsents(form);
+    addButtons();
+
+    content.add<Rect>({.width = screenWidth, .height = screenHeight, .anchorX = 0, .anchorY = 0, .fill = transparent})
+        .onTouch([this](const TouchEvent& event) {
+            if (event.phase == TouchPhase::ended) {
+                removeFocus();
+                updateModel();
+            }
+            return true;
+        });
+    column_.toFront();
+}
+
+void MyLocationView::addInputs(const DeliveryAddress& form, bool showsAllFields)
+{
+    const auto addLine = [&](const FieldLook& look) { column_.insert(addInput(column_, form, look, formWidth_)); };
+    addLine({&DeliveryAddress::city, "Miasto"});
+    addLine({&DeliveryAddress::street, "Ulica"});
+
+    auto& numbers = column_.add<Group>();
+    const double half = (formWidth_ - px(margin)) / 2;
+    const double offset = (formWidth_ - half) / 2;
+    addInput(numbers, form, {&DeliveryAddress::building_number, "Nr budynku", numbersLift}, half).setX(-offset);
+    addInput(numbers, form, {&DeliveryAddress::flat_number, "Nr mieszkania", numbersLift}, half).setX(offset);
+    column_.insert(numbers);
+
+    if (showsAllFields) {
+        addLine({&DeliveryAddress::phone_number, "tel.", phoneLift, InputType::number});
+        addLine({&DeliveryAddress::notes, "kod do domofonu / notatka dla kuriera.", noteLift});
+    }
+}
+
+Input& MyLocationView::addInput(Group& parent, const DeliveryAddress& form, const FieldLook& look, double width)
+{
+    const std::size_t position = fields_.size();
+    Input& input = ui.newInput(parent, {.look = Look::android,
+                                        .config = {.width = width,
+                                                   .inputType = look.type,
+                                                   .edittingCallback = [this] { updateModel(); },
+                                                   .submittedCalllback = [this, position] { focusAfter(position); },
+                                                   .setFocusCalllback = [this, lift = look.lift] { slideUp(lift); },
+                                                   .removeFocusCalllback = [this] { slideUp(0); }},
+                                        .placeholder = {.text = look.caption}});
+    input.setText(form.*look.field);
+    fields_.push_back({look.field, &input});
+    return input;
+}
+
+void MyLocationView::addConsents(const DeliveryAddress& form)
+{
+    if (form.agreement_is_on == false) {
+        agreementSwitch_ = addConsent(
+            "* akceptuje regulamin i politykę prywatności", [this] { scene_.acceptAgreementTouched(); },
+            [this] { scene_.agreementTouched(); });
+    }
+    if (form.marketing_agreement_is_on == false) {
+        marketingSwitch_ = addConsent("chcę dostawać informacje o nowych lokalach i promocjach",
+                                      [this] { scene_.acceptMarketingAgreementTouched(); });
+    }
+}
+
+Switch& MyLocationView::addConsent(std::string words, std::function<void()> toggle, std::function<void()> read)
+{
+    const auto follow = [this, toggle = std::move(toggle), read = std::move(read)](const TouchEvent& event) {
+        removeFocus();
+        if (event.xStart >= screenWidth - px(switchZoneWidth))
+            toggle();
+        else if (read && event.xStart <= px(policyZoneWidth))
+            read();
+    };
+    Row& row = ui.newRow(
+        column_, {.config = {.width = screenWidth, .margin = px(margin), .color = transparent, .touchCallback = follow},
+                  .title = {.isActive = true, .text = std::move(words), .fontSize = px(consentSize)},
+                  .switchControl = SwitchOptions{},
+                  .line = {.isActive = false}});
+    return *column_.insert(row).switchControl();
+}
+
+void MyLocationView::addButtons()
+{
+    const auto save = [this] {
+        removeFocus();
+        updateModel();
+        scene_.save();
+    };
+    saveButton_ = column_.insert(
+        ui.newButton(column_,
+                     {.look = Look::android,
+                      .config = {.style = ButtonStyle::raisedFill,
+                                 .width = formWidth_,
+                                 .height = px(buttonHeight),
+                                 .color = ui.colors.accent,
+                                 .touchCallback = save},
+                      .label = {.text = text("btn_save"), .font = ui.fonts.bold, .fontSize = px(buttonLabelSize)}}),
+        {.spacing = px(margin)});
+
+    column_.insert(
+        column_.add<Text>(
+            {.text = "LUB", .font = ui.fonts.semi_bold, .fontSize = px(linkSize), .color = ui.colors.grayDarkExtra}),
+        {.spacing = px(margin)});
+    addLink("wybierz miasto", [this] { scene_.selectCity(); });
+}
+
+void MyLocationView::showHistoryButton()
+{
+    addLink("historia twoich adresów", [this] { scene_.selectFromHistory(); });
+}
+
+void MyLocationView::addLink(std::string label, std::function<void()> onTouch)
+{
+    column_.insert(ui.newButton(
+        column_,
+        {.config = {.style = ButtonStyle::flat, .touchCallback = std::move(onTouch)},
+         .label = {
+             .text = std::move(label), .font = ui.fonts.bold, .fontSize = px(linkSize), .color = ui.colors.accent}}));
+}
+
+void MyLocationView::focusAfter(std::size_t position)
+{
+    if (position + 1 < fields_.size())
+        fields_[position + 1].input->setFocus();
+    else
+        removeFocus();
+    updateModel();
+}
+
+void MyLocationView::slideUp(double lift)
+{
+    column_.animate({.y = barsHeight() - px(lift), .time = slideTime});
+}
+
+void MyLocationView::updateModel()
+{
+    for (const auto& [field, input] : fields_)
+        scene_.updateModel(field, input->getText());
+    scene_.setButtonStatus();
+}
+
+void MyLocationView::removeFocus()
+{
+    for (const Field& field : fields_)
+        field.input->removeFocus();
+}
+
+void MyLocationView::enableButton()
+{
+    saveButton_->isActive(true);
+}
+
+void MyLocationView::disableButton()
+{
+    saveButton_->isActive(false);
+}
+
+void MyLocationView::setAgreementState(bool isOn)
+{
+    agreementSwitch_->isOn(isOn);
+}
+
+void MyLocationView::setMarketingAgreementState(bool isOn)
+{
+    marketingSwitch_->isOn(isOn);
+}
+
+void MyLocationView::offer(std::string title, std::vector<Choice> choices)
+{
+    SelectOptions sheet{.title = {.text = std::move(title)}};
+    for (const Choice& choice : choices) {
+        SelectItem& item = sheet.items.emplace_back(SelectItem{.title = choice.title});
+        if (!choice.description.empty())
+            item.description = choice.description;
+    }
+    sheet.callback = [choices = std::move(choices)](const SelectChoice& chosen) {
+        choices.at(static_cast<std::size_t>(chosen.index - 1)).onChosen();
+    };
+    app.insertOverlay(ui.select.create(screen.untilLeft, std::move(sheet)));
+}
+
+void MyLocationView::askForPostcode(std::function<void(const std::string&)> onAnswer)
+{
+    const auto confirm = [onAnswer = std::move(onAnswer)](const InputPopupValues& values) {
+        onAnswer(values.front().text);
+    };
+    app.insertOverlay(ui.inputPopup.create(
+        screen.untilLeft, {.title = {.text = "Podaj kod pocztowy"},
+                           .input = {{.placeholder = {.text = "kod pocztowy xx-xxx"}, .isRequired = true}},
+                           .cancel = {.text = "Anuluj"},
+                           .confirm = {.text = "Zapisz", .touchCallback = confirm}}));
+}
+
+} // namespace fuvo
