@@ -14,6 +14,8 @@ constexpr double heightShare = 0.4;
 constexpr double shadowOffset = 1;
 constexpr double stripSideMargins = 16;
 constexpr double stripPadding = 8;
+/// Dark on both edges, so that white letters stand out from a light or busy picture.
+constexpr Emboss raised{black.withAlpha(0.4), black.withAlpha(0.8)};
 
 constexpr auto dotGlyph = "\uF21B";
 constexpr double dotSize = 44;
@@ -60,7 +62,7 @@ Banner::Banner(Placement placement, Ui& toolkit, const Options& options)
     if (options.sub_title.isActive) {
         addText(
             *this, options.sub_title.over(setting_.sub_title),
-            {.text = options.sub_title.text, .y = options.subTitleY.value_or(setting_.subTitleY), .emboss = Emboss{}});
+            {.text = options.sub_title.text, .y = options.subTitleY.value_or(setting_.subTitleY), .emboss = raised});
     }
     const double stripHeight = drawDescription(options.description);
     if (options.title.isActive) {
@@ -69,7 +71,7 @@ Banner::Banner(Placement placement, Ui& toolkit, const Options& options)
                  .y = -stripHeight / 2,
                  .width = setting_.width,
                  .align = Align::center,
-                 .emboss = Emboss{}});
+                 .emboss = raised});
     }
 }
 

@@ -15,9 +15,9 @@ using namespace ui_framework;
 namespace {
 
 constexpr auto carouselId = "filter_categories";
-constexpr double stripHeight = 42;
+constexpr double listHeight = 42;
 constexpr Size searchSize{66, 34};
-constexpr double searchDrop = 25;
+constexpr double lineDrop = 25; ///< From the top to the middle of the button and the chips.
 constexpr double chipSpacing = 12;
 constexpr double shadeHeight = 4;
 constexpr double shadeOverlap = 1;
@@ -42,7 +42,7 @@ FilterList::FilterList(Placement placement, Ui& toolkit, const Options& options)
 {
     options.config.resize(chipSize_);
     const double width = ui.screen.contentWidth;
-    const double height = px(stripHeight);
+    const double height = px(lineDrop) + px(listHeight) / 2;
     const double searchWidth = px(searchSize.width);
 
     add<Rect>({.y = height - px(shadeOverlap),
@@ -55,15 +55,16 @@ FilterList::FilterList(Placement placement, Ui& toolkit, const Options& options)
     add<Rect>({.width = width, .height = height, .anchorX = 0, .anchorY = 0}).swallowTouches();
     ui.newButton(*this, {.config = {.style = ButtonStyle::icon,
                                     .x = searchWidth / 2,
-                                    .y = px(searchDrop),
+                                    .y = px(lineDrop),
                                     .width = searchWidth,
                                     .height = px(searchSize.height),
                                     .color = white,
                                     .touchCallback = options.searchTouchCallback},
                          .icon = {.text = ui.fonts.icon.search, .color = ui.colors.accent}});
     list_ = &ui.newScrollView(*this, {.left = searchWidth,
+                                      .top = height - px(listHeight),
                                       .width = width - searchWidth,
-                                      .height = height,
+                                      .height = px(listHeight),
                                       .horizontalScrollDisabled = true,
                                       .verticalScrollDisabled = true,
                                       .backgroundColor = white});
@@ -78,7 +79,7 @@ void FilterList::addData(std::vector<CategoryStripItem> items)
         return;
     items_.front().is_active = true;
 
-    list_->insertItem({.id = carouselId, .height = px(stripHeight), .isList = true, .spacing = px(chipSpacing)});
+    list_->insertItem({.id = carouselId, .height = px(listHeight), .isList = true, .spacing = px(chipSpacing)});
     for (std::size_t position = 0; position < items_.size(); ++position) {
         const auto report = [this, position] {
             if (onChipTouched_)

@@ -15,6 +15,7 @@ using namespace ui_framework;
 namespace {
 
 constexpr int sheetColumns = 3;
+constexpr double sheetTitleSize = 14; ///< At which the longest cuisine fits a column.
 constexpr double buttonRadius = 24;
 constexpr auto filterGlyph = "\uF4A6";
 constexpr double glyphSize = 22;
@@ -46,7 +47,10 @@ void FiltersBar::open(Ui& ui, const Categories& categories, Owner owner, Callbac
                             callback(std::any_cast<const CategoryChip&>(choice.data.payload));
                         }};
     for (const CategoryChip& chip : getCategories(categories))
-        sheet.items.push_back({.title = chip.title, .title_align = Align::center, .payload = chip});
+        sheet.items.push_back({.title = chip.title,
+                               .title_align = Align::center,
+                               .title_font_size = ui.screen.toPx(sheetTitleSize),
+                               .payload = chip});
     ui.overlays->insertOverlay(ui.select.create(std::move(owner), std::move(sheet)));
 }
 

@@ -1,5 +1,7 @@
 #include "app/scenes/stores/stores_view.h"
 
+#include <algorithm>
+
 #include "app/scenes/stores/store_list_rules.h"
 #include "app/scenes/stores/stores.h"
 #include "app/screen/catalogue_cards.h"
@@ -12,7 +14,14 @@ using namespace ui_framework;
 namespace {
 
 constexpr double rowSpacing = 16;
-constexpr double basketRise = 38;
+constexpr double basketHeight = 44;
+constexpr double basketMargin = 16;
+
+/// How far the basket bar's upper edge lies above the foot of the screen.
+double basketReach(const ui_framework::Screen& screen)
+{
+    return std::max(screen.getBottomInset(), screen.toPx(basketMargin)) + screen.toPx(basketHeight);
+}
 
 SearchbarOptions searchbarOptions(StoresScene& scene)
 {
@@ -30,6 +39,7 @@ StoresView::StoresView(StoresScene& scene)
       searchbar_(ui.newSearchbar(bars, searchbarOptions(scene))),
       list_(addList({.tag = "stores",
                      .topPadding = searchbar_.height(),
+                     .bottomPadding = basketReach(ui.screen),
                      .verticalSpacing = px(rowSpacing),
                      .isBounceEnabled = true},
                     {.pullDownGoesBack = true}))
@@ -38,7 +48,7 @@ StoresView::StoresView(StoresScene& scene)
     // The cards pass behind the bar, and must not be opened through it.
     searchbar_.swallowTouches();
     app.store_basket.newStatusUi(bars, "stores")
-        .setPosition(screenWidth / 2, screenHeight - px(basketRise) - ui.screen.getBottomInset());
+        .setPosition(screenWidth / 2, screenHeight - basketReach(ui.screen) + px(basketHeight) / 2);
 }
 
 void StoresView::showStores(const StoreList& stores)
