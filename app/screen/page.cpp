@@ -36,6 +36,11 @@ PageOptions brandPage(const Config& config, LoaderUse loader)
             .loader = std::move(loader)};
 }
 
+StatusbarOptions lightStatusbar(const Screen& screen)
+{
+    return {.color = screen.ui.colors.accent, .mode = StatusbarMode::lite};
+}
+
 Page::Page(Screen& owner, PageOptions options)
     : View(owner, options.loader),
       background(addBackground(options.color.value_or(config.app.home.background_color))),

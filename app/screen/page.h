@@ -28,6 +28,9 @@ struct PageOptions {
 /// The app's dark background picture across the whole screen, without bars.
 [[nodiscard]] PageOptions brandPage(const Config& config, LoaderUse loader = {});
 
+/// The status bar in its light mode, on a strip dark enough to show it above a pale page.
+[[nodiscard]] ui_framework::StatusbarOptions lightStatusbar(const Screen& screen);
+
 struct ListUse {
     bool startsAtTop = false; ///< It lies behind the bars, from `options.top` on, instead of below them.
     bool swipeGoesBack = false;

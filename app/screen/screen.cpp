@@ -4,6 +4,7 @@
 #include "app_framework/engine/fragment_container.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/system_ui.h"
+#include "platform/services/system.h"
 #include "ui_framework/ui/toast.h"
 
 namespace fuvo {
@@ -31,6 +32,15 @@ void Screen::showToast(std::string text)
     ui.newToast({.label = {.text = std::move(text)}});
 }
 
+void Screen::showToast(std::string text, platform::Color color, std::optional<double> shareOfHeight)
+{
+    ui_framework::ToastOptions toast{.config = {.color = color},
+                                     .label = {.text = std::move(text), .color = platform::white}};
+    if (shareOfHeight)
+        toast.config.y = *shareOfHeight * ui.screen.contentHeight;
+    ui.newToast(std::move(toast));
+}
+
 void Screen::showFailureToast()
 {
     fuvo::showFailureToast(ui, app.strings);
@@ -40,6 +50,12 @@ void Screen::showAlert(std::string title, std::string message)
 {
     app.platform.systemUi.showAlert(lifetime,
                                     {.title = std::move(title), .message = std::move(message), .buttons = {"ok"}});
+}
+
+void Screen::openInBrowser(const std::string& url)
+{
+    if (!url.empty())
+        app.platform.system.openUrl(url);
 }
 
 app_framework::FragmentContainer& Screen::openFragment(const std::string& name, app_framework::FragmentOptions options)

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace fuvo {
@@ -56,9 +57,14 @@ protected:
     platform::Handle after(std::chrono::milliseconds delay, std::function<void()> callback);
 
     void showToast(std::string text);
+    /// White text on a colour, at its usual place or at a share of the screen's height.
+    void showToast(std::string text, platform::Color color, std::optional<double> shareOfHeight = {});
     void showFailureToast();
     /// A system alert whose only button is "ok".
     void showAlert(std::string title, std::string message);
+
+    /// Opens a page in the system's browser; an empty address opens nothing.
+    void openInBrowser(const std::string& url);
 
     /// Loads a fragment and puts it above everything.
     app_framework::FragmentContainer& openFragment(const std::string& name,

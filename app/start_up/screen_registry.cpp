@@ -10,12 +10,19 @@
 #include "app/scenes/_refresh/_refresh.h"
 #include "app/scenes/basket/basket.h"
 #include "app/scenes/category/category.h"
+#include "app/scenes/dev/dev.h"
 #include "app/scenes/force_update/force_update.h"
 #include "app/scenes/grid/grid.h"
 #include "app/scenes/home/home.h"
+#include "app/scenes/iframe/iframe.h"
+#include "app/scenes/login/login.h"
 #include "app/scenes/maintenance/maintenance.h"
+#include "app/scenes/my_account/my_account.h"
+#include "app/scenes/my_account_settings/my_account_settings.h"
 #include "app/scenes/my_location/my_location.h"
+#include "app/scenes/news/news.h"
 #include "app/scenes/password_reset/password_reset.h"
+#include "app/scenes/register/register.h"
 #include "app/scenes/splash/splash.h"
 #include "app/scenes/start_search_type/start_search_type.h"
 #include "app/scenes/start_section/start_section.h"
@@ -48,12 +55,19 @@ void registerScreens(App& app)
     add<RefreshScene>(app, "_refresh");
     add<BasketScene>(app, "basket");
     add<CategoryScene>(app, "category");
+    add<DevScene>(app, "dev");
     add<ForceUpdateScene>(app, "force_update");
     add<GridScene>(app, "grid");
     add<HomeScene>(app, "home");
+    add<IframeScene>(app, "iframe");
+    add<LoginScene>(app, "login");
     add<MaintenanceScene>(app, "maintenance");
+    add<MyAccountScene>(app, "my_account");
+    add<MyAccountSettingsScene>(app, "my_account_settings");
     add<MyLocationScene>(app, "my_location");
+    add<NewsScene>(app, "news");
     add<PasswordResetScene>(app, "password_reset");
+    add<RegisterScene>(app, "register");
     add<SplashScene>(app, "splash");
     add<StartSearchTypeScene>(app, "start_search_type");
     add<StartSectionScene>(app, "start_section");

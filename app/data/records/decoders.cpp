@@ -319,6 +319,7 @@ bool decode(JsonReader json, Promote& banner)
     json.read("storeObjectId", banner.storeObjectId);
     json.read("categoryObjectId", banner.categoryObjectId);
     json.read("goTo", banner.goTo);
+    json.read("url", banner.url);
     json.read("imageSmallUrlAdmin", banner.imageSmallUrlAdmin);
     json.read("misc", banner.misc);
     json.read("location", banner.location);

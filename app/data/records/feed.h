@@ -25,6 +25,7 @@ struct Promote {
     std::string storeObjectId;
     std::string categoryObjectId;
     std::string goTo; ///< The screen that the target "scene" opens.
+    std::string url;  ///< The page that the screen "iframe" shows.
     File imageSmallUrlAdmin;
     PromoteMisc misc;
     std::optional<GeoPoint> location;

@@ -23,4 +23,9 @@ struct StoresParams {
     bool set_focus = false;                ///< Opens the keyboard once the screen is shown.
 };
 
+/// For "iframe", which also takes the `url` of a banner.
+struct IframeParams {
+    std::string url;
+};
+
 } // namespace fuvo

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/screen/page.h"
+#include "app/screen/form_page.h"
 
 namespace fuvo {
 
 class PasswordResetScene;
 
-class PasswordResetView : public Page {
+class PasswordResetView : public FormPage {
 public:
     explicit PasswordResetView(PasswordResetScene& scene);
 };

@@ -1,5 +1,6 @@
 #include "ui_framework/ui/navbar.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ui_framework/ui.h"
@@ -100,6 +101,21 @@ void Navbar::setTitle(std::string text)
 {
     if (title_)
         title_->setText(std::move(text));
+}
+
+void Navbar::shortenTitle()
+{
+    if (!title_)
+        return;
+    const double right = rightButtons_ ? rightButtons_->width() : 0;
+    const double room = options_.titleAlign == Align::center
+                            ? *options_.width - 2 * std::max(right, leftButton_ ? leftButton_->width() : 0)
+                            : *options_.width / 2 - right - (title_->x() - title_->width() / 2);
+
+    Text& draft = add<Text>({.text = title_->text(), .font = *options_.font, .fontSize = *options_.fontSize});
+    StringUtil::trim(draft, room);
+    title_->setText(draft.text());
+    draft.remove();
 }
 
 void Navbar::drawBackground()

@@ -69,6 +69,8 @@ public:
 
     /// Does nothing on a bar that was made without a title.
     void setTitle(std::string text);
+    /// Cuts the title off where it would wrap or run into the buttons.
+    void shortenTitle();
 
 private:
     void drawBackground();

@@ -1,0 +1,45 @@
+#include "app/scenes/login/login.h"
+
+#include "app/data/requests/account.h"
+#include "platform/core/event_loop.h"
+#include "platform/core/utf8.h"
+
+namespace fuvo {
+
+namespace {
+
+constexpr auto nextScene = "start_section";
+constexpr auto retryDelay = 20ms;
+
+/// The answer may come during a transition or under another screen's lock, when navigation would be refused.
+void leadOn(App& app)
+{
+    if (app.isInputFree()) {
+        app.removeFromHistory();
+        app.goTo(nextScene);
+    } else if (app.getActiveModuleName().scene != nextScene) {
+        app.platform.loop.after(retryDelay, app.lifetime, [&app] { leadOn(app); });
+    }
+}
+
+} // namespace
+
+void LoginScene::login(const std::string& username, const std::string& password)
+{
+    const auto stopWaiting = lifetime.guard([this] { view_.hideLoader(); });
+    const auto enter = [&app = app, stopWaiting] {
+        stopWaiting();
+        app.promo_codes.refresh(true);
+        leadOn(app);
+    };
+    const auto giveUp = [stopWaiting] { stopWaiting(); };
+    view_.showLoader();
+    app.api.get(requests::login, app.lifetime,
+                {.tag = "login",
+                 .query = {.username = platform::utf8::lower(username), .password = password, .isTyped = true},
+                 .onSuccess = enter,
+                 .onError = giveUp,
+                 .onAbandoned = giveUp});
+}
+
+} // namespace fuvo

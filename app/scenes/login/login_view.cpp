@@ -1,0 +1,43 @@
+#include "app/scenes/login/login_view.h"
+
+#include "app/scenes/login/login.h"
+
+namespace fuvo {
+
+namespace {
+
+constexpr double tallScreen = 700;
+constexpr double raisedTop = -40;
+constexpr auto slideTime = 250ms;
+
+} // namespace
+
+LoginView::LoginView(LoginScene& scene) : FormPage(scene, {.navbar = ui_framework::NavbarOptions{}})
+{
+    const auto raise = [this] { slideTo(px(raisedTop)); };
+    email_.setBeganCallback(raise);
+    password_.setBeganCallback(raise);
+    email_.setSubmittedCallback([this] { password_.setFocus(); });
+    password_.setSubmittedCallback([this] { finishEditing(); });
+
+    addFilledButton("Zaloguj się", [this, &scene] {
+        finishEditing();
+        scene.login(email_.getText(), password_.getText());
+    });
+    addFlatButton("Nie pamiętasz hasła?", [&scene] { scene.passwordReset(); });
+}
+
+void LoginView::slideTo(double top)
+{
+    if (screenHeight < px(tallScreen))
+        column.animate({.y = top, .time = slideTime});
+}
+
+void LoginView::finishEditing()
+{
+    slideTo(barsHeight());
+    email_.removeFocus();
+    password_.removeFocus();
+}
+
+} // namespace fuvo

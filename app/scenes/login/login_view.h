@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/screen/form_page.h"
+
+namespace fuvo {
+
+class LoginScene;
+
+/// On a short screen the form slides up to stay clear of the keyboard.
+class LoginView : public FormPage {
+public:
+    explicit LoginView(LoginScene& scene);
+
+private:
+    void slideTo(double top);
+    void finishEditing();
+
+    platform::Node& logo_ = addLogo();
+    ui_framework::Input& email_ = addEmailField();
+    ui_framework::Input& password_ = addPasswordField();
+};
+
+} // namespace fuvo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/scenes/my_account/menu_entry.h"
+#include "app/screen/page.h"
+
+#include <vector>
+
+namespace fuvo {
+
+class MyAccountScene;
+
+class MyAccountView : public Page {
+public:
+    explicit MyAccountView(MyAccountScene& scene);
+
+    void addItems(const std::vector<AccountMenuEntry>& entries);
+
+private:
+    ui_framework::ScrollView& list_;
+};
+
+} // namespace fuvo
