@@ -3,16 +3,23 @@
 #include <chrono>
 #include <string>
 
+#include "app/data/records/store.h"
+
 // The store page, the option groups and the checkout share one cached copy of a menu, so that they agree on its prices.
 
 namespace fuvo {
 
 inline constexpr std::chrono::seconds menuCacheDuration{120};
 
-/// The id is that of the store whose products the menu shows.
-[[nodiscard]] inline std::string menuCacheTag(const std::string& menuSourceId)
+/// The id of the store whose products and categories a store shows: its own, unless it borrows another's.
+[[nodiscard]] inline const std::string& menuSourceId(const Store& store)
 {
-    return "getProducts_store" + menuSourceId;
+    return store.misc.stock_source.empty() ? store.objectId : store.misc.stock_source;
+}
+
+[[nodiscard]] inline std::string menuCacheTag(const std::string& sourceId)
+{
+    return "getProducts_store" + sourceId;
 }
 
 } // namespace fuvo

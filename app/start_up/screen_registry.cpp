@@ -6,6 +6,7 @@
 // In alphabetical order, like the lines below.
 #include "app/fragments/basket/basket.h"
 #include "app/fragments/product/product.h"
+#include "app/fragments/store_info/store_info.h"
 #include "app/fragments/store_search/store_search.h"
 #include "app/scenes/_refresh/_refresh.h"
 #include "app/scenes/basket/basket.h"
@@ -26,6 +27,7 @@
 #include "app/scenes/splash/splash.h"
 #include "app/scenes/start_search_type/start_search_type.h"
 #include "app/scenes/start_section/start_section.h"
+#include "app/scenes/store/store.h"
 #include "app/scenes/stores/stores.h"
 
 namespace fuvo {
@@ -50,6 +52,7 @@ void registerScreens(App& app)
 {
     add<BasketFragment>(app, "basket");
     add<ProductFragment>(app, "product");
+    add<StoreInfoFragment>(app, "store_info");
     add<StoreSearchFragment>(app, "store_search");
 
     add<RefreshScene>(app, "_refresh");
@@ -71,6 +74,7 @@ void registerScreens(App& app)
     add<SplashScene>(app, "splash");
     add<StartSearchTypeScene>(app, "start_search_type");
     add<StartSectionScene>(app, "start_section");
+    add<StoreScene>(app, "store");
     add<StoresScene>(app, "stores");
 }
 

@@ -1,5 +1,6 @@
 #include "app/fragments/product/product.h"
 
+#include "app/data/menu_cache.h"
 #include "ui_framework/ui/toast.h"
 
 #include <stdexcept>
@@ -102,7 +103,10 @@ void ProductFragment::loadOptionGroups()
         settleOptionGroups(Groups::failed);
     };
     const Product& product = choice_.product();
-    app.services.product_options.get(product.objectId, product.options, product.storeObjectId, lifetime, offer, fail);
+    const StorePtr& store = app.temp_data.get(temp::store);
+    const bool isOfOpenStore = store && store->objectId == product.storeObjectId;
+    const std::string& source = isOfOpenStore ? menuSourceId(*store) : product.storeObjectId;
+    app.services.product_options.get(product.objectId, product.options, source, lifetime, offer, fail);
 }
 
 void ProductFragment::settleOptionGroups(Groups outcome)

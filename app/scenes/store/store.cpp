@@ -1,0 +1,244 @@
+// Loading the store and building its menu. What the customer does on the page is in store_actions.cpp.
+
+#include "app/scenes/store/store.h"
+
+#include "app/data/menu_cache.h"
+#include "app/data/requests/catalogue.h"
+#include "app/scenes/store/menu.h"
+#include "app/scenes/store/store_terms.h"
+#include "app/ui/menu_row.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace fuvo {
+
+namespace {
+
+constexpr auto storeTag = "getStoreByObjectId";
+constexpr auto productsTag = "getProducts_store";
+constexpr auto categoriesTag = "getStoreCategories";
+constexpr auto storeCacheDuration = 300s;
+constexpr auto categoriesCacheDuration = 300s;
+/// Stores open and close on the hour, so in its first minutes a cached record is not trusted.
+constexpr int firstMinutes = 5;
+
+struct StoreMemory {
+    std::string currentStoreId;
+};
+
+} // namespace
+
+void StoreScene::onCreate()
+{
+    if (store_ && store_->isActive) {
+        enterStore();
+        buildMenu();
+    } else {
+        getStore([this] { view_.hideLoader(); });
+    }
+}
+
+void StoreScene::onResume()
+{
+    getStore([this] { view_.hideLoader(); });
+}
+
+void StoreScene::onDestroy()
+{
+    // A store page that has followed this one is waiting under the same tags.
+    if (!container.isCurrent() && app.getActiveModuleName().scene == "store")
+        return;
+    app.api.cancel(storeTag);
+    cancelBuild();
+}
+
+const std::string& StoreScene::currentStoreId() const
+{
+    return app.remembered<StoreMemory>().currentStoreId;
+}
+
+bool StoreScene::canOrder() const
+{
+    return store_->isVerified && app.temp_data.get(temp::storeIsOpen) && fuvo::canOrder(*store_);
+}
+
+StorePtr StoreScene::switchTo(const std::string& objectId)
+{
+    if (!objectId.empty() && objectId != currentStoreId()) {
+        app.remembered<StoreMemory>().currentStoreId = objectId;
+        app.store_basket.clearBasket();
+    }
+    return app.stores.getStore(currentStoreId());
+}
+
+void StoreScene::enterStore()
+{
+    app.currency = store_->currency;
+    app.temp_data.set(temp::store, store_);
+    app.temp_data.set(temp::storeObjectId, store_->objectId);
+    app.temp_data.set(temp::storeUserObjectId, store_->userObjectId);
+    app.temp_data.set(temp::storeDeliveryType, store_->deliveryType);
+    app.temp_data.set(temp::storeName, store_->name);
+    if (std::exchange(enteredStoreId_, store_->objectId) == store_->objectId)
+        return;
+
+    app.error_logger.log("store page", store_->name + " - " + store_->objectId);
+    app.services.analytics.logEvent("enter_store_page", store_->name, store_->objectId);
+    view_.showStore(store_->name);
+}
+
+void StoreScene::getStore(const std::function<void()>& onFailure)
+{
+    const std::string cacheTag = storeTag + currentStoreId();
+    if (app.platform.clock.localNow().minute < firstMinutes)
+        app.api.clearCache(cacheTag);
+
+    const auto show = [this, onFailure](const StorePtr& fetched) {
+        if (!fetched || fetched->objectId.empty())
+            return onFailure();
+        takeOver(*fetched);
+        enterStore();
+        buildMenu();
+    };
+    view_.showLoader();
+    app.api.cancel(storeTag);
+    app.api.get(requests::getStoreByObjectId, untilLeft,
+                {.tag = storeTag,
+                 .query = {.objectId = currentStoreId()},
+                 .cacheTag = cacheTag,
+                 .cacheDuration = storeCacheDuration,
+                 .onSuccess = show,
+                 .onError = onFailure,
+                 .onAbandoned = onFailure});
+}
+
+/// Writes a fetched store into the list's record, which the feeds, the basket and the checkout read too.
+void StoreScene::takeOver(const Store& fetched)
+{
+    store_ = app.stores.getStore(fetched.objectId);
+    if (!store_) {
+        store_ = std::make_shared<Store>();
+        app.stores.addItem(store_);
+    }
+
+    // What the app has added to the record is not the backend's to take away.
+    const Store known = std::exchange(*store_, fetched);
+    store_->label = known.label;
+    if (!fetched.distance) {
+        store_->distance = known.distance;
+        store_->delivery_distance = known.delivery_distance;
+    }
+    if (hasFreeDelivery(products_))
+        app.stores.setFreeDelivery(store_->objectId, true);
+}
+
+void StoreScene::buildMenu()
+{
+    cancelBuild();
+    app.temp_data.set(temp::storeIsOpen, app.stores.isOpen(store_->isOpen, store_->openingHours));
+    products_.clear();
+    view_.showLoader();
+    view_.removeAllItems();
+    addHeaderRows();
+    getProducts();
+}
+
+void StoreScene::addHeaderRows()
+{
+    const DeliveryStatus delivery = app.services.delivery.getStatus(store_);
+    if (!isOneStoreBuild())
+        view_.showBottomMessage(bottomMessage(*store_, delivery, app.platform.clock.localNow()));
+
+    view_.addStatusbarSpace();
+    view_.addStoreInfoBanner(store_->name, app.stores.openingTimeInfo(store_->isOpen, store_->openingHours),
+                             store_->imageUrlAdmin ? store_->imageSmallUrlAdmin : File{});
+    if (store_->deliveryType.delivery && delivery == DeliveryStatus::too_far)
+        view_.addTerms(DeliveryPicture::delivery_not_available, "Jesteś poza zasięgiem dostaw.");
+    else if (store_->deliveryType.delivery)
+        view_.addTerms(DeliveryPicture::delivery, deliveryTerms(store_->deliveryInformation));
+    if (store_->deliveryType.collect)
+        view_.addTerms(DeliveryPicture::collect, pickupTerms(*store_));
+    view_.addSearchBar(store_->name);
+}
+
+void StoreScene::getProducts()
+{
+    const std::string source = menuSourceId(*store_);
+    app.api.get(requests::getProducts, untilLeft,
+                {.tag = productsTag,
+                 .query = {.store_object_id = source},
+                 .cacheTag = menuCacheTag(source),
+                 .cacheDuration = menuCacheDuration,
+                 .onSuccess = [this](const ProductList& answer) { showProducts(answer); },
+                 .onError = [this] { finishBuild(); },
+                 .onAbandoned = [this] { finishBuild(); }});
+}
+
+void StoreScene::showProducts(const ProductList& answer)
+{
+    products_ = availableProducts(answer, app.platform.clock.localNow());
+    for (const ProductPtr& product : products_)
+        product->storeObjectId = store_->objectId;
+    // The option groups and the checkout read the cached list, and must not offer what the menu leaves out.
+    if (const auto cached = app.cache.get<ProductList>(menuCacheTag(menuSourceId(*store_))))
+        *cached = products_;
+
+    addAutomaticRows();
+    app.stores.setFreeDelivery(store_->objectId, hasFreeDelivery(products_));
+    view_.addSections(specialSections(products_, params_.products));
+    getCategories();
+}
+
+void StoreScene::addAutomaticRows()
+{
+    for (const ProductPtr& product : automaticProducts(products_)) {
+        // The basket itself knows a second add only of a product without choices.
+        if (!hasChoices(*product) || !app.store_basket.getItem(product->objectId))
+            app.store_basket.addItem(*product);
+    }
+}
+
+void StoreScene::getCategories()
+{
+    const std::string source = menuSourceId(*store_);
+    const auto fail = [this] {
+        finishBuild();
+        showFailureToast();
+    };
+    app.api.get(requests::getStoreCategories, untilLeft,
+                {.tag = categoriesTag,
+                 .query = {.storeObjectId = source},
+                 .cacheTag = categoriesTag + source,
+                 .cacheDuration = categoriesCacheDuration,
+                 .onSuccess = [this](const CategoryList& categories) { showCategories(categories); },
+                 .onError = fail,
+                 .onAbandoned = [this] { finishBuild(); }});
+}
+
+void StoreScene::showCategories(const CategoryList& categories)
+{
+    const platform::WallClock& clock = app.platform.clock;
+    view_.addCategories(categorySections(products_, categories, clock.now(), clock.localNow().hour));
+    finishBuild();
+
+    // Only once, so that later builds leave the list where the customer put it.
+    const std::string wanted = std::exchange(params_.product_object_id, {});
+    const auto product = std::ranges::find(products_, wanted, &Product::objectId);
+    if (product != products_.end() && (*product)->tag == product_tags::product)
+        view_.scrollTo(wanted);
+}
+
+void StoreScene::finishBuild()
+{
+    view_.hideLoader();
+    view_.updateScroll();
+}
+
+void StoreScene::cancelBuild()
+{
+    app.api.cancel(productsTag);
+    app.api.cancel(categoriesTag);
+}
+
+} // namespace fuvo

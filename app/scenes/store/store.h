@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/data/screen_params/store.h"
+#include "app/scenes/store/store_view.h"
+#include "app/screen/scene.h"
+
+#include <functional>
+#include <string>
+
+namespace fuvo {
+
+/// One store's page with its menu, where the customer fills the basket. It makes that store the open one for the
+/// basket and the checkout. Opened without a store, as on the way back, it shows the last one again.
+class StoreScene : public Scene {
+public:
+    using Scene::Scene;
+
+    void onCreate() override;
+    void onResume() override;
+    void onDestroy() override;
+    /// Asks first when that would drop a filled basket.
+    void backTouched() override;
+
+    [[nodiscard]] bool isOneStoreBuild() const { return config.app.state == AppState::multi_location; }
+    [[nodiscard]] const std::string& currentStoreId() const;
+    /// Whether the store lets the rows add to the basket.
+    [[nodiscard]] bool canOrder() const;
+
+    void add(const ProductPtr& product);
+    void productTouched(const ProductPtr& product);
+    void pickupTouched();
+    void showSearch();
+    void showBasket();
+    void openInfo();
+
+private:
+    /// Makes the store the current one, and empties the basket if it was another. Answers its record when it is listed.
+    StorePtr switchTo(const std::string& objectId);
+    void enterStore();
+    void getStore(const std::function<void()>& onFailure);
+    void takeOver(const Store& fetched);
+
+    void buildMenu();
+    void addHeaderRows();
+    void getProducts();
+    void showProducts(const ProductList& answer);
+    void addAutomaticRows();
+    void getCategories();
+    void showCategories(const CategoryList& categories);
+    void finishBuild();
+    void cancelBuild();
+
+    void chooseStore();
+    void offerStores(const StoreList& stores);
+    void pickStore(const StorePtr& picked);
+
+    StoreParams params_ = params<StoreParams>();
+    StorePtr store_ = switchTo(params_.store_object_id); ///< The store list's own record; null until there is one.
+    std::string enteredStoreId_;
+    ProductList products_;
+    bool isAskingToLeave_ = false;
+    StoreView view_{*this};
+};
+
+} // namespace fuvo

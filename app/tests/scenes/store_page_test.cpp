@@ -1,0 +1,393 @@
+#include "app/data/records/decoders.h"
+#include "app/data/screen_params/store.h"
+#include "app/misc/outside_links.h"
+#include "app/tests/support/test_app.h"
+
+#include <algorithm>
+
+namespace fuvo {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto plus = "\uF48A";
+constexpr auto infoGlyph = "\uF14A";
+constexpr auto closeGlyph = "\uF128";
+constexpr auto basketBar = "koszyk";
+
+json storeRecord(const std::string& id, const std::string& name, const json& changes = json::object())
+{
+    json record = json::parse(R"({
+        "isActive": true, "isOpen": true, "isVerified": true, "currency": "pln",
+        "openingHours": {"is_active": true},
+        "deliveryType": {"delivery": true, "collect": true},
+        "deliveryInformation": {"price": 6, "minimum_order": 30, "distance": 10},
+        "addressInformation": {"city": "Łódź", "street": "Długa", "building_number": "5", "phone_number": "48600100200"}
+    })");
+    for (const char* day : {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"})
+        record["openingHours"][day] = {{"is_open", true}, {"open", {{"hour", 8}}}, {"close", {{"hour", 22}}}};
+    record.update({{"objectId", id}, {"name", name}, {"userObjectId", "owner of " + id}});
+    record["location"] = FakeBackend::geoPoint(51.75, 19.45);
+    record.merge_patch(changes);
+    return record;
+}
+
+json product(const std::string& name, const std::string& category, const json& changes = json::object())
+{
+    json record{{"objectId", name}, {"name", name}, {"price", 20}, {"tag", "product"}, {"categoryObjectId", category}};
+    record.update(changes);
+    return record;
+}
+
+/// Margherita, a screenful of other pizzas, and soups far below.
+json longMenu(const std::vector<json>& more = {})
+{
+    json products = more;
+    products.push_back(product("Margherita", "pizzas"));
+    for (int number = 1; number <= 12; ++number)
+        products.push_back(product("Wariant " + std::to_string(number), "pizzas"));
+    for (const char* soup : {"Żurek", "Rosół", "Barszcz", "Krupnik", "Flaki"})
+        products.push_back(product(soup, "soups"));
+    return products;
+}
+
+const json freeDelivery = product("Dowóz gratis", "none", {{"tag", "free_delivery"}, {"price", 0}});
+
+class StorePage : public TestApp {
+protected:
+    explicit StorePage(platform::DeviceKind kind = platform::DeviceKind::android) : TestApp(kind)
+    {
+        setTime(12, 30);
+        products.answer(json::array({product("Margherita", "pizzas")}));
+        categories.answer(
+            json::parse(R"([{"objectId": "pizzas", "name": "Pizze"}, {"objectId": "soups", "name": "Zupy"}])"));
+    }
+
+    void setTime(int hour, int minute) { device.clock().setLocal({2026, 3, 2, hour, minute}); }
+    Basket& basket() { return app().store_basket; }
+
+    StorePtr list(const json& record)
+    {
+        app().temp_data.set(temp::primaryDeliveryAddress, {.street = "Krótka", .latitude = 51.76, .longitude = 19.45});
+        app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{51.76, 19.45});
+        auto store = std::make_shared<Store>(JsonReader{record}.as<Store>());
+        store->delivery_distance = 1;
+        app().stores.addItem(store);
+        backend.read("Store", store->objectId).answer(record);
+        return store;
+    }
+
+    void visit(StoreParams params)
+    {
+        openFrom("home", "store", std::move(params));
+        phone.wait(500ms);
+    }
+
+    StorePtr openRoma(const json& changes = json::object())
+    {
+        const StorePtr store = list(storeRecord("roma", "Roma", changes));
+        visit({"roma"});
+        return store;
+    }
+
+    void resume()
+    {
+        phone.suspend();
+        phone.resume();
+        phone.wait(500ms);
+    }
+
+    bool showsExactly(const std::string& text) { return std::ranges::count(phone.texts(), text) > 0; }
+
+    Endpoint products = backend.query("Product");
+    Endpoint categories = backend.query("Category");
+};
+
+TEST_F(StorePage, OpensAListedStoreWithoutAskingForItAndLeadsToTheCheckout)
+{
+    standIn("checkout");
+    const StorePtr store = openRoma({{"currency", "pound"}});
+    phone.expect("Minimalna kwota: 30 zł\nKoszt dostawy: 6 zł");
+    EXPECT_EQ(backend.read("Store").count(), 0);
+    EXPECT_EQ(app().temp_data.get(temp::store), store);
+    EXPECT_EQ(app().temp_data.get(temp::storeUserObjectId), "owner of roma");
+
+    phone.tap(plus);
+    phone.tap(plus);
+    EXPECT_TRUE(showsExactly("2"));
+    phone.wait(400ms);
+    phone.tap("£40");
+    phone.wait(600ms);
+    phone.tap("PRZEJDŹ DO KASY");
+    expectScene("checkout");
+    EXPECT_EQ(standInParams<CheckoutParams>().value().store_object_id, "roma");
+
+    app().goBack();
+    expectScene("store");
+    phone.expect("Margherita");
+    EXPECT_TRUE(showsExactly("2"));
+    EXPECT_EQ(products.count() + categories.count(), 2);
+}
+
+TEST_F(StorePage, FetchesAnUnlistedStoreAndListsItOnce)
+{
+    visit({"roma"});
+    EXPECT_TRUE(showsLoader());
+    EXPECT_FALSE(app().isInputFree());
+    backend.read("Store").release(json::object());
+    EXPECT_TRUE(app().isInputFree());
+
+    // The first record comes only with a later attempt.
+    backend.read("Store").answer(storeRecord("roma", "Roma"));
+    setTime(13, 0);
+    resume();
+    resume();
+    phone.expect("Margherita");
+    phone.expect(infoGlyph);
+    EXPECT_THAT(app().stores.getList(), ElementsAre(app().temp_data.get(temp::store)));
+    EXPECT_EQ(app().temp_data.get(temp::storeObjectId), "roma");
+}
+
+TEST_F(StorePage, TrustsTheCachedStoreExceptInTheFirstMinutesOfAnHour)
+{
+    openRoma();
+    setTime(12, 58);
+    resume();
+    resume();
+    EXPECT_EQ(backend.read("Store").count(), 1);
+
+    backend.read("Store").answer(storeRecord("roma", "Roma", {{"isOpen", false}}));
+    setTime(13, 1);
+    resume();
+    EXPECT_FALSE(app().temp_data.get(temp::storeIsOpen));
+    EXPECT_FALSE(phone.shows(plus));
+}
+
+TEST_F(StorePage, ComesOutOfItsLoaderWhenTheMenuFails)
+{
+    products.failTransport();
+    openRoma();
+    phone.expect("szukaj w Roma");
+    EXPECT_TRUE(app().isInputFree());
+
+    products.answer(json::array({product("Pierogi", "dish_of_the_day"), product("Margherita", "pizzas")}));
+    categories.failTransport();
+    resume();
+    phone.expect(app().strings.getKey("toast_error_tryagain"));
+    phone.expect("Pierogi");
+    EXPECT_FALSE(phone.shows("Margherita"));
+    EXPECT_TRUE(app().isInputFree());
+}
+
+TEST_F(StorePage, ALaterBuildSupersedesTheOneUnderWay)
+{
+    categories.hold();
+    products.answer(json::array({product("Pierogi", "dish_of_the_day")}));
+    openRoma();
+    resume();
+    categories.release(json::array());
+    phone.wait(100ms);
+    EXPECT_EQ(std::ranges::count(phone.texts(), "Pierogi"), 1);
+    EXPECT_TRUE(app().isInputFree());
+}
+
+TEST_F(StorePage, AutomaticRowsComeOnceAndNeverReachAnotherStore)
+{
+    products.answer(longMenu({freeDelivery, product("Zestaw", "none", {{"tag", "promotion"}, {"options", {"x"}}})}));
+    const StorePtr roma = openRoma();
+    resume();
+    EXPECT_EQ(basket().getItems().size(), 2);
+    EXPECT_EQ(roma->deliveryInformation.price, 0);
+    phone.expect("Koszt dostawy: 0 zł");
+
+    phone.pressBack();
+    expectScene("home");
+    EXPECT_EQ(basket().getItems().size(), 2);
+
+    products.answer(longMenu());
+    list(storeRecord("milano", "Milano"));
+    visit({"milano"});
+    EXPECT_THAT(basket().getItems(), IsEmpty());
+}
+
+TEST_F(StorePage, SharesABorrowedMenuWithTheOptionGroupsForTwoMinutes)
+{
+    products.answer(json::array({product("Margherita", "pizzas", {{"storeObjectId", "hq"}, {"options", {"Dodatki"}}}),
+                                 product("Dodatki", "variant", {{"tag", "variant"}, {"options", {"Ser", "Jajko"}}}),
+                                 product("Ser", "option", {{"tag", "option"}}),
+                                 product("Jajko", "option", {{"availabilityTimes", {{"objectId", "never"}}}})}));
+    openRoma({{"misc", {{"stock_source", "hq"}}}});
+    EXPECT_EQ(products.lastWhere()["storeObjectId"], "hq");
+    EXPECT_EQ(categories.lastWhere()["storeObjectId"], "hq");
+
+    phone.tap(plus);
+    phone.expect("Ser");
+    EXPECT_FALSE(phone.shows("Jajko"));
+    phone.wait(600ms);
+    phone.tap("DODAJ DO KOSZYKA");
+    phone.wait(1s);
+    EXPECT_EQ(basket().getItems().at(0).storeObjectId, "roma");
+    EXPECT_EQ(products.count(), 1);
+
+    setTime(12, 33);
+    resume();
+    EXPECT_EQ(products.count(), 2);
+}
+
+TEST_F(StorePage, SellsNothingFromAClosedOrUnverifiedStoreAnywhere)
+{
+    for (const char* flag : {"isOpen", "isVerified"}) {
+        SCOPED_TRACE(flag);
+        openRoma({{flag, false}});
+        EXPECT_FALSE(phone.shows(plus));
+        phone.tap("szukaj w Roma");
+        phone.insertText("marg");
+        phone.wait(200ms);
+        EXPECT_FALSE(phone.shows(plus));
+        phone.tap("Margherita");
+        phone.wait(600ms);
+        if (phone.shows("DODAJ DO KOSZYKA"))
+            phone.tap("DODAJ DO KOSZYKA");
+        EXPECT_THAT(basket().getItems(), IsEmpty());
+        quit();
+    }
+}
+
+TEST_F(StorePage, AnInfoMessagePassesAndAnAlertStays)
+{
+    openRoma({{"deliveryType", {{"delivery", false}}}});
+    EXPECT_FALSE(phone.shows("Tylko odbiór osobisty."));
+    phone.wait(500ms);
+    EXPECT_TRUE(phone.shows("Tylko odbiór osobisty."));
+    phone.wait(4400ms);
+    EXPECT_FALSE(phone.shows("Tylko odbiór osobisty."));
+
+    setTime(23, 0);
+    resume();
+    phone.wait(10s);
+    const StorePtr store = app().stores.getStore("roma");
+    EXPECT_EQ(std::ranges::count(phone.texts(), app().stores.openingTimeInfo(true, store->openingHours)), 2);
+}
+
+TEST_F(StorePage, AsksOnceBeforeDroppingAFilledBasket)
+{
+    openRoma();
+    phone.tap(plus);
+    basket().setNote("bez cebuli");
+    phone.drag({100, 700}, {700, 700});
+    EXPECT_THAT(phone.alertTexts(),
+                ElementsAre("Opuszczasz Roma", "Twój koszyk zostanie anulowany.", "Wychodzę", "Zostaję"));
+    phone.answerAlert("Zostaję");
+    EXPECT_THAT(phone.alertTexts(), IsEmpty());
+    phone.expect(basketBar);
+
+    phone.pressBack();
+    phone.answerAlert("Wychodzę");
+    expectScene("home");
+    EXPECT_THAT(basket().getItems(), IsEmpty());
+    EXPECT_EQ(basket().getNote(), "");
+}
+
+TEST_F(StorePage, OpensAtAProductOnceAndMovesBetweenCategories)
+{
+    const json promotion{{"tag", "promotion"}, {"rule", {{"category_object_id", "soups"}}}};
+    products.answer(longMenu({product("Druga zupa gratis", "daily_promo", promotion)}));
+    list(storeRecord("roma", "Roma"));
+    visit({.store_object_id = "roma", .product_object_id = "Wariant 8"});
+    EXPECT_TRUE(phone.shows("Wariant 8"));
+    EXPECT_TRUE(showsExactly("Roma"));
+
+    phone.tap("Pizze");
+    phone.wait(500ms);
+    resume();
+    EXPECT_TRUE(phone.shows("Margherita"));
+
+    phone.scrollTo("Możliwy odbiór");
+    phone.drag({500, 600}, {500, 1400});
+    phone.wait(3s);
+    phone.tap("Druga zupa gratis");
+    phone.wait(500ms);
+    EXPECT_TRUE(phone.shows("Żurek"));
+}
+
+TEST_F(StorePage, ARememberedPositionNeverLiesBeyondAShorterMenu)
+{
+    products.answer(longMenu());
+    list(storeRecord("roma", "Roma"));
+    visit({.store_object_id = "roma", .product_object_id = "Rosół"});
+    visit({"roma"});
+    EXPECT_TRUE(phone.shows("Rosół"));
+    EXPECT_TRUE(showsExactly("Roma"));
+
+    products.answer(json::array({product("Margherita", "pizzas")}));
+    setTime(12, 40);
+    resume();
+    EXPECT_TRUE(phone.shows("szukaj w Roma"));
+}
+
+TEST_F(StorePage, ThePickerOfAChainSwitchesToTheOtherStoresOwnRecord)
+{
+    settings.app.state = AppState::multi_location;
+    const json branch = storeRecord("west", "Roma Zachód", {{"addressInformation", {{"street", "Polna"}}}});
+    products.answer(longMenu({freeDelivery}));
+    const StorePtr first = openRoma();
+    phone.tap(plus);
+
+    backend.query("Store").failTransport();
+    phone.tap("Możliwy odbiór");
+    phone.expect("błąd, spróbuj jeszcze raz!");
+    backend.query("Store").answer(json::array({storeRecord("roma", "Roma"), branch}));
+    backend.read("Store", "west").failTransport();
+    products.answer(json::array({product("Calzone", "pizzas")}));
+    phone.tap("Możliwy odbiór");
+    phone.wait(600ms);
+    phone.tap("Łódź, Polna 5");
+    phone.expect("Calzone");
+
+    const TempData& data = app().temp_data;
+    EXPECT_EQ(first->name, "Roma");
+    EXPECT_EQ(data.get(temp::store), app().stores.getStore("west"));
+    EXPECT_EQ(data.get(temp::storeObjectId), "west");
+    EXPECT_EQ(data.get(temp::storeUserObjectId), "owner of west");
+    EXPECT_EQ(data.get(temp::storeName), "Roma Zachód");
+    EXPECT_EQ(data.get(temp::store)->deliveryInformation.price, 6);
+    EXPECT_THAT(basket().getItems(), IsEmpty());
+    phone.expectNo(basketBar);
+}
+
+TEST_F(StorePage, LeadsToTheMapAndTheDiallerWithTheStoresTextAsData)
+{
+    openRoma({{"addressInformation",
+               {{"street", "Al. ../?x#"}, {"flat_number", "2"}, {"phone_number", "+48 600-100;200*#"}}}});
+    phone.tap("Możliwy odbiór");
+    phone.tap(infoGlyph);
+    EXPECT_FALSE(app().isInputFree());
+    phone.expect("Al. ../?x# 5 2, Łódź");
+    phone.tap("Pokaż na mapie");
+    phone.tap("zadzwoń");
+    EXPECT_THAT(device.system().openedUrls,
+                ElementsAre(settings.maps.place_url + "%C5%81%C3%B3d%C5%BA+Al.+..%2F%3Fx%23+5",
+                            settings.maps.base_url + "/maps/@51.75,19.45,20z", "tel:+48600100200"));
+    EXPECT_EQ(device.system().callPermissionRequests, 1);
+
+    phone.tap(closeGlyph);
+    phone.expectNo("zadzwoń");
+    EXPECT_EQ(currentScene(), "store");
+    EXPECT_EQ(directionsUrl({.directions_url = "to/"}, {"A&B", "5", "", "Nowy Sącz"}),
+              "to/A%26B%205%20Nowy%20S%C4%85cz");
+}
+
+TEST_F(StorePage, OpensNothingForAStoreWithoutAPlaceOrANumber)
+{
+    openRoma({{"location", nullptr}, {"addressInformation", {{"phone_number", "brak"}}}});
+    phone.tap(infoGlyph);
+    phone.tap("Pokaż na mapie");
+    phone.tap("zadzwoń");
+    EXPECT_THAT(device.system().openedUrls, IsEmpty());
+    EXPECT_EQ(device.system().callPermissionRequests, 0);
+}
+
+} // namespace
+} // namespace fuvo
