@@ -17,6 +17,13 @@ function beforeCustomerSaves(className, rule) {
   Parse.Cloud.beforeSave(className, (request) => (request.master ? undefined : rule(request)));
 }
 
+/** On PostgreSQL, Parse Server reads a search radius only in radians and ignores one in kilometres. */
+function withRadius(where) {
+  const earthRadiusKm = 6371;
+  const { $maxDistanceInKilometers: kilometres, ...near } = where.location ?? {};
+  return kilometres === undefined ? where : { ...where, location: { ...near, $maxDistance: kilometres / earthRadiusKm } };
+}
+
 export function defineTriggers(push) {
   beforeCustomerSaves('Order', ({ object }) => allowOnly(['orderId'], object));
   beforeCustomerSaves('UserActivity', claim);
@@ -34,7 +41,12 @@ export function defineTriggers(push) {
   Parse.Cloud.beforeFind('Store', ({ query }) => {
     const { where, ...options } = query.toJSON();
     const { availabilityTag, ...anySection } = where;
-    return availabilityTag === 'home' ? Parse.Query.fromJSON('Store', { ...options, where: anySection }) : query;
+    return Parse.Query.fromJSON('Store', { ...options, where: withRadius(availabilityTag === 'home' ? anySection : where) });
+  });
+
+  Parse.Cloud.beforeFind('Promote', ({ query }) => {
+    const { where, ...options } = query.toJSON();
+    return Parse.Query.fromJSON('Promote', { ...options, where: withRadius(where) });
   });
 
   // PostgreSQL cannot sort by a field behind a pointer, so the record carries a copy of it.

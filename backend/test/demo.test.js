@@ -30,6 +30,12 @@ test('the address search gives one answer, several, none, or one without a postc
   assert.equal((await search('dluga 5,krakow', 'wrong')).status, 401);
 });
 
+test('a search for stores keeps to its radius', async () => {
+  const countWithin = async (km) => (await stranger.find('Store', { location: near(km) })).length;
+  const [close, all] = [await countWithin(1), await countWithin(15)];
+  assert.ok(close > 0 && close < all, `${close} of ${all}`);
+});
+
 test('every section has stores, and "home" has them all', async () => {
   const sections = ['restaurant', 'breakfast', 'cake', 'catering', 'delicatese', 'foodtruck', 'special', 'vek'];
   const bySection = await Promise.all(sections.map(storesOf));
