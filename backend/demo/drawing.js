@@ -111,6 +111,16 @@ export function drawTable(width, backdrop, subjects) {
   return canvas(width, width * 0.4, backdrop, plates + garnish(extras, gaps));
 }
 
+/** A wide picture that is dark and empty in the middle, where the app writes a banner's title in white. */
+export function drawBanner(width, backdrop, subjects) {
+  const [main, second, third] = subjects.map(plate);
+  const shade = `<rect x="-125" y="-50" width="250" height="100" fill="${backdrops[backdrop][1]}" opacity=".8"/>`;
+  const plates = place(-113, -6, 1, -8, main) + place(110, -28, 0.7, 8, second) + place(113, 24, 0.6, -8, third);
+  const edges = [[-62, -37, 16], [64, -38, 14], [-20, -42, 10], [24, -40, 11]];
+  const extras = [...new Set(subjects.flatMap((subject) => subject.slice(1)))];
+  return canvas(width, width * 0.4, backdrop, shade + plates + garnish(extras, edges));
+}
+
 export function drawLogo(side, backdrop, name) {
   const ring = circle(0, 0, 42, 'none', 'stroke="white" stroke-width="1.6" stroke-dasharray="0 4.4" stroke-linecap="round"');
   return canvas(side, side, backdrop, ring + circle(0, 0, 37, 'white') + shadowed(icon(name, 0, 0, 52)));

@@ -12,11 +12,12 @@ function addBanners(records, origin) {
       ['whole-pizza brown-mushroom bacon olive', 'whole-pizza tomato herb', 'whole-pizza hot-pepper onion bell-pepper']],
     ['news', 'home', 'Co u nas?', 'Nowe lokale i smaki', toScene('news'), 'sky',
       ['newspaper sparkles', 'croissant strawberry', 'hot-beverage cookie']],
-    ['history', 'home', 'Zamów ponownie', 'Twoje poprzednie zamówienia', toScene('orders_history'), 'honey',
+    ['history', 'home', 'Zamów ponownie', 'Twoje poprzednie zamówienia', toScene('orders_history'), 'basil',
       ['takeout-box red-heart', 'hamburger tomato', 'sushi avocado']],
     ['rewards', 'home', 'Zbieraj punkty', 'Punkt za każde 10 zł', toScene('rewards'), 'berry',
       ['wrapped-gift sparkles party-popper', 'shortcake cherries', 'admission-tickets star']],
-    ['about', 'home', 'Jak działa Fuvo food?', 'Trzy kroki do obiadu', { ...toScene('iframe'), url: `${origin}/about` }, 'lagoon',
+    // Only the feed without sections hands a banner's address to the page, so this one belongs to none.
+    ['about', 'none', 'Jak działa Fuvo food?', 'Trzy kroki do obiadu', { ...toScene('iframe'), url: `${origin}/about` }, 'lagoon',
       ['motor-scooter sparkles', 'pizza tomato', 'green-salad lemon']],
     ['cinema', 'restaurant', 'Kino Pod Chmurką', 'Seans za punkty', { target: `${origin}/partner` }, 'night',
       ['popcorn star', 'admission-tickets sparkles', 'cup-with-straw star']],
@@ -41,8 +42,8 @@ function addBanners(records, origin) {
       availabilityEndHour: 24,
       location: geoPoint(50.0617, 19.9373),
       distance: 10,
-      misc: { title: true, overlay: true, description: description !== '' },
-      imageSmallUrlAdmin: records.tablePicture(1000, backdrop, table),
+      misc: { title: true, overlay: false, description: description !== '' },
+      imageSmallUrlAdmin: name ? records.bannerPicture(1000, backdrop, table) : records.tablePicture(1000, backdrop, table),
     });
   });
 }

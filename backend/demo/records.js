@@ -1,6 +1,6 @@
 import { createHash } from 'node:crypto';
 import { now, weekdays } from '../cloud/time.js';
-import { drawDish, drawLogo, drawTable } from './drawing.js';
+import { drawBanner, drawDish, drawLogo, drawTable } from './drawing.js';
 
 const yearSeconds = 365 * 86_400;
 
@@ -29,6 +29,10 @@ export class Records {
 
   tablePicture(width, backdrop, subjects) {
     return this.#file(drawTable(width, backdrop, subjects.map((subject) => subject.split(' '))));
+  }
+
+  bannerPicture(width, backdrop, subjects) {
+    return this.#file(drawBanner(width, backdrop, subjects.map((subject) => subject.split(' '))));
   }
 
   logoPicture(side, backdrop, name) {
