@@ -122,6 +122,10 @@ void StoreItem::drawChips(const Options& options)
     }
     if (options.zero_waste)
         drawIcon(row, "zero_waste", ui.colors.green);
+
+    // A busy store's waiting time is a whole sentence.
+    if (const double share = (setting_.width - px(chipsInset + inset)) / row.width(); share < 1)
+        row.setScale(share, share);
 }
 
 void StoreItem::drawChip(StackPanel& row, std::string glyph, std::string text)
