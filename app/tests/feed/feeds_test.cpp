@@ -1,0 +1,399 @@
+#include "app/data/screen_params/feeds.h"
+#include "app/data/screen_params/store.h"
+#include "app/tests/support/test_app.h"
+
+#include <algorithm>
+
+namespace fuvo {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto searchGlyph = "\uF4A4";
+
+json patched(json record, const json& changes)
+{
+    record.merge_patch(changes);
+    return record;
+}
+
+json store(const std::string& name, const std::string& cuisine, const json& changes = json::object())
+{
+    const json allDay{{"is_open", true}, {"open", {{"hour", 0}}}, {"close", {{"hour", 24}}}};
+    return patched({{"objectId", name + "-id"},
+                    {"name", name},
+                    {"isOpen", true},
+                    {"openingHours", {{"is_active", true}, {"wednesday", allDay}}},
+                    {"category", {cuisine}},
+                    {"location", FakeBackend::geoPoint(50.07, 19.94)},
+                    {"deliveryType", {{"delivery", true}}},
+                    {"deliveryInformation", {{"price", 6.5}, {"minimum_order", 25}}}},
+                   changes);
+}
+
+json product(const std::string& name, const std::string& storeName, const json& changes)
+{
+    return patched(
+        {{"objectId", name + "-id"}, {"name", name}, {"storeObjectId", storeName + "-id"}, {"categoryObjectId", "mains"}},
+        changes);
+}
+
+json banner(const json& changes)
+{
+    return patched({{"name", "Tylko dziś"},
+                    {"imageSmallUrlAdmin", FakeBackend::file("banner.png")},
+                    {"location", FakeBackend::geoPoint(50.06, 19.94)},
+                    {"distance", 10}},
+                   changes);
+}
+
+class Feeds : public TestApp {
+protected:
+    Feeds()
+    {
+        device.clock().setLocal({.year = 2024, .month = 6, .day = 12, .hour = 12, .minute = 30});
+        app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{50.06, 19.94});
+        app().temp_data.set(temp::primaryDeliveryAddress,
+                            DeliveryAddress{.street = "Długa", .building_number = "5", .latitude = 50.06, .longitude = 19.94});
+        app().temp_data.set(temp::availabilityTag, "restaurant");
+        for (const char* scene : {"store", "grid", "stores", "start_section", "splash"})
+            standIn(scene);
+
+        stores.answer({store("Bella", "pizza"), store("Żuraw", "sushi")});
+        for (const Endpoint& endpoint : {banners, lists, products})
+            endpoint.answer(json::array());
+    }
+
+    void offerWalls()
+    {
+        lists.answer({{{"objectId", "1"}, {"targetType", "product"}, {"tag", "hits"}, {"name", "Hity"}},
+                      {{"objectId", "2"}, {"targetType", "wall"}, {"tag", "promo_all"}, {"name", "Promocje"}}});
+        products.answer({product("Margherita", "Bella", {{"promotionTag", "daily_promo"}, {"price", 28}}),
+                         product("Dowóz gratis", "Żuraw", {{"tag", "free_delivery"}})});
+    }
+
+    void openFeed(const std::string& scene)
+    {
+        open(scene);
+        phone.wait(1s);
+    }
+
+    void resume()
+    {
+        phone.suspend();
+        phone.resume();
+        phone.wait(1s);
+    }
+
+    /// Makes the next load ask again.
+    void letAnswersExpire() { phone.wait(1801s); }
+
+    [[nodiscard]] auto timesShown(const std::string& text) { return std::ranges::count(phone.texts(), text); }
+    [[nodiscard]] double heightOf(const std::string& text) { return phone.find(text).value().top; }
+    [[nodiscard]] bool isAtRest() { return !showsLoader() && app().isInputFree(); }
+    [[nodiscard]] bool showsFailure() { return phone.shows(app().strings.getKey("toast_error_tryagain")); }
+
+    Endpoint stores = backend.query("Store");
+    Endpoint banners = backend.query("Promote");
+    Endpoint lists = backend.query("List");
+    Endpoint products = backend.query("Product");
+};
+
+class BothFeeds : public Feeds, public testing::WithParamInterface<const char*> {
+protected:
+    void openFeed() { Feeds::openFeed(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, BothFeeds, testing::Values("home", "category"), [](const auto& test) { return test.param; });
+
+TEST_P(BothFeeds, ShowsTheStoresInTheirGroupsWithTheirTerms)
+{
+    stores.answer({store("Nocny", "asian", {{"isOpen", false}}),
+                   store("Bistro", "polish", {{"deliveryType", {{"delivery", false}}}}), store("Bella", "pizza")});
+    openFeed();
+
+    EXPECT_TRUE(isAtRest());
+    for (const char* text : {"Długa 5", "6.5zł", "min. 25 zł", "1.1km"})
+        EXPECT_TRUE(phone.shows(text)) << text;
+    EXPECT_LT(heightOf("OTWARTE"), heightOf("BELLA"));
+    EXPECT_LT(heightOf("BELLA"), heightOf("OTWARTE | TYLKO ODBIÓR"));
+    phone.scrollTo("NOCNY");
+    EXPECT_LT(heightOf("BISTRO"), heightOf("ZAMKNIĘTE"));
+
+    phone.tap("NOCNY");
+    expectScene("store");
+    EXPECT_EQ(standInParams<StoreParams>()->store_object_id, "Nocny-id");
+}
+
+TEST_P(BothFeeds, AsksForTheProductsOfDeliveringAndFavouriteStoresAndLeadsToThem)
+{
+    app().temp_data.set(temp::favoriteStore, {{.objectId = "Daleki-id"}});
+    stores.answer({store("Bella", "pizza"), store("Nocny", "asian", {{"isOpen", false}})});
+    offerWalls();
+    openFeed();
+
+    EXPECT_EQ(products.lastWhere()["storeObjectId"]["$in"], json({"Bella-id", "Daleki-id"}));
+    EXPECT_EQ(products.lastWhere()["promotionTag"]["$in"], json({"promo_all", "hits"}));
+    EXPECT_FALSE(phone.shows("HITY"));
+    const platform::Bounds favorites = phone.find("POLUBIONE").value();
+    phone.tapAt({favorites.left + 20, favorites.bottom + ui().screen.toPx(80)});
+    expectScene("store");
+    EXPECT_EQ(standInParams<StoreParams>()->store_object_id, "Daleki-id");
+
+    openFeed();
+    phone.tap("Margherita");
+    expectScene("store");
+    const StoreParams tile = standInParams<StoreParams>().value();
+    EXPECT_THAT((std::array{tile.store_object_id, tile.categoryObjectId, tile.product_object_id}),
+                ElementsAre("Bella-id", "mains", "Margherita-id"));
+}
+
+TEST_P(BothFeeds, WritesPromotionsOnTheCardsOfTheSameLoad)
+{
+    offerWalls();
+    openFeed();
+    phone.scrollTo("zniżka dnia");
+    phone.scrollTo("darmowa dostawa");
+    phone.scrollTo("0zł");
+}
+
+TEST_P(BothFeeds, NarrowsWallsAndStoresToACuisineAndKeepsItForTheNextVisit)
+{
+    offerWalls();
+    openFeed();
+    phone.tap("pizza");
+    phone.expectNo("Dowóz gratis");
+    phone.tap("PROMOCJE");
+    expectScene("grid");
+    const GridParams grid = standInParams<GridParams>().value();
+    EXPECT_EQ(grid.name, "Promocje");
+    EXPECT_THAT(grid.tags.value(), ElementsAre("promo_all"));
+    EXPECT_THAT(grid.store_object_ids.value(), ElementsAre("Bella-id", "Żuraw-id"));
+    EXPECT_THAT(grid.filtered_store_object_ids.value(), ElementsAre("Bella-id"));
+
+    openFeed();
+    EXPECT_TRUE(phone.shows("Margherita"));
+    EXPECT_FALSE(phone.shows("Dowóz gratis"));
+    EXPECT_EQ(stores.count(), 1u);
+}
+
+TEST_P(BothFeeds, OffersEveryCuisineInASheet)
+{
+    stores.answer(json::array({store("Żuraw", "sushi")}));
+    openFeed();
+    phone.tap("więcej");
+    phone.expect("Kategorie");
+    phone.wait(1s);
+    phone.tap("sushi");
+    phone.expectNo("Kategorie");
+
+    stores.answer({store("Bella", "pizza"), store("Żuraw", "sushi")});
+    letAnswersExpire();
+    resume();
+    EXPECT_TRUE(phone.shows("ŻURAW"));
+    EXPECT_FALSE(phone.shows("BELLA"));
+}
+
+TEST_P(BothFeeds, TrustsNoKeptStoresInTheFirstFiveMinutesOfAnHour)
+{
+    device.clock().setLocal({.year = 2024, .month = 6, .day = 12, .hour = 13, .minute = 4});
+    openFeed();
+    resume();
+    EXPECT_EQ(stores.count(), 2u);
+    phone.wait(60s);
+    resume();
+    EXPECT_EQ(stores.count(), 2u);
+    EXPECT_EQ(banners.count(), 1u);
+
+    letAnswersExpire();
+    resume();
+    EXPECT_EQ(banners.count(), 2u);
+    EXPECT_EQ(lists.count(), 1u);
+}
+
+TEST_P(BothFeeds, DropsWhatAnEarlierLoadWasWaitingFor)
+{
+    products.hold();
+    openFeed();
+    EXPECT_TRUE(showsLoader());
+    EXPECT_FALSE(app().isInputFree());
+
+    resume();
+    products.release(json::array());
+    EXPECT_THROW(products.release(json::array()), std::exception) << "The first request was called off.";
+    phone.wait(1s);
+    EXPECT_TRUE(isAtRest());
+    EXPECT_EQ(timesShown("OTWARTE"), 1);
+    EXPECT_EQ(timesShown("wszystkie"), 1);
+}
+
+TEST_P(BothFeeds, GoesOnAsFarAsItCanAfterAFailure)
+{
+    stores.failTransport();
+    openFeed();
+    EXPECT_TRUE(isAtRest());
+    EXPECT_TRUE(showsFailure());
+    EXPECT_EQ(banners.count(), 0u);
+
+    phone.wait(10s);
+    stores.answer(json::array({store("Bella", "pizza")}));
+    for (const Endpoint& endpoint : {banners, lists, products})
+        endpoint.failTransport();
+    resume();
+    EXPECT_TRUE(isAtRest());
+    EXPECT_TRUE(showsFailure());
+    EXPECT_FALSE(phone.shows("wszystkie"));
+    EXPECT_TRUE(phone.shows("BELLA"));
+
+    resume();
+    EXPECT_EQ(lists.count(), 2u);
+}
+
+TEST_P(BothFeeds, LetsAnExpiredSessionLeadToTheSplashScreen)
+{
+    openFeed();
+    letAnswersExpire();
+    products.refuse(209);
+    resume();
+    expectScene("splash");
+    EXPECT_TRUE(isAtRest());
+}
+
+TEST_P(BothFeeds, ReturnsToWhereItWasLeftUnlessItHasBecomeShorter)
+{
+    json many;
+    for (int number = 10; number < 30; ++number)
+        many.push_back(store("Lokal " + std::to_string(number), "pizza"));
+    stores.answer(many);
+    openFeed();
+    phone.scrollTo("LOKAL 25");
+    phone.tap("LOKAL 25");
+    expectScene("store");
+    openFeed();
+    EXPECT_TRUE(phone.shows("LOKAL 25"));
+
+    stores.answer(json::array());
+    letAnswersExpire();
+    resume();
+    EXPECT_TRUE(phone.shows("W TWOJEJ OKOLICY."));
+    EXPECT_TRUE(phone.shows("wszystkie"));
+}
+
+TEST_P(BothFeeds, OpensTheBrowserForWebBannersAndStoresWithAPageOfTheirOwn)
+{
+    banners.answer(json::array({banner({{"target", "https://example.com/kino"}})}));
+    stores.answer(json::array({store("Bella", "pizza", {{"misc", {{"override_store_page", "https://bella.example"}}}})}));
+    openFeed();
+    phone.tap("Tylko dziś");
+    phone.tap("BELLA");
+    EXPECT_THAT(device.system().openedUrls, ElementsAre("https://example.com/kino", "https://bella.example"));
+    EXPECT_EQ(currentScene(), GetParam());
+}
+
+TEST_P(BothFeeds, IgnoresABannerThatLeadsNowhere)
+{
+    for (const json& target : {json{{"target", "image"}, {"goTo", "stores"}}, json{{"target", "scene"}},
+                               json{{"target", "scene"}, {"goTo", "casino"}},
+                               json{{"target", "scene"}, {"goTo", "custom_message"}},
+                               json{{"target", "scene"}, {"goTo", "messages_from_users"}}}) {
+        banners.answer(json::array({banner(target)}));
+        letAnswersExpire();
+        openFeed();
+        phone.tap("Tylko dziś");
+        EXPECT_EQ(currentScene(), GetParam()) << target;
+        EXPECT_TRUE(isAtRest());
+    }
+    EXPECT_THAT(device.system().openedUrls, IsEmpty());
+}
+
+TEST_P(BothFeeds, LoadsWhenItsOwnBannerOpensItAgain)
+{
+    banners.answer(json::array({banner({{"target", "scene"}, {"goTo", GetParam()}})}));
+    openFeed();
+    letAnswersExpire();
+    stores.hold();
+    phone.tap("Tylko dziś");
+    phone.wait(2s);
+    stores.release(json::array({store("Nowy", "pizza")}));
+    phone.expect("NOWY");
+    EXPECT_TRUE(isAtRest());
+}
+
+TEST_P(BothFeeds, LeadsToTheSearchAndToABannersStore)
+{
+    banners.answer(json::array({banner({{"target", "store"}, {"storeObjectId", "Bella-id"}, {"categoryObjectId", "pies"}})}));
+    openFeed();
+    phone.tap(searchGlyph);
+    expectScene("stores");
+    EXPECT_EQ(standInParams<StoresParams>()->store_type, "all");
+    EXPECT_TRUE(standInParams<StoresParams>()->set_focus);
+
+    openFeed();
+    phone.tap("Tylko dziś");
+    expectScene("store");
+    EXPECT_EQ(standInParams<StoreParams>()->store_object_id, "Bella-id");
+    EXPECT_EQ(standInParams<StoreParams>()->categoryObjectId, "pies");
+}
+
+TEST_F(Feeds, ShowsItsOwnStoresAndCuisinesFromTheCacheAfterAnotherSearch)
+{
+    openFeed("home");
+    stores.answer(json::array({store("Smok", "burger")}));
+    openFeed("category");
+    EXPECT_TRUE(phone.shows("SMOK"));
+
+    openFeed("home");
+    EXPECT_EQ(stores.count(), 2u);
+    EXPECT_TRUE(phone.shows("BELLA"));
+    EXPECT_FALSE(phone.shows("SMOK"));
+    EXPECT_FALSE(phone.shows("burgery"));
+}
+
+TEST_F(Feeds, HomeHandsABannerOnWithoutItsGoToAndQuitsOnTheBackKey)
+{
+    banners.answer(json::array({banner({{"target", "scene"}, {"goTo", "stores"}})}));
+    openFeed("home");
+    EXPECT_EQ(stores.lastWhere()["availabilityTag"], "home");
+    EXPECT_FALSE(banners.lastWhere().contains("availabiltyTag"));
+    phone.tap("Tylko dziś");
+    expectScene("stores");
+    EXPECT_EQ(standInParams<Promote>().value().name, "Tylko dziś");
+    EXPECT_EQ(standInParams<Promote>().value().goTo, "");
+
+    openFeed("home");
+    phone.pressBack();
+    EXPECT_TRUE(device.system().hasQuit);
+}
+
+TEST_F(Feeds, ASectionAsksWithinItsRadiusAndForgetsItsAnswersOnTheWayBack)
+{
+    app().temp_data.set(temp::storesDistance, 50);
+    stores.answer(json::array({store("Bella", "pizza",
+                                     {{"deliveryWaitingTime", 1800},
+                                      {"misc", {{"waiting_time", {{"delivery_is_active", true}, {"delivery_offset", 900}}}}}})}));
+    banners.answer({banner(json::object()), banner(json::object())});
+    openFeed("category");
+    EXPECT_TRUE(phone.shows("RESTAURACJE"));
+    EXPECT_TRUE(phone.shows("30-45 min"));
+    EXPECT_EQ(stores.lastWhere()["availabilityTag"], "restaurant");
+    EXPECT_EQ(stores.lastWhere()["location"]["$maxDistanceInKilometers"], 50);
+    EXPECT_EQ(banners.lastWhere()["availabiltyTag"], "restaurant");
+
+    const auto swipeRightOver = [this](const std::string& text) { phone.drag({100, heightOf(text)}, {900, heightOf(text)}); };
+    swipeRightOver("Tylko dziś");
+    EXPECT_EQ(currentScene(), "category") << "That swipe belongs to the carousel.";
+    swipeRightOver("BELLA");
+    expectScene("start_section");
+    EXPECT_THAT(app().history(), ElementsAre("category"));
+
+    openFeed("category");
+    EXPECT_EQ(stores.count(), 2u);
+    EXPECT_EQ(banners.count(), 2u);
+    phone.pressBack();
+    expectScene("start_section");
+}
+
+} // namespace
+} // namespace fuvo
