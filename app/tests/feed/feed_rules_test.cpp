@@ -129,8 +129,11 @@ TEST(FeedWalls, FillsEachListUpToItsRoomAndLeavesOutEmptyOnes)
             products.push_back(
                 std::make_shared<Product>(Product{.name = std::to_string(number), .promotionTag = promotion}));
     }
-    const CuratedLists lists{{.tag = "dish_of_the_day"}, {.tag = "daily_promo"}, {.tag = "promo_all"},
-                             {.tag = "zero_waste"},      {.tag = "bestsellers"}};
+    const CuratedLists lists{{.tag = "dish_of_the_day"},
+                             {.tag = "daily_promo"},
+                             {.tag = "promo_all"},
+                             {.tag = "zero_waste"},
+                             {.tag = "bestsellers"}};
 
     std::vector<std::string> walls;
     for (const Wall& wall : buildWalls(lists, products)) {

@@ -35,9 +35,11 @@ json store(const std::string& name, const std::string& cuisine, const json& chan
 
 json product(const std::string& name, const std::string& storeName, const json& changes)
 {
-    return patched(
-        {{"objectId", name + "-id"}, {"name", name}, {"storeObjectId", storeName + "-id"}, {"categoryObjectId", "mains"}},
-        changes);
+    return patched({{"objectId", name + "-id"},
+                    {"name", name},
+                    {"storeObjectId", storeName + "-id"},
+                    {"categoryObjectId", "mains"}},
+                   changes);
 }
 
 json banner(const json& changes)
@@ -55,8 +57,9 @@ protected:
     {
         device.clock().setLocal({.year = 2024, .month = 6, .day = 12, .hour = 12, .minute = 30});
         app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{50.06, 19.94});
-        app().temp_data.set(temp::primaryDeliveryAddress,
-                            DeliveryAddress{.street = "Długa", .building_number = "5", .latitude = 50.06, .longitude = 19.94});
+        app().temp_data.set(
+            temp::primaryDeliveryAddress,
+            DeliveryAddress{.street = "Długa", .building_number = "5", .latitude = 50.06, .longitude = 19.94});
         app().temp_data.set(temp::availabilityTag, "restaurant");
         for (const char* scene : {"store", "grid", "stores", "start_section", "splash"})
             standIn(scene);
@@ -284,7 +287,8 @@ TEST_P(BothFeeds, ReturnsToWhereItWasLeftUnlessItHasBecomeShorter)
 TEST_P(BothFeeds, OpensTheBrowserForWebBannersAndStoresWithAPageOfTheirOwn)
 {
     banners.answer(json::array({banner({{"target", "https://example.com/kino"}})}));
-    stores.answer(json::array({store("Bella", "pizza", {{"misc", {{"override_store_page", "https://bella.example"}}}})}));
+    stores.answer(
+        json::array({store("Bella", "pizza", {{"misc", {{"override_store_page", "https://bella.example"}}}})}));
     openFeed();
     phone.tap("Tylko dziś");
     phone.tap("BELLA");
@@ -294,10 +298,10 @@ TEST_P(BothFeeds, OpensTheBrowserForWebBannersAndStoresWithAPageOfTheirOwn)
 
 TEST_P(BothFeeds, IgnoresABannerThatLeadsNowhere)
 {
-    for (const json& target : {json{{"target", "image"}, {"goTo", "stores"}}, json{{"target", "scene"}},
-                               json{{"target", "scene"}, {"goTo", "casino"}},
-                               json{{"target", "scene"}, {"goTo", "custom_message"}},
-                               json{{"target", "scene"}, {"goTo", "messages_from_users"}}}) {
+    for (const json& target :
+         {json{{"target", "image"}, {"goTo", "stores"}}, json{{"target", "scene"}},
+          json{{"target", "scene"}, {"goTo", "casino"}}, json{{"target", "scene"}, {"goTo", "custom_message"}},
+          json{{"target", "scene"}, {"goTo", "messages_from_users"}}}) {
         banners.answer(json::array({banner(target)}));
         letAnswersExpire();
         openFeed();
@@ -323,7 +327,8 @@ TEST_P(BothFeeds, LoadsWhenItsOwnBannerOpensItAgain)
 
 TEST_P(BothFeeds, LeadsToTheSearchAndToABannersStore)
 {
-    banners.answer(json::array({banner({{"target", "store"}, {"storeObjectId", "Bella-id"}, {"categoryObjectId", "pies"}})}));
+    banners.answer(
+        json::array({banner({{"target", "store"}, {"storeObjectId", "Bella-id"}, {"categoryObjectId", "pies"}})}));
     openFeed();
     phone.tap(searchGlyph);
     expectScene("stores");
@@ -370,9 +375,10 @@ TEST_F(Feeds, HomeHandsABannerOnWithoutItsGoToAndQuitsOnTheBackKey)
 TEST_F(Feeds, ASectionAsksWithinItsRadiusAndForgetsItsAnswersOnTheWayBack)
 {
     app().temp_data.set(temp::storesDistance, 50);
-    stores.answer(json::array({store("Bella", "pizza",
-                                     {{"deliveryWaitingTime", 1800},
-                                      {"misc", {{"waiting_time", {{"delivery_is_active", true}, {"delivery_offset", 900}}}}}})}));
+    stores.answer(
+        json::array({store("Bella", "pizza",
+                           {{"deliveryWaitingTime", 1800},
+                            {"misc", {{"waiting_time", {{"delivery_is_active", true}, {"delivery_offset", 900}}}}}})}));
     banners.answer({banner(json::object()), banner(json::object())});
     openFeed("category");
     EXPECT_TRUE(phone.shows("RESTAURACJE"));
@@ -381,7 +387,9 @@ TEST_F(Feeds, ASectionAsksWithinItsRadiusAndForgetsItsAnswersOnTheWayBack)
     EXPECT_EQ(stores.lastWhere()["location"]["$maxDistanceInKilometers"], 50);
     EXPECT_EQ(banners.lastWhere()["availabiltyTag"], "restaurant");
 
-    const auto swipeRightOver = [this](const std::string& text) { phone.drag({100, heightOf(text)}, {900, heightOf(text)}); };
+    const auto swipeRightOver = [this](const std::string& text) {
+        phone.drag({100, heightOf(text)}, {900, heightOf(text)});
+    };
     swipeRightOver("Tylko dziś");
     EXPECT_EQ(currentScene(), "category") << "That swipe belongs to the carousel.";
     swipeRightOver("BELLA");

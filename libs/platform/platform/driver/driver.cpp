@@ -18,7 +18,7 @@ constexpr Milliseconds patience = 15s;
 constexpr Milliseconds frame = 17ms;
 constexpr Milliseconds pauseBeforeTyping = 150ms;
 constexpr Milliseconds scrollStroke = 200ms;
-constexpr Milliseconds restBeforeLifting = 200ms;
+constexpr Milliseconds restBeforeLifting = 800ms; // Lists throw their content after any shorter touch.
 constexpr Milliseconds bounceTime = 600ms;
 constexpr int mostScrollStrokes = 100;
 
