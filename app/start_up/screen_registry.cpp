@@ -22,6 +22,9 @@
 #include "app/scenes/my_account_settings/my_account_settings.h"
 #include "app/scenes/my_location/my_location.h"
 #include "app/scenes/news/news.h"
+#include "app/scenes/order/order.h"
+#include "app/scenes/orders/orders.h"
+#include "app/scenes/orders_history/orders_history.h"
 #include "app/scenes/password_reset/password_reset.h"
 #include "app/scenes/register/register.h"
 #include "app/scenes/splash/splash.h"
@@ -69,6 +72,9 @@ void registerScreens(App& app)
     add<MyAccountSettingsScene>(app, "my_account_settings");
     add<MyLocationScene>(app, "my_location");
     add<NewsScene>(app, "news");
+    add<OrderScene>(app, "order");
+    add<OrdersScene>(app, "orders");
+    add<OrdersHistoryScene>(app, "orders_history");
     add<PasswordResetScene>(app, "password_reset");
     add<RegisterScene>(app, "register");
     add<SplashScene>(app, "splash");

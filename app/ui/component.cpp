@@ -1,5 +1,7 @@
 #include "app/ui/component.h"
 
+#include <cmath>
+
 #include "app/misc/text_forms.h"
 #include "platform/display/shape.h"
 #include "ui_framework/ui.h"
@@ -31,6 +33,12 @@ Text& addText(Group& parent, const TextLook& look, Text::Options text)
     text.fontSize = look.fontSize;
     text.color = look.color;
     return parent.add<Text>(std::move(text));
+}
+
+void shrinkToFit(Text& text, double width)
+{
+    if (text.width() > width)
+        text.setFontSize(std::floor(text.fontSize() * width / text.width()));
 }
 
 double linesHeight(ui_framework::Ui& ui, const TextLook& look, int lines)

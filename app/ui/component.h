@@ -81,6 +81,9 @@ struct Box {
 /// Draws a text in a look; `text` says what and where.
 platform::Text& addText(platform::Group& parent, const TextLook& look, platform::Text::Options text);
 
+/// Makes an unwrapped text smaller, if it must, to be no wider than `width`.
+void shrinkToFit(platform::Text& text, double width);
+
 /// The height of so many lines in a look, measured once in a run.
 [[nodiscard]] double linesHeight(ui_framework::Ui& ui, const TextLook& look, int lines);
 

@@ -97,17 +97,20 @@ void OrderRow::drawInfo(const Options& options, double left)
 
 void OrderRow::drawTimeBlock(const Options& options)
 {
-    const auto write = [this](const TextPart& part, const TextLook& look, double y, double anchorY) -> const Text& {
-        return addText(*this, part.over(look),
-                       {.text = part.text,
-                        .y = y,
-                        .width = setting_.width - px(timeMargins),
-                        .anchorY = anchorY,
-                        .align = Align::center});
+    const auto write = [this](const TextPart& part, const TextLook& look, double y, double anchorY) {
+        addText(*this, part.over(look),
+                {.text = part.text,
+                 .y = y,
+                 .width = setting_.width - px(timeMargins),
+                 .anchorY = anchorY,
+                 .align = Align::center});
     };
 
     const double centre = setting_.height / 4;
-    const double reach = write(options.time1, setting_.time1, centre, 0.5).height() / 2 - px(timeOverlap);
+    // On a second line the time would run into the lines above it.
+    Text& time = addText(*this, options.time1.over(setting_.time1), {.text = options.time1.text, .y = centre});
+    shrinkToFit(time, setting_.width - px(timeMargins));
+    const double reach = time.height() / 2 - px(timeOverlap);
     write(options.status, setting_.info, centre - reach, 1);
     write(options.time2, setting_.time2, centre + reach, 0);
 }

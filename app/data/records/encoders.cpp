@@ -91,8 +91,10 @@ void to_json(nlohmann::json& json, const OrderMessage& message)
         {"message", message.message},
         {"time", unixSeconds(message.time)},
         {"tag", message.tag},
-        {"seen", message.seen},
     };
+    // A request to cancel, and its undoing, are not marked as read or unread.
+    if (message.tag != message_tags::cancel && message.tag != message_tags::undoCancel)
+        json["seen"] = message.seen;
 }
 
 void to_json(nlohmann::json& json, const PromoCodeDefinition& definition)
