@@ -11,6 +11,7 @@
 #include "app/scenes/_refresh/_refresh.h"
 #include "app/scenes/basket/basket.h"
 #include "app/scenes/category/category.h"
+#include "app/scenes/checkout/checkout.h"
 #include "app/scenes/dev/dev.h"
 #include "app/scenes/force_update/force_update.h"
 #include "app/scenes/grid/grid.h"
@@ -32,6 +33,7 @@
 #include "app/scenes/start_section/start_section.h"
 #include "app/scenes/store/store.h"
 #include "app/scenes/stores/stores.h"
+#include "app/scenes/thank_you/thank_you.h"
 
 namespace fuvo {
 
@@ -61,6 +63,7 @@ void registerScreens(App& app)
     add<RefreshScene>(app, "_refresh");
     add<BasketScene>(app, "basket");
     add<CategoryScene>(app, "category");
+    add<CheckoutScene>(app, "checkout");
     add<DevScene>(app, "dev");
     add<ForceUpdateScene>(app, "force_update");
     add<GridScene>(app, "grid");
@@ -82,6 +85,7 @@ void registerScreens(App& app)
     add<StartSectionScene>(app, "start_section");
     add<StoreScene>(app, "store");
     add<StoresScene>(app, "stores");
+    add<ThankYouScene>(app, "thank_you");
 }
 
 } // namespace fuvo

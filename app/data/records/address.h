@@ -28,6 +28,9 @@ struct DeliveryAddress {
     std::string business_information;
     std::optional<bool> store_regulation_accepted;
 
+    /// Whether a courier could find it by its words.
+    [[nodiscard]] bool isComplete() const { return !street.empty() && !building_number.empty() && !city.empty(); }
+
     /// An address without both coordinates counts as missing.
     [[nodiscard]] std::optional<GeoPoint> location() const
     {

@@ -1,0 +1,379 @@
+#include "app/scenes/checkout/checkout.h"
+
+#include <algorithm>
+
+#include "app/data/menu_cache.h"
+#include "app/data/requests/address.h"
+#include "app/data/requests/catalogue.h"
+#include "app/data/screen_params/start.h"
+#include "app/data/screen_params/store.h"
+#include "app/misc/phone_number.h"
+#include "app/scenes/checkout/form_texts.h"
+#include "app/scenes/checkout/new_form.h"
+#include "app/scenes/checkout/order_checks.h"
+#include "app/scenes/checkout/order_submission.h"
+#include "platform/display/system_ui.h"
+
+namespace fuvo {
+
+using namespace checkout;
+using ui_framework::SelectItem;
+
+namespace {
+
+/// Longer than the transition, during which the app cannot navigate.
+constexpr auto leavingDelay = 500ms;
+constexpr auto defaultRegulationId = "mivsXKYXEG";
+constexpr auto addCodeGlyph = "\uF48C";
+
+struct CheckoutMemory {
+    std::string storeObjectId;
+    std::optional<DeliveryType> kind;
+    std::optional<PaymentMethod> payment;
+};
+
+} // namespace
+
+void CheckoutScene::onCreate()
+{
+    std::string& storeObjectId = app.remembered<CheckoutMemory>().storeObjectId;
+    if (const std::string given = params<CheckoutParams>().store_object_id; !given.empty())
+        storeObjectId = given;
+    store_ = app.stores.getStore(storeObjectId);
+    if (!store_) {
+        after(leavingDelay, [this] { leaveWithoutStore(); });
+        return;
+    }
+    options_ = optionsOf(*store_);
+    if (options_.kinds.empty()) {
+        after(leavingDelay, [this] { backTouched(); });
+        return;
+    }
+
+    measureDistances(*store_, app.temp_data);
+    const StoreDeliveryInformation& delivery = store_->deliveryInformation;
+    terms_ = {delivery.price, delivery.minimum_order, delivery.free_from_order_value, store_->distance.value_or(0)};
+    form_ = newForm(*store_, app.store_basket, app.temp_data);
+    restoreChoices();
+    lookForFreeDelivery();
+
+    view_.emplace(*this);
+    completionPicker_.emplace(app, *view_, *store_, form_, [this] { render(); });
+    render();
+    app.services.analytics.logEvent("enter_checkout");
+}
+
+void CheckoutScene::onAndroidBackButtonPressed()
+{
+    if (!app.online_payments.isOpen())
+        backTouched();
+}
+
+void CheckoutScene::leaveWithoutStore()
+{
+    app.removeFromHistory("store");
+    app.store_basket.clearBasket();
+    app.goTo("home");
+}
+
+void CheckoutScene::restoreChoices()
+{
+    CheckoutMemory& last = app.remembered<CheckoutMemory>();
+    if (!last.kind || !store_->deliveryType.offers(*last.kind))
+        last.kind = options_.kinds.front();
+    if (!last.payment || !store_->paymentMethod.offers(*last.payment))
+        last.payment = defaultPayment(store_->paymentMethod, *last.kind);
+
+    form_.selected_delivery_type = last.kind;
+    form_.selected_payment_method = last.payment;
+    if (!options_.completions.empty())
+        form_.selected_completion_type = options_.completions.front();
+}
+
+void CheckoutScene::lookForFreeDelivery()
+{
+    const auto onMenu = [this](const ProductList& products) {
+        const auto givesIt = [](const ProductPtr& product) { return product->tag == product_tags::freeDelivery; };
+        if (std::ranges::none_of(products, givesIt))
+            return;
+        terms_.price = 0;
+        if (form_.delivery_price > 0)
+            render();
+    };
+    // Not under the store page's tag, which that page cancels as it goes.
+    const std::string source = menuSourceId(*store_);
+    app.api.get(requests::getProducts, lifetime,
+                {.query = {.store_object_id = source},
+                 .cacheTag = menuCacheTag(source),
+                 .cacheDuration = menuCacheDuration,
+                 .onSuccess = onMenu});
+}
+
+void CheckoutScene::render()
+{
+    const BasketItems& basket = app.store_basket.getItems();
+    const CodeOffer codes = codeOffer();
+    workOutAmounts(form_, basket, terms_, codes);
+    form_.waiting_time_info = WaitingTime::getInfo(*store_, kind());
+
+    view_->removeAllItems();
+    addHints();
+    view_->addStoreInfo(store_->name, storeDescription(*store_, form_.waiting_time_info));
+    addContactRows();
+    addChoiceRows();
+    addCodeRows(codes);
+    addClosingRows();
+    view_->addSummary(summaryLines(form_));
+    if (app.store_basket.isBasketEmpty())
+        after(leavingDelay, [this] { backTouched(); });
+    else
+        view_->addOrderItems(basket);
+    view_->showButton(app.strings.getKey("btn_order") + ": " +
+                          TempHelper::priceDisplayName(amountToPay(form_), app.currency),
+                      [this] { order(); });
+}
+
+void CheckoutScene::addHints()
+{
+    const auto [minimumOrder, freeDelivery] = shortfallsOf(form_, terms_);
+    if (minimumOrder)
+        view_->addHint(CheckoutView::Hint::warning, minimumOrderHint(*minimumOrder));
+    if (freeDelivery)
+        view_->addHint(CheckoutView::Hint::information, freeDeliveryHint(*freeDelivery));
+}
+
+void CheckoutScene::addContactRows()
+{
+    const DeliveryAddress& address = form_.delivery_address;
+    if (kind() == DeliveryType::delivery) {
+        view_->addItem(addressRow(address, app.strings), [this] { editAddress(); });
+    } else if (kind() == DeliveryType::collect) {
+        view_->addItem(phoneRow(address), [this] { editPhone(); });
+        view_->addItem(nameRow(address), [this] { editName(); });
+    }
+}
+
+void CheckoutScene::addChoiceRows()
+{
+    view_->addItem(kindRow(kind(), options_, app.strings), [this] { chooseKind(); });
+    if (offersLaterCompletion(*store_)) {
+        view_->addItem(completionRow(form_, options_, app.temp_helper),
+                       [this] { completionPicker_->open(options_.completions); });
+    }
+    view_->addItem(paymentRow(form_, options_, app.strings), [this] { choosePayment(); });
+}
+
+void CheckoutScene::addCodeRows(const CodeOffer& codes)
+{
+    if (isServedOnSite(kind()))
+        return;
+    view_->addItem({.style = CheckoutRowStyle::promo_code,
+                    .text = "Dodaj KOD promocyjny",
+                    .icon = addCodeGlyph,
+                    .button_icon = ui.fonts.icon.plus},
+                   [this] { app.goTo("promo_codes"); });
+    if (!codes.isEmpty())
+        view_->addItem(codeRow(codes.find(form_.promo_code_object_id)), [this] { chooseCode(); });
+}
+
+void CheckoutScene::addClosingRows()
+{
+    const auto toggleInvoice = [this] {
+        form_.invoice_required = !form_.invoice_required;
+        render();
+    };
+    view_->addSwitchRow("CHCESZ OTRZYMAĆ FAKTURĘ?", form_.invoice_required, toggleInvoice, toggleInvoice);
+    if (form_.invoice_required)
+        view_->addItem(companyRow(form_.delivery_address), [this] { editCompany(); });
+    view_->addSwitchRow(
+        "AKCEPTUJĘ REGULAMIN", true, [this] { showRegulations(); }, [this] { askAboutConsent(); });
+    view_->addNote(form_.message, [this] { editNote(); });
+}
+
+CodeOffer CheckoutScene::codeOffer() const
+{
+    if (isServedOnSite(kind()))
+        return {};
+    const double goods = goodsValue(form_, app.store_basket.getItems());
+    return {app.promo_codes.getAvailable(store_->objectId, goods, kind()),
+            app.promo_codes.getUnavailable(store_->objectId, goods, kind())};
+}
+
+void CheckoutScene::chooseKind()
+{
+    view_->choose(
+        "Dostępne opcje", options_.kinds,
+        [this](DeliveryType option) { return SelectItem{.title = titleOf(option, app.strings)}; },
+        [this](DeliveryType option) {
+            form_.selected_delivery_type = app.remembered<CheckoutMemory>().kind = option;
+            forgetCode(form_);
+            render();
+        });
+}
+
+void CheckoutScene::choosePayment()
+{
+    if (options_.payments.size() < 2)
+        return;
+    view_->choose(
+        "Opcje płatności", options_.payments, [](PaymentMethod method) { return SelectItem{.title = titleOf(method)}; },
+        [this](PaymentMethod method) {
+            form_.selected_payment_method = app.remembered<CheckoutMemory>().payment = method;
+            render();
+        });
+}
+
+void CheckoutScene::chooseCode()
+{
+    const CodeOffer codes = codeOffer();
+    std::vector<SelectItem> items;
+    for (const PromoCodeList* list : {&codes.available, &codes.unavailable}) {
+        for (const PromoCodeRedeemed& code : *list) {
+            items.push_back({.title = code.parent.name,
+                             .description = PromoCodes::getPromoStringForCheckoutSelect(code.parent),
+                             .isActive = list == &codes.available,
+                             .auto_height = true,
+                             .payload = code});
+        }
+    }
+    items.push_back({.title = "Brak", .description = "Nie używaj zniżki w tym zamówieniu"});
+
+    const auto onPick = [this](const ui_framework::SelectChoice& choice) {
+        checkout::chooseCode(form_, std::any_cast<PromoCodeRedeemed>(&choice.data.payload));
+        render();
+    };
+    view_->showSelect({.title = {.text = "Dostępne promocje"}, .items = std::move(items), .callback = onPick});
+}
+
+void CheckoutScene::editAddress()
+{
+    app.goTo("my_location", {.params = MyLocationParams{.show_all_fields = true}});
+    app.services.analytics.logEvent("edit_delivery_address");
+}
+
+void CheckoutScene::editPhone()
+{
+    const auto save = [this](const std::string& entry) {
+        const CheckedPhoneNumber phone = checkPhoneNumber(entry);
+        if (phone.problem)
+            return showAlert(phoneAlertTitle, phoneAlertMessage(*phone.problem));
+        form_.delivery_address.phone_number = phone.number;
+        view_->setTitle(CheckoutRowStyle::phone_number, "tel. " + phone.number);
+        saveAddress();
+    };
+    view_->ask({.title = "Wpisz swój numer telefonu",
+                .placeholder = "48 xxx xxx xxx",
+                .inputType = platform::InputType::number,
+                .onSave = save});
+    app.services.analytics.logEvent("edit_phone_number");
+}
+
+void CheckoutScene::editName()
+{
+    const auto save = [this](const std::string& entry) {
+        if (entry.size() < 2)
+            return;
+        form_.delivery_address.user_name = entry;
+        view_->setTitle(CheckoutRowStyle::user_name, nameRow(form_.delivery_address).text);
+        saveAddress();
+    };
+    view_->ask({.title = "Imię i nazwisko", .placeholder = "imię i nazwisko", .onSave = save});
+}
+
+void CheckoutScene::editCompany()
+{
+    const auto save = [this](const std::string& entry) {
+        form_.delivery_address.business_information = entry;
+        view_->setTitle(CheckoutRowStyle::document, entry);
+    };
+    view_->ask({.title = "Dane firmowe",
+                .placeholder = "nazwa, adres, NIP itp.",
+                .text = form_.delivery_address.business_information,
+                .onSave = save});
+}
+
+void CheckoutScene::editNote()
+{
+    const auto save = [this](const std::string& entry) {
+        form_.message = entry;
+        app.store_basket.setNote(entry);
+        view_->setNote(entry);
+    };
+    view_->ask({.title = app.strings.getKey("order_message_to_store_title"),
+                .placeholder = app.strings.getKey("order_message_to_store_input"),
+                .text = form_.message,
+                .onSave = save});
+    app.services.analytics.logEvent("add_message_to_order");
+}
+
+void CheckoutScene::saveAddress()
+{
+    DeliveryAddress address = form_.delivery_address;
+    address.business_information.clear();
+    app.api.get(requests::setPrimaryDeliveryAddress, lifetime, {.query = {.delivery_address = std::move(address)}});
+}
+
+void CheckoutScene::showRegulations()
+{
+    const auto show = lifetime.guard([this](const std::vector<RegulationEntry>& entries) {
+        std::vector<SelectItem> items;
+        for (const RegulationEntry& entry : entries) {
+            if (!entry.text.empty())
+                items.push_back({.title = regulationText(entry.text, *store_), .auto_height = true});
+        }
+        view_->showSelect({.title = {.text = "Regulamin"}, .items = std::move(items)});
+    });
+    // The indicator takes all input, so it has to go even when this screen has gone.
+    const auto stopWaiting = [&systemUi = app.platform.systemUi] { systemUi.setActivityIndicator(false); };
+    const auto onEntries = [stopWaiting, show](const std::vector<RegulationEntry>& entries) {
+        stopWaiting();
+        show(entries);
+    };
+    const std::string& ownId = store_->misc.regulation_object_id;
+    app.platform.systemUi.setActivityIndicator(true);
+    app.api.get(requests::storeRegulation, app.lifetime,
+                {.tag = "storeRegulation",
+                 .query = {.regulation_object_id = ownId.empty() ? defaultRegulationId : ownId},
+                 .onSuccess = onEntries,
+                 .onError = stopWaiting,
+                 .onAbandoned = stopWaiting});
+}
+
+void CheckoutScene::askAboutConsent()
+{
+    constexpr int withdraw = 2;
+    app.platform.systemUi.showAlert(
+        untilLeft,
+        {.title = app.strings.getKey("app_name"),
+         .message =
+             "Akceptacja regualminu jest wymagana. Odznaczenie zgody spowoduje brak możliwości złożenia zamówienia.",
+         .buttons = {"zaznacz", "odznacz"},
+         .onAnswer = [this](int button) {
+             if (button == withdraw)
+                 backTouched();
+         }});
+}
+
+void CheckoutScene::order()
+{
+    if (app.store_basket.isBasketEmpty())
+        return;
+    const CheckFacts facts{app.services.delivery.getStatus(store_), terms_.minimumOrder, app.currency};
+    const std::vector<Objection> objections = objectionsTo(form_, facts, app.strings);
+    for (const Objection& objection : objections) {
+        showAlert(objection.title, objection.message);
+        app.services.analytics.logEvent("warrning", objection.subject, objection.problem);
+    }
+    if (!objections.empty())
+        return;
+
+    completionPicker_->cancel();
+    OrderSummaryPopup::create(ui, untilLeft, confirmationOf(form_, app.strings), [this, confirmed = form_] {
+        OrderSubmission::start(app, store_, confirmed,
+                               {.showLoader = lifetime.guard([this] { view_->showLoader(); }),
+                                .hideLoader = lifetime.guard([this] { view_->hideLoader(); }),
+                                .goBack = lifetime.guard([this] { backTouched(); })});
+    });
+}
+
+} // namespace fuvo

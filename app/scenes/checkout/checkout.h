@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "app/scenes/checkout/amounts.h"
+#include "app/scenes/checkout/checkout_view.h"
+#include "app/scenes/checkout/completion_picker.h"
+#include "app/scenes/checkout/order_options.h"
+#include "app/screen/scene.h"
+
+namespace fuvo {
+
+/// Turns the basket into an order: how it reaches the customer, when, how it is paid and with which promo code. Every
+/// choice changes the form and redraws all rows from it.
+class CheckoutScene : public Scene {
+public:
+    using Scene::Scene;
+
+    void onCreate() override;
+    void onAndroidBackButtonPressed() override;
+
+private:
+    void leaveWithoutStore();
+    void restoreChoices();
+    void lookForFreeDelivery();
+
+    void render();
+    void addHints();
+    void addContactRows();
+    void addChoiceRows();
+    void addCodeRows(const checkout::CodeOffer& codes);
+    void addClosingRows();
+    [[nodiscard]] DeliveryType kind() const { return form_.selected_delivery_type.value(); }
+    [[nodiscard]] checkout::CodeOffer codeOffer() const;
+
+    void chooseKind();
+    void choosePayment();
+    void chooseCode();
+    void editAddress();
+    void editPhone();
+    void editName();
+    void editCompany();
+    void editNote();
+    void saveAddress();
+    void showRegulations();
+    void askAboutConsent();
+
+    void order();
+
+    StorePtr store_;
+    checkout::OrderOptions options_;
+    checkout::DeliveryTerms terms_;
+    OrderForm form_;
+
+    // Both stay empty when there is nothing to order from.
+    std::optional<CheckoutView> view_;
+    std::optional<checkout::CompletionPicker> completionPicker_;
+};
+
+} // namespace fuvo

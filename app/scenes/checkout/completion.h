@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/data/records/order_form.h"
+#include "platform/services/wall_clock.h"
+
+// When an order is to be completed: what each choice writes into the form, and which dates there are to choose from.
+
+namespace fuvo::checkout {
+
+/// A store's schedule with its date worked out.
+struct ScheduleItem {
+    OrderSchedule schedule;
+    Timestamp completion_time{};
+
+    [[nodiscard]] bool isRepeating() const
+    {
+        return schedule.repeatInformation.minimum && schedule.repeatInformation.maximum;
+    }
+};
+
+/// Earliest first. A relative schedule falls on the first open day from its offset on.
+[[nodiscard]] std::vector<ScheduleItem> scheduleItems(const std::vector<OrderSchedule>& schedules,
+                                                      const std::optional<OpeningHours>& hours, Timestamp now,
+                                                      const platform::LocalTime& localNow);
+
+/// The days that a repeating schedule offers, whether or not the store opens on them.
+[[nodiscard]] std::vector<Timestamp> repeatableDays(const ScheduleItem& item);
+
+/// A change of the kind drops the times, the schedule and the days that were chosen for the earlier one.
+void setCompletionType(OrderForm& form, CompletionType type);
+
+/// A time of day, for which the courier has to set out earlier.
+void completeAt(OrderForm& form, Timestamp time, std::string scheduleObjectId, ScheduleTag tag);
+void completeOnDate(OrderForm& form, const ScheduleItem& item);
+/// No days change nothing.
+void completeOnDays(OrderForm& form, const ScheduleItem& item, std::vector<RepeatDay> days);
+
+/// The order is meant for later, but says not for when.
+[[nodiscard]] bool lacksCompletionTime(const OrderForm& form);
+
+} // namespace fuvo::checkout

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "app/scenes/checkout/completion.h"
+#include "platform/core/lifetime.h"
+
+namespace fuvo {
+class App;
+class CheckoutView;
+} // namespace fuvo
+
+namespace fuvo::checkout {
+
+/// Leads the customer through the lists behind the completion row, and writes their choice into the form.
+class CompletionPicker {
+public:
+    /// `onChange` hears every change of the form.
+    CompletionPicker(App& app, CheckoutView& view, const Store& store, OrderForm& form, std::function<void()> onChange);
+
+    void open(const std::vector<CompletionType>& offered);
+
+    /// Drops the answers that are still awaited, so that no list opens unasked.
+    void cancel() { answers_.renew(); }
+
+private:
+    void follow(CompletionType type);
+    void askForTimesToday();
+    void askForSchedules();
+    void showDates(const std::vector<ScheduleItem>& items);
+    void pickDate(const ScheduleItem& item);
+    void showDeliveryDays(const std::vector<DeliveryDay>& days);
+    void showTimes(std::string title, const std::vector<Timestamp>& times, std::string scheduleObjectId,
+                   ScheduleTag tag);
+    void showRepeatDays(const ScheduleItem& item);
+    void alert(std::string title, std::string message);
+
+    App& app_;
+    CheckoutView& view_;
+    const Store& store_;
+    OrderForm& form_;
+    std::function<void()> onChange_;
+    platform::Lifetime answers_;
+};
+
+} // namespace fuvo::checkout

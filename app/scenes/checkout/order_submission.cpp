@@ -1,0 +1,237 @@
+#include "app/scenes/checkout/order_submission.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "app/data/menu_cache.h"
+#include "app/data/requests/account.h"
+#include "app/data/requests/orders.h"
+#include "app/data/screen_params/orders.h"
+#include "app/misc/failure_toast.h"
+#include "platform/display/system_ui.h"
+#include "ui_framework/ui.h"
+#include "ui_framework/ui/toast.h"
+
+namespace fuvo::checkout {
+
+namespace {
+
+/// The time that the payment's operator gets to tell the backend.
+constexpr std::chrono::milliseconds paymentReportTime{7000};
+
+constexpr auto closedTitle = "Lokal zamknięty";
+constexpr auto closedMessage = "Przykro nam ale lokal jest już zamknięty i nie przyjmuje zamówień.";
+
+} // namespace
+
+void OrderSubmission::start(App& app, StorePtr store, OrderForm form, SubmissionHooks screen)
+{
+    const std::shared_ptr<OrderSubmission> submission{
+        new OrderSubmission(app, std::move(store), std::move(form), std::move(screen))};
+    submission->send();
+}
+
+OrderSubmission::OrderSubmission(App& app, StorePtr store, OrderForm form, SubmissionHooks screen)
+    : app_(app), store_(std::move(store)), form_(std::move(form)), screen_(std::move(screen))
+{
+    if (!form_.invoice_required)
+        form_.delivery_address.business_information.clear();
+}
+
+void OrderSubmission::send()
+{
+    if (!app_.stores.isOpen(store_->isOpen, store_->openingHours))
+        return alert(closedTitle, closedMessage, &OrderSubmission::returnToStore);
+
+    screen_.showLoader();
+    app_.api.get(requests::order, app_.lifetime,
+                 {.tag = "order",
+                  .query = form_,
+                  .onSuccess = later(&OrderSubmission::onPlaced),
+                  .onError = later(&OrderSubmission::onRefused),
+                  .onAbandoned = screen_.hideLoader});
+}
+
+void OrderSubmission::onPlaced(const PlacedOrder& order)
+{
+    placed_ = order;
+    dropMenu();
+    if (form_.selected_payment_method == PaymentMethod::online && order.status == OrderStatus::awaitingPayment)
+        return pay();
+
+    screen_.hideLoader();
+    ui_framework::Ui& ui = app_.ui;
+    ui.newToast({.config = {.y = ui.screen.contentHeight / 2, .color = ui.colors.green},
+                 .label = {.text = "Zamówione! Sprawdź status twojego zamówienia!", .color = ui.colors.white}});
+    finish();
+    app_.orders.getActiveOrders();
+}
+
+void OrderSubmission::onRefused(const Refusal& refusal)
+{
+    screen_.hideLoader();
+    const std::string& name = refusal.name;
+    if (name.empty()) {
+        // The request may have arrived though its answer did not.
+        alert("Uwaga", "Nie otrzymaliśmy potwierdzenia, ale zamówienie mogło zostać złożone. "
+                       "Sprawdź listę zamówień, zanim zamówisz ponownie.");
+        app_.orders.getActiveOrders();
+    } else if (name == refusals::productNotAvailable) {
+        alert("UWAGA !!!",
+              "Zamówienie nie zostało złożone. Przykro nam ale jeden z produktów już nie jest dostępny. "
+              "Wybierz z dostępnych produktów aby dokończyć zamówienie.",
+              &OrderSubmission::onMissingProduct);
+    } else if (name == refusals::storeIsClosed) {
+        alert(closedTitle, closedMessage, &OrderSubmission::onClosedStore);
+    } else if (name == refusals::deliveryNotAvailable) {
+        alert("Brak kuriera",
+              "Przykro nam ale lokal obecnie niema dostępnego kuriera w twoim rejonie. Prosimy spróbować później. "
+              "Możesz zamówić z odbiorem osobistym.",
+              &OrderSubmission::onNoCourier);
+    } else if (name != refusals::tooManyOrders && name != refusals::tooManyCodes) {
+        showFailureToast(app_.ui, app_.strings);
+    }
+}
+
+void OrderSubmission::onClosedStore()
+{
+    app_.stores.updateItem(store_->objectId, &Store::isOpen, false);
+    app_.temp_data.set(temp::storeIsOpen, false);
+    returnToStore();
+}
+
+void OrderSubmission::onNoCourier()
+{
+    store_->deliveryType.delivery = false;
+    app_.stores.updateItem(store_->objectId, &Store::deliveryType, store_->deliveryType);
+    returnToStore();
+}
+
+void OrderSubmission::onMissingProduct()
+{
+    dropMenu();
+    returnToStore();
+}
+
+void OrderSubmission::returnToStore()
+{
+    app_.store_basket.clearBasket();
+    screen_.goBack();
+}
+
+void OrderSubmission::pay()
+{
+    app_.services.analytics.logEvent("start_purchase");
+    app_.services.analytics.logEventCheckout("begin_checkout", form_.total_order_cost, app_.store_basket.getItems());
+    const auto self = shared_from_this();
+    app_.online_payments.pay(app_.lifetime, {.storeUserObjectId = store_->userObjectId,
+                                             .orderObjectId = placed_.objectId,
+                                             .orderId = placed_.orderId,
+                                             .onDone = [self](bool) { self->awaitPayment(); },
+                                             .onFail =
+                                                 [self] {
+                                                     self->screen_.hideLoader();
+                                                     self->deleteUnpaidOrder();
+                                                 }});
+}
+
+// Whatever the page said, only the order's status proves a payment.
+void OrderSubmission::awaitPayment()
+{
+    screen_.hideLoader();
+    app_.platform.systemUi.setActivityIndicator(true);
+    app_.platform.loop.after(paymentReportTime, app_.lifetime, later(&OrderSubmission::readPayment));
+}
+
+void OrderSubmission::readPayment()
+{
+    const auto onOrder = [self = shared_from_this()](const OrderPtr& order) { self->onPaymentStatus(order->status); };
+    app_.api.get(requests::getOrder, app_.lifetime,
+                 {.query = {.object_id = placed_.objectId},
+                  .onSuccess = onOrder,
+                  .onError = later(&OrderSubmission::onPaymentUnknown),
+                  .onAbandoned = later(&OrderSubmission::onPaymentUnknown)});
+}
+
+void OrderSubmission::onPaymentStatus(OrderStatus status)
+{
+    app_.platform.systemUi.setActivityIndicator(false);
+    switch (status) {
+    case OrderStatus::unknown:
+        return onPaymentUnknown();
+    case OrderStatus::awaitingPayment:
+        return deleteUnpaidOrder();
+    case OrderStatus::cancelled:
+    case OrderStatus::refunded:
+        return showOrders();
+    default:
+        app_.services.analytics.logEvent("purchase_success");
+        app_.services.analytics.logEventPurchase(form_.total_order_cost, app_.store_basket.getItems(),
+                                                 form_.delivery_price, store_->name);
+        return finish();
+    }
+}
+
+void OrderSubmission::deleteUnpaidOrder()
+{
+    app_.services.analytics.logEvent("purchase_error");
+    alert("Błąd", "Płatność została przerwana lub nie powiodła się. Upewnij się że zamówienie nie zostało złożone, "
+                  "jeśli nie to cofnij się i spróbuj ponownie.");
+    app_.api.get(requests::deleteOrder, app_.lifetime,
+                 {.query = {.orderObjectId = placed_.objectId, .promo_code_object_id = form_.promo_code_object_id},
+                  .onSuccess = later(&OrderSubmission::showOrders)});
+}
+
+void OrderSubmission::onPaymentUnknown()
+{
+    app_.platform.systemUi.setActivityIndicator(false);
+    alert("Błąd",
+          "Coś poszło nie tak, sprawdź status zamówienia. "
+          "Jeśli nie pojawi się na liście to znaczy że płatność się nie powiodła.",
+          &OrderSubmission::leaveInDoubt);
+}
+
+void OrderSubmission::leaveInDoubt()
+{
+    app_.store_basket.clearBasket();
+    // A dead session has meanwhile started the app over, and no order list can be read before the next login.
+    if (std::ranges::count(app_.history(), "checkout") == 0)
+        return;
+    app_.removeFromHistory("store");
+    showOrders();
+    app_.orders.getActiveOrders();
+}
+
+void OrderSubmission::finish()
+{
+    app_.promo_codes.refresh();
+    app_.store_basket.clearBasket();
+    app_.removeFromHistory("store");
+    app_.api.get(requests::userActivityPurchaseCompleted, app_.lifetime);
+    app_.goTo(app_.temp_data.get(temp::featureThankYouPage) ? "thank_you" : "orders",
+              {.params = OrdersParams{.refresh = true}});
+}
+
+void OrderSubmission::showOrders()
+{
+    app_.promo_codes.refresh();
+    app_.goTo("orders", {.params = OrdersParams{.refresh = true}});
+}
+
+void OrderSubmission::dropMenu()
+{
+    app_.api.clearCache(menuCacheTag(menuSourceId(*store_)));
+}
+
+void OrderSubmission::alert(std::string title, std::string message, Step onClosed)
+{
+    const auto onAnswer = [self = shared_from_this(), onClosed](int) {
+        if (onClosed)
+            std::invoke(onClosed, self);
+    };
+    app_.platform.systemUi.showAlert(
+        app_.lifetime,
+        {.title = std::move(title), .message = std::move(message), .buttons = {"ok"}, .onAnswer = onAnswer});
+}
+
+} // namespace fuvo::checkout
