@@ -11,7 +11,7 @@ constexpr double frameBudget = 16;
 
 /// One table of every benchmark's processor time for a frame, as a multiple of the one named "direct". A benchmark
 /// states its goal with a counter: "ratioLimit" is the multiple it may reach, "worstFrame" its longest frame in ms,
-/// "limitToPrevious" the multiple of the benchmark before it.
+/// "limitToPrevious" the multiple of the benchmark before it, "latencyLimit" the ms that its "latency" may reach.
 class RatioTable final : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
@@ -30,12 +30,17 @@ public:
                 std::printf("  at most %.1f x: %s", limit->second.value, verdict(ratio <= limit->second.value));
             if (const auto limit = run.counters.find("limitToPrevious"); limit != run.counters.end() && previous) {
                 const double growth = milliseconds(run) / milliseconds(*previous);
-                std::printf("; %.2f x %s, at most %.1f: %s", growth, previous->run_name.function_name.c_str(),
+                std::printf("  %.2f x %s, at most %.1f: %s", growth, previous->run_name.function_name.c_str(),
                             limit->second.value, verdict(growth <= limit->second.value));
             }
             if (const auto worst = run.counters.find("worstFrame"); worst != run.counters.end()) {
                 std::printf("  worst frame %.1f ms, at most %.0f: %s", worst->second.value, frameBudget,
                             verdict(worst->second.value <= frameBudget));
+            }
+            if (const auto limit = run.counters.find("latencyLimit"); limit != run.counters.end()) {
+                const double latency = run.counters.at("latency").value;
+                std::printf("  shown after %.1f ms, at most %.0f: %s", latency, limit->second.value,
+                            verdict(latency <= limit->second.value));
             }
             std::printf("\n");
             previous = &run;

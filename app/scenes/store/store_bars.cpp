@@ -109,9 +109,13 @@ void StoreBars::addOneStoreWidgets()
 /// The arrow lies on the store's picture, so it gets a ground like the other buttons'.
 void StoreBars::addBackDisc()
 {
-    const Point arrow = navbar_.contentToLocal(navbar_.leftButton()->icon()->contentBounds().center());
-    navbar_.add<Circle>({.x = arrow.x, .radius = app_.ui.screen.toPx(buttonRadius)});
-    navbar_.leftButton()->toFront();
+    const ui_framework::Screen& screen = app_.ui.screen;
+    Button& back = *navbar_.leftButton();
+    const double arrowX = navbar_.contentToLocal(back.icon()->contentBounds().center()).x;
+    const double x = std::max(arrowX, screen.toPx(buttonGap + buttonRadius) - screen.contentWidth / 2);
+    navbar_.add<Circle>({.x = x, .radius = screen.toPx(buttonRadius)});
+    back.translate(x - arrowX, 0);
+    back.toFront();
 }
 
 void StoreBars::addTopButtons()

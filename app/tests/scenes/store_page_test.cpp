@@ -255,6 +255,33 @@ TEST_F(StorePage, SellsNothingFromAClosedOrUnverifiedStoreAnywhere)
     }
 }
 
+TEST_F(StorePage, RowsOfferNeitherFreeDeliveryNorAnythingForRoomServiceAlone)
+{
+    products.answer(json::array({product("Dowóz gratis", "pizzas", {{"tag", "free_delivery"}})}));
+    openRoma();
+    const auto page = phone.texts();
+    phone.tap("Dowóz gratis");
+    phone.wait(600ms);
+    EXPECT_EQ(phone.texts(), page);
+    EXPECT_FALSE(phone.shows(plus) || phone.shows("20 zł"));
+
+    products.answer(longMenu());
+    list(storeRecord("hotel", "Hotel", {{"deliveryType", {{"delivery", false}, {"collect", false}, {"room", true}}}}));
+    visit({"hotel"});
+    EXPECT_TRUE(phone.shows("Margherita"));
+    EXPECT_FALSE(phone.shows(plus));
+}
+
+TEST_F(StorePage, TheHeaderMakesRoomForAPictureOnlyWhenTheStoreHasBothSizes)
+{
+    const json picture = FakeBackend::file("picture.png");
+    openRoma({{"imageSmallUrlAdmin", picture}});
+    const double withoutPicture = phone.find("Roma").value().top;
+    list(storeRecord("milano", "Milano", {{"imageSmallUrlAdmin", picture}, {"imageUrlAdmin", picture}}));
+    visit({"milano"});
+    EXPECT_NEAR(phone.find("Milano").value().top - withoutPicture, ui().screen.contentWidth * 0.2, 1);
+}
+
 TEST_F(StorePage, AnInfoMessagePassesAndAnAlertStays)
 {
     openRoma({{"deliveryType", {{"delivery", false}}}});
