@@ -56,17 +56,22 @@ protected:
     Feeds()
     {
         device.clock().setLocal({.year = 2024, .month = 6, .day = 12, .hour = 12, .minute = 30});
-        app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{50.06, 19.94});
-        app().temp_data.set(
-            temp::primaryDeliveryAddress,
-            DeliveryAddress{.street = "Długa", .building_number = "5", .latitude = 50.06, .longitude = 19.94});
-        app().temp_data.set(temp::availabilityTag, "restaurant");
+        moveIn();
         for (const char* scene : {"store", "grid", "stores", "start_section", "splash"})
             standIn(scene);
 
         stores.answer({store("Bella", "pizza"), store("Żuraw", "sushi")});
         for (const Endpoint& endpoint : {banners, lists, products})
             endpoint.answer(json::array());
+    }
+
+    void moveIn()
+    {
+        app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{50.06, 19.94});
+        app().temp_data.set(
+            temp::primaryDeliveryAddress,
+            DeliveryAddress{.street = "Długa", .building_number = "5", .latitude = 50.06, .longitude = 19.94});
+        app().temp_data.set(temp::availabilityTag, "restaurant");
     }
 
     void offerWalls()
@@ -310,6 +315,36 @@ TEST_P(BothFeeds, IgnoresABannerThatLeadsNowhere)
         EXPECT_TRUE(isAtRest());
     }
     EXPECT_THAT(device.system().openedUrls, IsEmpty());
+}
+
+TEST_P(BothFeeds, ABannerToAnySceneLeavesTheCustomerAWayOut)
+{
+    for (const char* method : {"GET", "POST", "PUT"})
+        device.http().failTransport(method, "");
+    stores.answer(json::array({store("Bella", "pizza")}));
+
+    std::vector<std::string> scenes = app().sceneNames();
+    std::erase(scenes, "idle"); // The tests' own.
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
+        quit();
+        moveIn();
+        device.system().hasQuit = false;
+        banners.answer(json::array({banner({{"target", "scene"}, {"goTo", scene}})}));
+        openFeed();
+        phone.tap("Tylko dziś");
+        phone.wait(3s);
+        if (const auto alert = phone.alertTexts(); !alert.empty())
+            phone.answerAlert(alert.back());
+        phone.waitUntil("input to be free", [this] { return app().isInputFree(); });
+
+        const std::string reached = currentScene();
+        if (reached == "thank_you")
+            continue; // It is left by its button alone.
+        phone.pressBack();
+        phone.wait(1s);
+        EXPECT_TRUE(currentScene() != reached || device.system().hasQuit) << "Still on " << reached;
+    }
 }
 
 TEST_P(BothFeeds, LoadsWhenItsOwnBannerOpensItAgain)

@@ -51,6 +51,12 @@ bool Director::hasScene(const std::string& name) const
     return sceneFactories_.contains(name);
 }
 
+std::vector<std::string> Director::sceneNames() const
+{
+    const auto names = std::views::keys(sceneFactories_);
+    return {names.begin(), names.end()};
+}
+
 bool Director::goTo(const std::string& requestedName, GoToOptions options)
 {
     if (!isReady_) {

@@ -54,6 +54,7 @@ public:
     void mapFragment(std::string name, FragmentFactory factory);
     /// Ask before going to a scene that is named by data: an unknown name is a mistake.
     [[nodiscard]] bool hasScene(const std::string& name) const;
+    [[nodiscard]] std::vector<std::string> sceneNames() const;
 
     /// False while a transition runs or a lock holds; one refused call at a time is tried once more 10 ms later.
     bool goTo(const std::string& name, GoToOptions options = {});

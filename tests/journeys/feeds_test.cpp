@@ -1,0 +1,106 @@
+#include "app/app.h"
+#include "tests/journeys/journey.h"
+#include "ui_framework/ui.h"
+
+namespace fuvo {
+namespace {
+
+using namespace std::chrono_literals;
+
+class FeedJourney : public Journey {
+protected:
+    /// The banners come in any order, so this turns them until the wanted one shows.
+    void tapBanner(std::string_view title)
+    {
+        constexpr int mostBanners = 10;
+        waitForRest();
+        const double width = app().ui.screen.contentWidth;
+        const double y = phone().find("wszystkie").value().top - app().ui.screen.toPx(100);
+        for (int turn = 0; turn < mostBanners && !phone().shows(title); ++turn) {
+            phone().drag({width * 0.7, y}, {width * 0.3, y});
+            phone().wait(1s);
+        }
+        phone().tap(title);
+    }
+
+    void goBackTo(std::string_view scene)
+    {
+        waitForRest();
+        phone().pressBack();
+        expectScene(scene);
+    }
+
+    /// Until the screen has loaded, takes input and has drawn its rows.
+    void waitForRest()
+    {
+        phone().waitUntil("input to be free", [this] { return app().isInputFree(); });
+        phone().wait(1s);
+    }
+};
+
+TEST_F(FeedJourney, ASectionShowsItsStoresWithTheirPromotions)
+{
+    arriveOnFeed("Restauracje");
+    for (const char* text : {"Długa 5", "RESTAURACJE", "wszystkie", "PROMOCJE"})
+        phone().expect(text);
+    for (const char* text : {"Gulasz z kaszą", "PIZZERIA BELLA WISŁA", "min. 25 zł", "SUSHI ŻURAW",
+                             "OTWARTE | TYLKO ODBIÓR", "BELLA NOWA HUTA", "ZAMKNIĘTE", "RAMEN NOCNY LIS"})
+        phone().scrollTo(text);
+    EXPECT_EQ(app().stores.getStore("sushi")->label, "darmowa dostawa");
+    EXPECT_FALSE(app().stores.isStoreAvailable("bakery"));
+}
+
+TEST_F(FeedJourney, ACuisineNarrowsTheWallsAndTheirGrid)
+{
+    arriveOnFeed();
+    phone().tap("azjatycka");
+    phone().tap("HITY OKOLICY");
+    expectScene("grid");
+    phone().expect("Zestaw z łososiem");
+    EXPECT_FALSE(phone().shows("Szarlotka"));
+}
+
+TEST_F(FeedJourney, ATownWithoutStoresSaysSo)
+{
+    startAsNewCustomer();
+    enterAddress("Zakopane", "Krupówki", "12");
+    expectScene("category");
+    phone().expect("BRAK LOKALI");
+}
+
+TEST_F(FeedJourney, BannersLeadToAScreenAStoreAndTheBrowser)
+{
+    arriveOnFeed();
+    tapBanner("Co u nas?");
+    expectScene("news");
+    phone().expect("Witamy w Krakowie");
+    goBackTo("category");
+
+    tapBanner("Prosto z pieca");
+    expectScene("store");
+    phone().expect("Pizzeria Bella Wisła");
+
+    returnToFeed("Restauracje");
+    tapBanner("Kino Pod Chmurką");
+    EXPECT_THAT(host().openedUrls(), testing::ElementsAre(testing::EndsWith("/partner")));
+}
+
+TEST_F(FeedJourney, AnExpiredSessionEndsALoadOnTheSplashScreenWhichLogsInAgain)
+{
+    arriveOnFeed();
+    goBackTo("start_section");
+    const nlohmann::json customer{{"__type", "Pointer"}, {"className", "_User"}, {"objectId", customerId()}};
+    for (const auto& session : backend.find("_Session", {{"user", customer}}))
+        backend.call("DELETE", "/sessions/" + session["objectId"].get<std::string>());
+
+    phone().tap("Wszystko");
+    expectScene("splash");
+    EXPECT_TRUE(app().isInputFree());
+
+    expectScene("start_section");
+    phone().tap("Wszystko");
+    phone().expect("PROMOCJE");
+}
+
+} // namespace
+} // namespace fuvo
