@@ -595,6 +595,8 @@ bool decode(JsonReader json, FavoriteStoreEntry& entry)
 {
     json.read("objectId", entry.objectId);
     json.read("imageUrl", entry.imageUrl);
+    if (entry.imageUrl.empty())
+        json["logoUrlAdmin"].read("url", entry.imageUrl);
     json.read("name", entry.name);
     return json.isRecord();
 }
