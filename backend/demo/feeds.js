@@ -21,7 +21,7 @@ function addBanners(records, origin) {
       ['motor-scooter sparkles', 'pizza tomato', 'green-salad lemon']],
     ['cinema', 'restaurant', 'Kino Pod Chmurką', 'Seans za punkty', { target: `${origin}/partner` }, 'night',
       ['popcorn star', 'admission-tickets sparkles', 'cup-with-straw star']],
-    ['burgers', 'restaurant', 'Trzeci burger za pół ceny', '', toStore('burgers'), 'tomato',
+    ['burgers', 'restaurant', 'Trzeci za pół ceny', '', toStore('burgers'), 'tomato',
       ['hamburger bacon cheese-wedge', 'hamburger cucumber', 'hamburger onion']],
     ['morning', 'breakfast', '', '', { target: 'image' }, 'honey',
       ['cooking bacon tomato', 'croissant strawberry', 'waffle blueberries']],
