@@ -13,8 +13,8 @@ void Journey::launch()
     quit();
     host_.emplace(platform::HostOptions{.device = device, .environment = environment, .dataDirectory = data_.path()},
                   platform::HeadlessHost::Pace::hurried, &credentials_);
-    host_->platform().loop.unhandledErrors.subscribe(lifetime_, [](const platform::UnhandledError& error) {
-        ADD_FAILURE() << "Unhandled error: " << error.errorMessage << '\n' << error.stackTrace;
+    host_->platform().loop.unhandledErrors.subscribe(lifetime_, [this](const platform::UnhandledError& error) {
+        EXPECT_TRUE(expectsCrash) << "Unhandled error: " << error.errorMessage << '\n' << error.stackTrace;
         return false;
     });
     app_.emplace(*host_, settings);

@@ -32,6 +32,9 @@ protected:
     /// Waits until no request of the app is in flight.
     void settle();
 
+    /// Waits for the section screen and taps a section.
+    void chooseSection(std::string_view section);
+
     /// Launches, taps START and the section, and waits on the address screen with a new device account.
     void startAsNewCustomer(std::string_view section = "Wszystko");
 
@@ -58,10 +61,13 @@ protected:
     Config settings = backend.settings();
     platform::DeviceKind device = platform::DeviceKind::android;
     platform::Environment environment = platform::Environment::device;
+    /// The crash reporter keeps the app running after an error, so a journey fails on one unless it sets this.
+    bool expectsCrash = false;
+
+    /// Where the phone keeps all the app's files.
+    [[nodiscard]] std::string dataDirectory() const { return data_.path(); }
 
 private:
-    void chooseSection(std::string_view section);
-
     platform::ScratchDirectory data_;
     platform::MemoryCredentials credentials_;
     platform::Lifetime lifetime_;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -90,6 +91,20 @@ json LocalBackend::call(const std::string& method, const std::string& path, cons
     if (!answer->isSuccess())
         throw std::runtime_error(method + " " + path + " gave " + std::to_string(answer->status) + " " + answer->body);
     return json::parse(answer->body);
+}
+
+std::vector<std::string> LocalBackend::mailsTo(const std::string& address) const
+{
+    std::vector<std::string> mails;
+    std::error_code noOutboxYet;
+    const auto outbox = std::filesystem::path{backendFile("config.json")}.replace_filename("outbox");
+    for (const auto& file : std::filesystem::directory_iterator{outbox, noOutboxYet}) {
+        std::ostringstream mail;
+        mail << std::ifstream{file.path()}.rdbuf();
+        if (mail.view().starts_with("To: " + address + "\n"))
+            mails.push_back(mail.str());
+    }
+    return mails;
 }
 
 void LocalBackend::order(const std::string& code, const std::vector<std::string>& action)

@@ -31,6 +31,9 @@ public:
     /// Any call of the REST API, by its path under the API's address.
     nlohmann::json call(const std::string& method, const std::string& path, const nlohmann::json& body = {});
 
+    /// The mails that the backend has sent to an address.
+    [[nodiscard]] std::vector<std::string> mailsTo(const std::string& address) const;
+
     /// Plays the store: `order(code, {"accept"})`, `order(code, {"message", "Już jedziemy"})`.
     void order(const std::string& code, const std::vector<std::string>& action);
 

@@ -1,5 +1,7 @@
 #include "app/scenes/category/category.h"
 
+#include "app/data/screen_params/feeds.h"
+
 namespace fuvo {
 
 namespace {
@@ -46,7 +48,8 @@ void CategoryScene::backTouched()
 
 void CategoryScene::openSceneOf(Promote banner)
 {
-    app.goTo(banner.goTo);
+    // Only the web page reads these; it would be blank without its address.
+    app.goTo(banner.goTo, {.params = IframeParams{banner.url}});
 }
 
 } // namespace fuvo

@@ -41,6 +41,11 @@ TestApp::TestApp(platform::DeviceKind kind, platform::Environment environment)
 {
 }
 
+TestApp::TestApp(platform::SystemInfo info)
+    : device(std::move(info)), phone(device.driver()), backend(device.http()), settings(exampleSettings())
+{
+}
+
 TestApp::~TestApp() = default;
 
 void TestApp::launch()

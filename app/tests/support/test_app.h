@@ -24,6 +24,7 @@ class TestApp : public testing::Test {
 protected:
     explicit TestApp(platform::DeviceKind kind = platform::DeviceKind::android,
                      platform::Environment environment = platform::Environment::device);
+    explicit TestApp(platform::SystemInfo info);
     ~TestApp() override;
 
     platform::TestPlatform device;

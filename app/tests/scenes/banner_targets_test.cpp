@@ -1,0 +1,105 @@
+#include "app/data/records/feed.h"
+#include "app/tests/support/test_app.h"
+
+namespace fuvo {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+
+class NewsScreen : public TestApp {
+protected:
+    Endpoint news = backend.query("News");
+};
+
+TEST_F(NewsScreen, OpensOnlyTheNewsThatHaveAnAddressAndAsksOnceAnHour)
+{
+    news.answer(json::array({{{"title", "Nowy lokal"}, {"url", "https://example.com/new"}}, {{"title", "Święta"}}}));
+    open("news");
+    phone.tap("Święta");
+    phone.tap("Nowy lokal");
+    EXPECT_THAT(device.system().openedUrls, ElementsAre("https://example.com/new"));
+
+    openFrom("home", "news");
+    phone.expect("Nowy lokal");
+    EXPECT_EQ(news.count(), 1);
+
+    news.answer(json::array());
+    device.clock().set(device.clock().now() + 61min);
+    openFrom("home", "news");
+    phone.expect("Niestety, ale tutaj jeszcze jest pusto");
+}
+
+TEST_F(NewsScreen, StopsItsLoaderAfterAnyFailure)
+{
+    news.failTransport();
+    open("news");
+    phone.expect(app().strings.getKey("toast_error_tryagain"));
+    EXPECT_FALSE(showsLoader());
+
+    news.refuse(107);
+    openFrom("home", "news");
+    phone.expect("Niedozwolone zapytanie");
+    EXPECT_FALSE(showsLoader());
+}
+
+using WebPageScreen = TestApp;
+
+TEST_F(WebPageScreen, ShowsTheBannersPageUntilItIsLeft)
+{
+    openFrom("home", "iframe");
+    EXPECT_FALSE(device.web().hasOpenPage());
+
+    openFrom("home", "iframe", Promote{.url = "https://example.com/about"});
+    EXPECT_THAT(device.web().loadedUrls, ElementsAre("https://example.com/about"));
+    phone.pressBack();
+    expectScene("home");
+    EXPECT_FALSE(device.web().hasOpenPage());
+}
+
+/// The parameter is the feed.
+class SceneBanner : public TestApp, public testing::WithParamInterface<const char*> {
+protected:
+    void tapBannerTo(const char* scene)
+    {
+        const json banner{{"objectId", "B1"},
+                          {"name", "Zobacz"},
+                          {"target", "scene"},
+                          {"goTo", scene},
+                          {"url", "https://example.com/about"},
+                          {"imageSmallUrlAdmin", FakeBackend::file("banner-picture.png")}};
+        device.http().answer("GET", "/classes/", R"({"results": []})");
+        device.http().answer("POST", "/classes/", R"({"results": []})");
+        backend.query("Promote").answer(json::array({banner}));
+        backend.query("Store").answer(json::parse(R"([{"objectId": "S1", "name": "Pizzeria"}])"));
+        app().cache.clear();
+        app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{50, 20});
+        open(GetParam());
+        phone.tap("Zobacz");
+        settle();
+    }
+};
+
+TEST_P(SceneBanner, StaysOnTheFeedForAScreenThatTheAppLacks)
+{
+    for (const char* scene : {"custom_message", "messages_from_users"}) {
+        tapBannerTo(scene);
+        EXPECT_EQ(currentScene(), GetParam());
+        EXPECT_TRUE(app().isInputFree());
+    }
+    tapBannerTo("dev");
+    phone.expect("Dev info");
+    phone.pressBack();
+    expectScene(GetParam());
+}
+
+TEST_P(SceneBanner, HandsItsAddressToTheWebPage)
+{
+    tapBannerTo("iframe");
+    EXPECT_THAT(device.web().loadedUrls, ElementsAre("https://example.com/about"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Feeds, SceneBanner, testing::Values("home", "category"));
+
+} // namespace
+} // namespace fuvo
