@@ -12,7 +12,8 @@ using namespace ui_framework;
 namespace {
 
 constexpr double switchZone = 80;
-constexpr double switchGap = 8;
+constexpr double switchGap = 12;
+constexpr double arrowRoom = 24;
 constexpr double leastHeight = 56;
 constexpr double padding = 12;
 constexpr double titleSize = 15;
@@ -27,10 +28,9 @@ RowOptions lookOf(const Ui& ui, const SettingsRow::Options& options)
                                    .text = options.description,
                                    .fontSize = screen.toPx(descriptionSize)},
                    .line = {.isActive = options.hasLine}};
-    if (options.isOn) {
+    row.title.width = screen.contentWidth - screen.toPx(options.isOn ? switchGap : arrowRoom);
+    if (options.isOn)
         row.switchControl = SwitchOptions{.isOn = *options.isOn};
-        row.title.width = screen.contentWidth - screen.toPx(switchGap);
-    }
     return row;
 }
 
@@ -61,6 +61,8 @@ double SettingsRow::heightOfTexts()
 
 void SettingsRow::onTouchFrom(double x) const
 {
+    if (options_.onTouch)
+        options_.onTouch();
     if (options_.onSwitch && x >= ui.screen.contentWidth - px(switchZone))
         options_.onSwitch();
     else if (options_.onText && x <= options_.textZone.value_or(x))

@@ -21,6 +21,7 @@ public:
         std::string description;
         std::optional<bool> isOn; ///< Without it there is no switch.
         bool hasLine = false;
+        std::function<void()> onTouch;  ///< Every touch, before the next two.
         std::function<void()> onSwitch; ///< A touch near the right edge.
         std::function<void()> onText;   ///< Any other touch.
         std::optional<double> textZone; ///< Narrows `onText` to so many pixels from the left edge.

@@ -12,7 +12,10 @@ constexpr auto slideTime = 250ms;
 
 } // namespace
 
-LoginView::LoginView(LoginScene& scene) : FormPage(scene, {.navbar = ui_framework::NavbarOptions{}})
+LoginView::LoginView(LoginScene& scene)
+    // The bars are opaque, since the logo slides under them.
+    : FormPage(scene, {.statusbar = {.color = scene.config.app.home.background_color},
+                       .navbar = {{.fillColor = scene.config.app.home.background_color}}})
 {
     const auto raise = [this] { slideTo(px(raisedTop)); };
     email_.setBeganCallback(raise);

@@ -7,10 +7,8 @@
 #include "ui_framework/ui/button.h"
 #include "ui_framework/ui/input.h"
 #include "ui_framework/ui/input_popup.h"
-#include "ui_framework/ui/row.h"
 #include "ui_framework/ui/select.h"
 #include "ui_framework/ui/stack_panel.h"
-#include "ui_framework/ui/switch.h"
 
 namespace fuvo {
 
@@ -26,8 +24,6 @@ constexpr double phoneLift = 110;
 constexpr double noteLift = 130;
 constexpr auto slideTime = 250ms;
 
-constexpr double consentSize = 13;
-constexpr double switchZoneWidth = 80;
 constexpr double policyZoneWidth = 120;
 
 constexpr double buttonHeight = 44;
@@ -99,31 +95,24 @@ Input& MyLocationView::addInput(Group& parent, const DeliveryAddress& form, cons
 void MyLocationView::addConsents(const DeliveryAddress& form)
 {
     if (form.agreement_is_on == false) {
-        agreementSwitch_ = addConsent(
+        agreementRow_ = addConsent(
             "* akceptuje regulamin i politykę prywatności", [this] { scene_.acceptAgreementTouched(); },
             [this] { scene_.agreementTouched(); });
     }
     if (form.marketing_agreement_is_on == false) {
-        marketingSwitch_ = addConsent("chcę dostawać informacje o nowych lokalach i promocjach",
-                                      [this] { scene_.acceptMarketingAgreementTouched(); });
+        marketingRow_ = addConsent("chcę dostawać informacje o nowych lokalach i promocjach",
+                                   [this] { scene_.acceptMarketingAgreementTouched(); });
     }
 }
 
-Switch& MyLocationView::addConsent(std::string words, std::function<void()> toggle, std::function<void()> read)
+SettingsRow& MyLocationView::addConsent(std::string words, std::function<void()> toggle, std::function<void()> read)
 {
-    const auto follow = [this, toggle = std::move(toggle), read = std::move(read)](const TouchEvent& event) {
-        removeFocus();
-        if (event.xStart >= screenWidth - px(switchZoneWidth))
-            toggle();
-        else if (read && event.xStart <= px(policyZoneWidth))
-            read();
-    };
-    Row& row = ui.newRow(
-        column_, {.config = {.width = screenWidth, .margin = px(margin), .color = transparent, .touchCallback = follow},
-                  .title = {.isActive = true, .text = std::move(words), .fontSize = px(consentSize)},
-                  .switchControl = SwitchOptions{},
-                  .line = {.isActive = false}});
-    return *column_.insert(row).switchControl();
+    return column_.insert(column_.add<SettingsRow>(ui, {.title = std::move(words),
+                                                        .isOn = false,
+                                                        .onTouch = [this] { removeFocus(); },
+                                                        .onSwitch = std::move(toggle),
+                                                        .onText = std::move(read),
+                                                        .textZone = px(policyZoneWidth)}));
 }
 
 void MyLocationView::addButtons()
@@ -204,12 +193,12 @@ void MyLocationView::disableButton()
 
 void MyLocationView::setAgreementState(bool isOn)
 {
-    agreementSwitch_->isOn(isOn);
+    agreementRow_->setOn(isOn);
 }
 
 void MyLocationView::setMarketingAgreementState(bool isOn)
 {
-    marketingSwitch_->isOn(isOn);
+    marketingRow_->setOn(isOn);
 }
 
 void MyLocationView::offer(std::string title, std::vector<Choice> choices)

@@ -6,6 +6,7 @@
 
 #include "app/data/records/address.h"
 #include "app/screen/page.h"
+#include "app/ui/settings_row.h"
 #include "platform/display/text_field.h"
 
 namespace fuvo {
@@ -53,7 +54,7 @@ private:
     ui_framework::Input& addInput(platform::Group& parent, const DeliveryAddress& form, const FieldLook& look,
                                   double width);
     void addConsents(const DeliveryAddress& form);
-    ui_framework::Switch& addConsent(std::string words, std::function<void()> toggle, std::function<void()> read = {});
+    SettingsRow& addConsent(std::string words, std::function<void()> toggle, std::function<void()> read = {});
     void addButtons();
     void addLink(std::string label, std::function<void()> onTouch);
     void focusAfter(std::size_t position);
@@ -63,8 +64,8 @@ private:
     const double formWidth_;
     ui_framework::StackPanel& column_;
     std::vector<Field> fields_;
-    platform::Ref<ui_framework::Switch> agreementSwitch_;
-    platform::Ref<ui_framework::Switch> marketingSwitch_;
+    platform::Ref<SettingsRow> agreementRow_;
+    platform::Ref<SettingsRow> marketingRow_;
     platform::Ref<ui_framework::Button> saveButton_;
 };
 

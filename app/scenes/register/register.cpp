@@ -68,7 +68,7 @@ void RegisterScene::restart()
 void RegisterScene::reportFailure()
 {
     view_.hideLoader();
-    showToast("Rejestracja nie powiodła się. Sprawdź adres email: może mieć już konto.", ui.colors.red, midScreen);
+    showToast("Rejestracja nie powiodła się. Spróbuj ponownie lub użyj innego adresu email.", ui.colors.red, midScreen);
 }
 
 } // namespace fuvo

@@ -347,6 +347,15 @@ TEST_P(BothFeeds, ABannerToAnySceneLeavesTheCustomerAWayOut)
     }
 }
 
+TEST_P(BothFeeds, HandsABannersAddressToTheWebPage)
+{
+    banners.answer(json::array({banner({{"target", "scene"}, {"goTo", "iframe"}, {"url", "https://example.com/a"}})}));
+    openFeed();
+    phone.tap("Tylko dziś");
+    expectScene("iframe");
+    EXPECT_THAT(device.web().loadedUrls, ElementsAre("https://example.com/a"));
+}
+
 TEST_P(BothFeeds, LoadsWhenItsOwnBannerOpensItAgain)
 {
     banners.answer(json::array({banner({{"target", "scene"}, {"goTo", GetParam()}})}));

@@ -57,49 +57,15 @@ TEST_F(WebPageScreen, ShowsTheBannersPageUntilItIsLeft)
     EXPECT_FALSE(device.web().hasOpenPage());
 }
 
-/// The parameter is the feed.
-class SceneBanner : public TestApp, public testing::WithParamInterface<const char*> {
-protected:
-    void tapBannerTo(const char* scene)
-    {
-        const json banner{{"objectId", "B1"},
-                          {"name", "Zobacz"},
-                          {"target", "scene"},
-                          {"goTo", scene},
-                          {"url", "https://example.com/about"},
-                          {"imageSmallUrlAdmin", FakeBackend::file("banner-picture.png")}};
-        device.http().answer("GET", "/classes/", R"({"results": []})");
-        device.http().answer("POST", "/classes/", R"({"results": []})");
-        backend.query("Promote").answer(json::array({banner}));
-        backend.query("Store").answer(json::parse(R"([{"objectId": "S1", "name": "Pizzeria"}])"));
-        app().cache.clear();
-        app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{50, 20});
-        open(GetParam());
-        phone.tap("Zobacz");
-        settle();
-    }
-};
+using DevScreen = TestApp;
 
-TEST_P(SceneBanner, StaysOnTheFeedForAScreenThatTheAppLacks)
+TEST_F(DevScreen, OpensByNameAndGoesBack)
 {
-    for (const char* scene : {"custom_message", "messages_from_users"}) {
-        tapBannerTo(scene);
-        EXPECT_EQ(currentScene(), GetParam());
-        EXPECT_TRUE(app().isInputFree());
-    }
-    tapBannerTo("dev");
+    openFrom("home", "dev");
     phone.expect("Dev info");
     phone.pressBack();
-    expectScene(GetParam());
+    expectScene("home");
 }
-
-TEST_P(SceneBanner, HandsItsAddressToTheWebPage)
-{
-    tapBannerTo("iframe");
-    EXPECT_THAT(device.web().loadedUrls, ElementsAre("https://example.com/about"));
-}
-
-INSTANTIATE_TEST_SUITE_P(Feeds, SceneBanner, testing::Values("home", "category"));
 
 } // namespace
 } // namespace fuvo

@@ -2,6 +2,8 @@
 #include "app/scenes/register/credential_rules.h"
 #include "app/tests/api/api_test.h"
 
+#include <cmath>
+
 namespace fuvo {
 namespace {
 
@@ -71,9 +73,9 @@ protected:
 
     static platform::SystemInfo phoneOfHeight(int units)
     {
-        constexpr double pixelsPerUnit = 3;
+        constexpr double pixelsPerUnit = 2.63;
         platform::SystemInfo info = platform::describeDevice(platform::DeviceKind::android);
-        info.pixelHeight = units * pixelsPerUnit;
+        info.pixelHeight = std::round(units * pixelsPerUnit);
         return info;
     }
 
