@@ -60,7 +60,7 @@ inline constexpr TempKey<bool> storeIsOpen{"storeIsOpen"};
 inline constexpr TempKey<std::string> storeProductsCategoryObjectId{"storeProductsCategoryObjectId"};
 inline constexpr TempKey<std::string> storeProductsCategorySelected{"storeProductsCategorySelected"};
 inline constexpr TempKey<ProductPtr> product{"product"};
-/// A store that the splash opens directly after the login.
+/// Reserved for a store to open directly after the login; nothing writes or reads it.
 inline constexpr TempKey<std::string> primaryStoreObjectId{"primaryStoreObjectId"};
 
 // What was picked on the section screen and in the feeds.

@@ -1,5 +1,9 @@
 #include "app/start_up/theme.h"
 
+#include <algorithm>
+
+#include "platform/display/system_ui.h"
+#include "platform/platform.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/button_options.h"
 #include "ui_framework/ui/loader.h"
@@ -64,7 +68,9 @@ void styleWidgets(ui_framework::Ui& ui)
                         .textColor = ui.colors.accent,
                         .buttonColor = ui.colors.accent,
                         .fillColor = clear});
-    ui.select.setStyle({.config = {.color = ui.colors.primary}});
+    // A sheet rests below the status bar, however tall that is.
+    ui.select.setStyle({.config = {.height = std::max(ui.screen.toPx(20), ui.platform.systemUi.statusBarHeight()),
+                                   .color = ui.colors.primary}});
     ui.loader.setStyle({.config = {.speed = std::chrono::seconds{1}},
                         .icon = {.text = "\uF29C", .fontSize = ui.screen.toPx(44), .color = ui.colors.accent}});
     ui.setButtonStyle(

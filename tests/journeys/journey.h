@@ -17,6 +17,8 @@ namespace fuvo {
 /// times as fast while it expects no answer. An unhandled error fails the test.
 class Journey : public testing::Test {
 protected:
+    explicit Journey(LocalBackend::Instance instance = LocalBackend::Instance::shared) : backend(instance) {}
+
     /// Starts the app, first quitting it if it runs. Its files, password and device id stay from launch to launch.
     void launch();
     void quit();

@@ -17,20 +17,17 @@ namespace {
 
 using nlohmann::json;
 
-std::string backendFile(const std::string& name)
+std::string sharedDirectory()
 {
     const char* directory = std::getenv("FUVO_BACKEND_DIR");
-    const std::string path = (directory ? directory : FUVO_SOURCE_DIR "/build/backend") + ("/" + name);
-    if (!std::filesystem::exists(path))
-        throw std::runtime_error(path + " is missing: run the journeys through ctest, or scripts/backend start");
-    return path;
+    return directory ? directory : FUVO_SOURCE_DIR "/build/backend";
 }
 
-std::string readMasterKey()
+std::string readWord(const std::string& path)
 {
-    std::string key;
-    std::ifstream{backendFile("master-key")} >> key;
-    return key;
+    std::string word;
+    std::ifstream{path} >> word;
+    return word;
 }
 
 bool runProgram(std::vector<std::string> words)
@@ -42,15 +39,45 @@ bool runProgram(std::vector<std::string> words)
 
     pid_t process = 0;
     int status = 0;
-    return posix_spawn(&process, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0 &&
+    return posix_spawnp(&process, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0 &&
            TEMP_FAILURE_RETRY(waitpid(process, &status, 0)) == process && status == 0;
 }
 
 } // namespace
 
-LocalBackend::LocalBackend()
-    : settings_(readSettingsFile(backendFile("config.json"))),
-      masterKey_(readMasterKey()),
+LocalBackend::Server::Server(Instance instance)
+    : isOwn_(instance == Instance::own), directory_(sharedDirectory() + (isOwn_ ? "-own" : ""))
+{
+    // A run that was killed has left its server and its changes behind.
+    if (isOwn_ && !(run({"stop"}) && run({"reset"}) && run({"start"})))
+        throw std::runtime_error("the backend in " + directory_ + " did not start");
+}
+
+LocalBackend::Server::~Server()
+{
+    if (isOwn_)
+        run({"stop"});
+}
+
+std::string LocalBackend::Server::file(const std::string& name) const
+{
+    const std::string path = directory_ + "/" + name;
+    if (!std::filesystem::exists(path))
+        throw std::runtime_error(path + " is missing: run the journeys through ctest, or scripts/backend start");
+    return path;
+}
+
+bool LocalBackend::Server::run(const std::vector<std::string>& command) const
+{
+    std::vector<std::string> words{"env", "FUVO_BACKEND_DIR=" + directory_, FUVO_SOURCE_DIR "/scripts/backend"};
+    words.insert(words.end(), command.begin(), command.end());
+    return runProgram(std::move(words));
+}
+
+LocalBackend::LocalBackend(Instance instance)
+    : server_(instance),
+      settings_(readSettingsFile(server_.file("config.json"))),
+      masterKey_(readWord(server_.file("master-key"))),
       client_({.dataDirectory = directory_.path()})
 {
 }
@@ -109,9 +136,9 @@ std::vector<std::string> LocalBackend::mailsTo(const std::string& address) const
 
 void LocalBackend::order(const std::string& code, const std::vector<std::string>& action)
 {
-    std::vector<std::string> words{FUVO_SOURCE_DIR "/scripts/backend", "order", code};
+    std::vector<std::string> words{"order", code};
     words.insert(words.end(), action.begin(), action.end());
-    if (!runProgram(std::move(words)))
+    if (!server_.run(words))
         throw std::runtime_error("the store could not act on the order " + code);
 }
 

@@ -16,7 +16,14 @@ namespace fuvo {
 /// same backend at the same time: change only records that are this journey's own.
 class LocalBackend {
 public:
-    LocalBackend();
+    enum class Instance {
+        shared,
+        /// Started afresh beside the shared one and stopped again, which takes seconds. It is for the journey that
+        /// changes what every customer sees; two such journeys cannot run at once.
+        own,
+    };
+
+    explicit LocalBackend(Instance instance = Instance::shared);
 
     [[nodiscard]] const Config& settings() const { return settings_; }
 
@@ -38,6 +45,25 @@ public:
     void order(const std::string& code, const std::vector<std::string>& action);
 
 private:
+    /// The server's state directory, and its process when that is this journey's own.
+    class Server {
+    public:
+        explicit Server(Instance instance);
+        ~Server();
+        Server(const Server&) = delete;
+        Server& operator=(const Server&) = delete;
+
+        [[nodiscard]] std::string file(const std::string& name) const;
+
+        /// Runs scripts/backend on it.
+        bool run(const std::vector<std::string>& command) const;
+
+    private:
+        bool isOwn_;
+        std::string directory_;
+    };
+
+    Server server_;
     Config settings_;
     std::string masterKey_;
     platform::ScratchDirectory directory_;

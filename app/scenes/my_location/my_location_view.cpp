@@ -1,7 +1,5 @@
 #include "app/scenes/my_location/my_location_view.h"
 
-#include <algorithm>
-
 #include "app/scenes/my_location/my_location.h"
 #include "platform/display/text.h"
 #include "ui_framework/ui/button.h"
@@ -40,21 +38,25 @@ MyLocationView::MyLocationView(MyLocationScene& scene, const DeliveryAddress& fo
                    .loader = {.locksInput = true}}),
       scene_(scene),
       formWidth_(screenWidth - 2 * px(margin)),
-      column_(addColumn(spacing))
+      column_(addForm())
 {
     addInputs(form, showsAllFields);
     addConsents(form);
     addButtons();
+}
 
-    content.add<Rect>({.width = screenWidth, .height = screenHeight, .anchorX = 0, .anchorY = 0, .fill = transparent})
-        .onTouch([this](const TouchEvent& event) {
-            if (event.phase == TouchPhase::ended) {
-                removeFocus();
-                updateModel();
-            }
-            return true;
-        });
-    column_.toFront();
+StackPanel& MyLocationView::addForm()
+{
+    Rect& ground = content.add<Rect>(
+        {.x = screenWidth / 2, .y = screenHeight / 2, .width = screenWidth, .height = screenHeight, .fill = transparent});
+    ground.onTouch([this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::ended) {
+            removeFocus();
+            updateModel();
+        }
+        return true;
+    });
+    return addColumn(spacing);
 }
 
 void MyLocationView::addInputs(const DeliveryAddress& form, bool showsAllFields)
@@ -177,8 +179,10 @@ void MyLocationView::updateModel()
 
 void MyLocationView::removeFocus()
 {
-    for (const Field& field : fields_)
-        field.input->removeFocus();
+    for (const Field& field : fields_) {
+        if (field.input->isFocused())
+            field.input->removeFocus();
+    }
 }
 
 void MyLocationView::enableButton()

@@ -50,6 +50,8 @@ private:
         ui_framework::Input* input;
     };
 
+    /// An empty column, on a ground whose touch puts the keyboard away.
+    ui_framework::StackPanel& addForm();
     void addInputs(const DeliveryAddress& form, bool showsAllFields);
     ui_framework::Input& addInput(platform::Group& parent, const DeliveryAddress& form, const FieldLook& look,
                                   double width);

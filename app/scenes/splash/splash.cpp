@@ -128,10 +128,9 @@ void SplashScene::logIn()
         view_.hideLoader();
         showFailureToast();
     };
+    const auto stopWaiting = [this] { view_.hideLoader(); };
     app.api.get(requests::login, waiting_,
-                {.tag = "login", .query = *login, .onSuccess = enter, .onError = giveUp, .onAbandoned = [this] {
-                     view_.hideLoader();
-                 }});
+                {.tag = "login", .query = *login, .onSuccess = enter, .onError = giveUp, .onAbandoned = stopWaiting});
 }
 
 void SplashScene::openFirstScreen()

@@ -1,0 +1,273 @@
+#include "app/data/screen_params/start.h"
+#include "app/data/screen_params/store.h"
+#include "app/misc/phone_number.h"
+#include "app/tests/support/test_app.h"
+
+namespace fuvo {
+namespace {
+
+using nlohmann::json;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+json place(const std::string& number, const std::string& postcode = "31-147")
+{
+    return {{"properties",
+             {{"formatted", "-"},
+              {"city", "Kraków"},
+              {"street", "Długa"},
+              {"housenumber", number},
+              {"postcode", postcode},
+              {"lat", 50.07},
+              {"lon", 19.94}}}};
+}
+
+class AddressTest : public TestApp {
+protected:
+    AddressTest()
+    {
+        searchFinds({place("5")});
+        backend.update("Device").answer();
+        saving.answer({{"status", 200}});
+        stores.answer(json::array());
+    }
+
+    void openAddressScreen(const std::string& opener, MyLocationParams params)
+    {
+        app().temp_data.set(temp::deviceObjectId, "D1");
+        openFrom(opener, "my_location", std::move(params));
+    }
+
+    void searchFinds(const std::vector<json>& places)
+    {
+        device.http().answer("GET", "/geocode/", json{{"features", places}}.dump());
+    }
+
+    void typeAddress()
+    {
+        phone.type("Miasto", "krakow");
+        phone.type("Ulica", "dluga");
+        phone.type("Nr budynku", "5");
+    }
+
+    /// As a customer who has an address and has accepted the terms.
+    void openFilled(MyLocationParams params = {})
+    {
+        app().agreements.setInitialStateRegulation(true);
+        app().temp_data.set(
+            temp::primaryDeliveryAddress,
+            {.city = "Kraków", .street = "Długa", .building_number = "5", .phone_number = "12", .user_name = "Ola"});
+        openAddressScreen("checkout", std::move(params));
+    }
+
+    void saveAndConfirm()
+    {
+        phone.tap("Zapisz");
+        phone.answerAlert("potwierdzam");
+    }
+
+    void touchRow(std::string_view text, double share)
+    {
+        phone.tapAt({ui().screen.contentWidth * share, phone.find(text).value().center().y});
+    }
+
+    [[nodiscard]] DeliveryAddress address() { return app().temp_data.get(temp::primaryDeliveryAddress); }
+
+    const Endpoint saving = backend.function("setUserPrimaryDeliveryAddress");
+    const Endpoint stores = backend.query("Store");
+};
+
+TEST(PhoneNumberTest, IsNineDigitsWithOrWithoutThePolishPrefix)
+{
+    for (const char* typed : {"601234567", "601 234-567", "48601234567", " 48 601 234 567 "})
+        EXPECT_EQ(checkPhoneNumber(typed).number, "48601234567") << typed;
+    EXPECT_EQ(checkPhoneNumber("481234567").number, "48481234567");
+    for (const char* typed : {"", "601 234 5", "6012345678", "486012345678", "+48601234567", "60123456x", "48601.34567"})
+        EXPECT_EQ(checkPhoneNumber(typed).problem, PhoneProblem::malformed) << typed;
+    EXPECT_EQ(checkPhoneNumber("44601248567").problem, PhoneProblem::notPolish);
+}
+
+TEST_F(AddressTest, AFirstAddressNeedsTheTermsAndStartsANewHistory)
+{
+    standIn("category");
+    openAddressScreen("start_section", {.goTo = "category"});
+    phone.expectNo("historia twoich adresów");
+    typeAddress();
+    phone.tap("Zapisz");
+    touchRow("akceptuje", 0.5);
+    touchRow("chcę dostawać", 0.1);
+    touchRow("akceptuje", 0.1);
+    settle();
+    EXPECT_THAT(device.http().sent("GET", "/geocode/"), testing::IsEmpty());
+    EXPECT_THAT(device.system().openedUrls, ElementsAre(settings.privacy_policy_url));
+
+    touchRow("akceptuje", 0.9);
+    saveAndConfirm();
+    expectScene("category");
+    EXPECT_THAT(app().history(), ElementsAre("category"));
+    EXPECT_EQ(address(), (DeliveryAddress{.city = "Kraków",
+                                          .street = "Długa",
+                                          .building_number = "5",
+                                          .postcode = "31-147",
+                                          .latitude = 50.07,
+                                          .longitude = 19.94,
+                                          .agreement_is_on = true,
+                                          .marketing_agreement_is_on = false}));
+    EXPECT_TRUE(app().agreements.getAgreementState(Agreement::regulation_and_privacy_policy));
+}
+
+TEST_F(AddressTest, LeavingUndoesTheSwitches)
+{
+    openFilled();
+    phone.expectNo("akceptuje");
+    touchRow("chcę dostawać", 0.9);
+    EXPECT_TRUE(app().agreements.getTempAgreementState(Agreement::marketing));
+    phone.pressBack();
+    expectScene("checkout");
+    EXPECT_FALSE(app().agreements.getTempAgreementState(Agreement::marketing));
+}
+
+TEST_F(AddressTest, TheReturnKeyWalksTheInputsAndTheFormSlidesBack)
+{
+    openFilled();
+    const auto top = [this] { return phone.find("Zapisz").value().center().y; };
+    const double rest = top();
+    phone.tap("Miasto");
+    for (int step = 0; step < 3; ++step)
+        phone.key("enter");
+    phone.insertText("12");
+    settle();
+    EXPECT_NEAR(top(), rest - ui().screen.toPx(90), 0.01);
+    phone.key("enter");
+    settle();
+    EXPECT_NEAR(top(), rest, 0.01);
+
+    saveAndConfirm();
+    expectScene("checkout");
+    EXPECT_EQ(address().flat_number, "12");
+    EXPECT_EQ(address().phone_number, "12");
+    EXPECT_EQ(address().user_name, "");
+}
+
+TEST_F(AddressTest, WithAllFieldsThePhoneIsCheckedAndTheSectionsRadiusKept)
+{
+    app().temp_data.set(temp::availabilityTag, "cake");
+    app().temp_data.set(temp::storesDistance, 40);
+    openFilled({.show_all_fields = true});
+    phone.tap("Zapisz");
+    EXPECT_THAT(phone.alertTexts(), Contains(HasSubstr("za krótki")));
+    phone.answerAlert("ok");
+
+    phone.type("tel.", "601234567");
+    saveAndConfirm();
+    expectScene("checkout");
+    EXPECT_EQ(address().phone_number, "48601234567");
+    EXPECT_EQ(stores.lastWhere()["availabilityTag"], "cake");
+    EXPECT_EQ(stores.lastWhere()["location"]["$maxDistanceInKilometers"], 40);
+}
+
+TEST_F(AddressTest, AnUnknownNumberCanBeKept)
+{
+    searchFinds({place("3"), place("7")});
+    openFilled();
+    phone.tap("Zapisz");
+    phone.expect("Długa 7, Kraków");
+    phone.tap("Nie znaleziono tego adresu");
+    expectScene("checkout");
+    EXPECT_EQ(address().building_number, "5");
+    EXPECT_EQ(saving.count(), 1u);
+}
+
+TEST_F(AddressTest, AMissingPostcodeIsAskedFor)
+{
+    searchFinds({place("5", "")});
+    openFilled();
+    saveAndConfirm();
+    phone.type("kod pocztowy xx-xxx", "12345");
+    phone.tap("Zapisz");
+    EXPECT_THAT(phone.alertTexts(), Contains("Ważne"));
+    phone.answerAlert("ok");
+    phone.expectNo("Podaj kod pocztowy");
+    EXPECT_EQ(saving.count(), 0u);
+
+    saveAndConfirm();
+    phone.type("kod pocztowy xx-xxx", "12-345");
+    phone.tap("Zapisz");
+    expectScene("checkout");
+    EXPECT_EQ(address().postcode, "12-345");
+}
+
+TEST_F(AddressTest, EveryFailureLeavesTheFormUsable)
+{
+    openFilled();
+    phone.tap("Zapisz");
+    phone.answerAlert("zły adres");
+    phone.expect("popraw adres i spróbuj jeszcze raz.");
+
+    searchFinds({});
+    phone.tap("Zapisz");
+    phone.expect("problem z adresem, spróbuj jeszcze raz!");
+    EXPECT_EQ(saving.count(), 0u);
+
+    searchFinds({place("5")});
+    saving.failTransport();
+    saveAndConfirm();
+    settle();
+    EXPECT_EQ(stores.count(), 0u);
+
+    saving.answer({{"status", 200}});
+    stores.failTransport();
+    saveAndConfirm();
+    phone.expect("błąd, spróbuj jeszcze raz!");
+    EXPECT_EQ(currentScene(), "my_location");
+
+    standIn("splash");
+    stores.refuse(209);
+    saveAndConfirm();
+    expectScene("splash");
+    EXPECT_TRUE(app().isInputFree());
+}
+
+TEST_F(AddressTest, ACityOrAnEarlierAddressIsSavedWithoutTheForm)
+{
+    const DeliveryAddress earlier{.city = "Wieliczka",
+                                  .street = "Polna",
+                                  .building_number = "2",
+                                  .flat_number = "3",
+                                  .latitude = 49.9,
+                                  .longitude = 20.1};
+    app().services.user_preferences.addAddress(earlier);
+    backend.read("CustomData").answer(json::parse(R"({"data_array": [{"name": "Łódź", "latitude": 51, "longitude": 19}]})"));
+
+    openAddressScreen("home", {.show_all_fields = true});
+    phone.tap("wybierz miasto");
+    phone.tap("Łódź");
+    expectScene("home");
+    EXPECT_EQ(address(), (DeliveryAddress{.street = "Łódź", .latitude = 51, .longitude = 19}));
+
+    open("my_location");
+    phone.tap("historia twoich adresów");
+    phone.tap("Polna 2 / 3");
+    expectScene("home");
+    EXPECT_EQ(address(), earlier);
+}
+
+TEST_F(AddressTest, TheAppOfOneChainOpensTheNearestStore)
+{
+    settings.app.state = AppState::multi_location;
+    standIn("store");
+    openFilled({.goTo = "category"});
+    saveAndConfirm();
+    phone.expect("Jesteś za daleko");
+    phone.answerAlert("ok");
+
+    stores.answer({{{"objectId", "near"}}, {{"objectId", "far"}}});
+    saveAndConfirm();
+    expectScene("store");
+    EXPECT_EQ(standInParams<StoreParams>().value().store_object_id, "near");
+    EXPECT_EQ(app().services.user_preferences.get(preferences::default_store_object_id), "near");
+}
+
+} // namespace
+} // namespace fuvo
