@@ -47,8 +47,11 @@ MyLocationView::MyLocationView(MyLocationScene& scene, const DeliveryAddress& fo
 
 StackPanel& MyLocationView::addForm()
 {
-    Rect& ground = content.add<Rect>(
-        {.x = screenWidth / 2, .y = screenHeight / 2, .width = screenWidth, .height = screenHeight, .fill = transparent});
+    Rect& ground = content.add<Rect>({.x = screenWidth / 2,
+                                      .y = screenHeight / 2,
+                                      .width = screenWidth,
+                                      .height = screenHeight,
+                                      .fill = transparent});
     ground.onTouch([this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended) {
             removeFocus();

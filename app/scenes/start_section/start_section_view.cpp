@@ -77,7 +77,8 @@ void StartSectionView::drawTile(Group& cell, const SectionItem& section)
                                     .width = px(captionWidth),
                                     .font = ui.fonts.bold,
                                     .fontSize = px(captionSize),
-                                    .align = Align::center});
+                                    .align = Align::center,
+                                    .color = section.is_active ? white : ui.colors.grayDarkExtra});
     if (caption.height() > 2 * caption.fontSize())
         caption.setFontSize(px(longCaptionSize));
 }

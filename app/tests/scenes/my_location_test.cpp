@@ -83,7 +83,8 @@ TEST(PhoneNumberTest, IsNineDigitsWithOrWithoutThePolishPrefix)
     for (const char* typed : {"601234567", "601 234-567", "48601234567", " 48 601 234 567 "})
         EXPECT_EQ(checkPhoneNumber(typed).number, "48601234567") << typed;
     EXPECT_EQ(checkPhoneNumber("481234567").number, "48481234567");
-    for (const char* typed : {"", "601 234 5", "6012345678", "486012345678", "+48601234567", "60123456x", "48601.34567"})
+    for (const char* typed :
+         {"", "601 234 5", "6012345678", "486012345678", "+48601234567", "60123456x", "48601.34567"})
         EXPECT_EQ(checkPhoneNumber(typed).problem, PhoneProblem::malformed) << typed;
     EXPECT_EQ(checkPhoneNumber("44601248567").problem, PhoneProblem::notPolish);
 }
@@ -238,7 +239,8 @@ TEST_F(AddressTest, ACityOrAnEarlierAddressIsSavedWithoutTheForm)
                                   .latitude = 49.9,
                                   .longitude = 20.1};
     app().services.user_preferences.addAddress(earlier);
-    backend.read("CustomData").answer(json::parse(R"({"data_array": [{"name": "Łódź", "latitude": 51, "longitude": 19}]})"));
+    backend.read("CustomData")
+        .answer(json::parse(R"({"data_array": [{"name": "Łódź", "latitude": 51, "longitude": 19}]})"));
 
     openAddressScreen("home", {.show_all_fields = true});
     phone.tap("wybierz miasto");
