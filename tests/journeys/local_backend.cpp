@@ -124,7 +124,7 @@ std::vector<std::string> LocalBackend::mailsTo(const std::string& address) const
 {
     std::vector<std::string> mails;
     std::error_code noOutboxYet;
-    const auto outbox = std::filesystem::path{backendFile("config.json")}.replace_filename("outbox");
+    const std::filesystem::path outbox = server_.file("outbox");
     for (const auto& file : std::filesystem::directory_iterator{outbox, noOutboxYet}) {
         std::ostringstream mail;
         mail << std::ifstream{file.path()}.rdbuf();
