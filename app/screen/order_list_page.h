@@ -7,6 +7,9 @@ namespace fuvo {
 
 /// A titled page of order cards, each of which opens its order.
 class OrderListPage : public Page {
+public:
+    void removeAllItems() { list.removeAllItems(); }
+
 protected:
     OrderListPage(Screen& owner, std::string title, LoaderUse loader, ListUse use);
     ~OrderListPage() = default;

@@ -77,10 +77,11 @@ void OrderRow::drawImage(const PicturePart& image, Point centre)
 void OrderRow::drawInfo(const Options& options, double left)
 {
     const double width = setting_.width - setting_.image.width - px(nameMargins);
-    double top = -setting_.height / 2 + px(margin);
+    auto& column = add<Group>();
+    double top = 0;
     const auto write = [&](const TextPart& part, const TextLook& look) {
         const Text& line =
-            addText(*this, part.over(look),
+            addText(column, part.over(look),
                     {.text = part.text, .x = left, .y = top, .width = width, .anchorX = 0, .anchorY = 0});
         top += line.height() + px(lineGap);
     };
@@ -91,8 +92,9 @@ void OrderRow::drawInfo(const Options& options, double left)
     write(options.order_id, setting_.info);
     if (options.products)
         write(*options.products, setting_.info);
-    if (!isRunning(options.orderStatus))
+    if (!isRunning(options.orderStatus) && !options.status.text.empty())
         write(options.status, setting_.info);
+    column.setY(options.title ? -column.height() / 2 : px(margin) - setting_.height / 2);
 }
 
 void OrderRow::drawTimeBlock(const Options& options)

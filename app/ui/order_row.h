@@ -15,7 +15,7 @@ public:
         Box config;
         PicturePart image;             ///< The store's logo, or an icon, which is drawn smaller and dark.
         TextPart name;                 ///< Written in capitals.
-        std::optional<TextPart> title; ///< In place of the name, as it stands.
+        std::optional<TextPart> title; ///< In place of the name: as it stands, and level with the icon.
         TextPart order_id;
         std::optional<TextPart> products;
         TextPart status;

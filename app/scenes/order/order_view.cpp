@@ -193,7 +193,12 @@ void OrderView::addMessage(const ThreadEntry& entry)
 void OrderView::scrollToTopOf(int row)
 {
     const ScrollItem& item = *list_.getItemAt(row);
-    list_.scrollToPosition({.y = (item.height - list_.height()) / 2 - item.y, .time = unseenScrollTime});
+    const ScrollItem& last = *list_.getItemAt(list_.getNumRows());
+    const double rowTop = item.y + (list_.height() - item.height) / 2;
+    // Never past the list's end, which would leave one message on an empty page.
+    const double farthest = last.y + (last.height - list_.height()) / 2 + px(spaceUnderList);
+    if (farthest > 0)
+        list_.scrollToPosition({.y = -std::min(rowTop, farthest), .time = unseenScrollTime});
 }
 
 void OrderView::updateScrollSize()

@@ -28,7 +28,9 @@ void OrdersScene::onResume()
 
 void OrdersScene::onDestroy()
 {
-    app.api.cancel("getActiveOrders");
+    // A quick return has built the next list already, which would wait behind its lock for ever.
+    if (app.getActiveModuleName().scene != "orders")
+        app.api.cancel("getActiveOrders");
 }
 
 void OrdersScene::backTouched()

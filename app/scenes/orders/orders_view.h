@@ -11,7 +11,6 @@ public:
 
     /// Says that there are no orders when there are no groups.
     void addItems(const std::vector<OrderGroup>& groups);
-    void removeAllItems() { list.removeAllItems(); }
 
     /// The invitation can outlive the screen, and so must `onAccept`.
     void showEmailInvitation(std::function<void()> onAccept);

@@ -24,7 +24,9 @@ void OrdersHistoryScene::onCreate()
 
 void OrdersHistoryScene::onDestroy()
 {
-    app.api.cancel(requestTag);
+    // After a quick return the request is that of the next history.
+    if (app.getActiveModuleName().scene != "orders_history")
+        app.api.cancel(requestTag);
 }
 
 } // namespace fuvo

@@ -61,7 +61,11 @@ struct NavbarStyles {
 
 Text::Options titleOf(const NavbarOptions& bar)
 {
-    return {.text = *bar.title, .font = *bar.font, .fontSize = *bar.fontSize, .color = *bar.textColor};
+    return {.text = *bar.title,
+            .font = *bar.font,
+            .fontSize = *bar.fontSize,
+            .align = *bar.titleAlign,
+            .color = *bar.textColor};
 }
 
 } // namespace
@@ -155,7 +159,6 @@ void Navbar::drawAndroid()
         Text::Options title = titleOf(options_);
         title.x = options_.titleAlign == Align::center ? 0 : titleLeft + titleWidth / 2;
         title.width = titleWidth;
-        title.align = *options_.titleAlign;
         title_ = add<Text>(std::move(title));
     } else if (options_.image) {
         drawImage(titleLeft, 0);
