@@ -15,6 +15,15 @@ Config completeVersions(Config config, app_framework::DeviceUtil& device)
     return config;
 }
 
+/// The interface is Polish whatever the device's language.
+std::string activatePolish(app_framework::Strings& strings)
+{
+    const std::string code = "pl";
+    strings.setDefaultLanguage(code, polishStrings());
+    strings.setLanguage(code);
+    return code;
+}
+
 std::function<std::string()> idSource(app_framework::Helper& helper)
 {
     return [&helper] { return helper.guidGenerate().value(); };
@@ -25,6 +34,7 @@ std::function<std::string()> idSource(app_framework::Helper& helper)
 App::App(ui_framework::Ui& toolkit, app_framework::Printer& printer, Config settings)
     : Framework(toolkit, printer, {.enable = {.masterTab = true}, .passPhrase = settings.files_pass_phrase}),
       config(completeVersions(std::move(settings), deviceUtil)),
+      language(activatePolish(strings)),
       save_data(files, platform.credentials, platform.info, idSource(helper)),
       temp_data(config.privacy_policy_url),
       availability_tag_data(temp_data),
@@ -46,8 +56,6 @@ App::App(ui_framework::Ui& toolkit, app_framework::Printer& printer, Config sett
       app_rating(ui, strings, save_data, config),
       promo_codes(files, api, platform.clock)
 {
-    strings.setDefaultLanguage(language, polishStrings());
-    strings.setLanguage(language);
 }
 
 App::~App() = default;

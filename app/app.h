@@ -39,7 +39,7 @@ public:
     BackendConnection backend{platform.http, config.api};
     ErrorLogger error_logger{platform, print};
 
-    const std::string language = "pl";
+    const std::string language;
     /// The open store's, once there is one.
     std::string currency = "pln";
 

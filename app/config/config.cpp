@@ -128,8 +128,6 @@ LoadedConfig parseConfig(std::string_view text)
 
 LoadedConfig loadConfig(const std::string& path)
 {
-    if (path.empty())
-        return {.error = "no backend settings: name a settings file with --config (see config.example.json)"};
     std::ifstream file{path};
     if (!file)
         return {.error = path + ": the settings file cannot be read"};

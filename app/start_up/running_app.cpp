@@ -5,11 +5,14 @@
 #include "app/start_up/order_refresh.h"
 #include "app/start_up/screen_registry.h"
 #include "app/start_up/theme.h"
+#include "platform/core/event_loop.h"
 #include "platform/display/stage.h"
 #include "platform/services/push_client.h"
 #include "platform/services/random.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/toast.h"
+
+#include <functional>
 
 namespace fuvo {
 
@@ -21,13 +24,15 @@ struct Groundwork {
         : print(platform.system, platform.info), ui(platform)
     {
         platform.random.seed(platform.clock.now().time_since_epoch().count());
-        initToolkit(ui);
-        ui.helper.cryptKey = settings.crypt_key;
 
         print.restart(settings.debug);
         for (const std::string& secret : {settings.api.applicationId, settings.api.restApiKey,
                                           settings.geocoding.apiKey, settings.files_pass_phrase, settings.crypt_key})
             print.hide(secret);
+
+        ui.print.setOutput(std::ref(print));
+        initToolkit(ui);
+        ui.helper.cryptKey = settings.crypt_key;
     }
 
     app_framework::Printer print;
@@ -92,7 +97,9 @@ RunningApp::RunningApp(platform::Platform& platform, Config settings)
     styleWidgets(app.ui);
     app.api.setUp(loadCustomApi(app));
     registerScreens(app);
-    app.goTo("splash", {.effect = app_framework::Effect::none});
+
+    // An event of its own, so that the crash reporter hears of a first screen that fails.
+    platform.loop.dispatch([&app] { app.goTo("splash", {.effect = app_framework::Effect::none}); });
 }
 
 RunningApp::~RunningApp()

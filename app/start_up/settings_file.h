@@ -12,7 +12,7 @@ namespace fuvo {
 [[nodiscard]] inline Config readSettingsFile(const std::optional<std::string>& path)
 {
     if (!path)
-        throw std::runtime_error("--config FILE is needed; scripts/run starts the app with a local backend's settings");
+        throw std::runtime_error("no backend settings: give --config FILE, or let scripts/run start a local backend");
     LoadedConfig loaded = loadConfig(*path);
     if (!loaded.config)
         throw std::runtime_error(loaded.error);

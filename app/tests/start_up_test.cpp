@@ -49,6 +49,19 @@ TEST(ConfigTest, SaysWhyTheAppCannotStart)
     EXPECT_THAT(loadConfig("absent.json").error, HasSubstr("absent.json"));
 }
 
+TEST_F(StartUpTest, StartsThePushClientAndShowsTheSplashWithoutATransition)
+{
+    launch();
+    EXPECT_EQ(device.push().settings.value().applicationId, settings.push.applicationId);
+    EXPECT_EQ(device.push().settings.value().senderNumber, settings.push.senderNumber);
+    EXPECT_EQ(device.push().timesCleared, 1);
+    EXPECT_THAT(app().error_logger.logs(), testing::ElementsAre(testing::EndsWith("scene manager | goto: splash")));
+
+    EXPECT_FALSE(app().isInputFree());
+    device.advance(1ms);
+    EXPECT_TRUE(app().isInputFree());
+}
+
 TEST_F(StartUpTest, AReleaseBuildIsSilent)
 {
     app().print("anything");
@@ -65,6 +78,7 @@ TEST_F(StartUpTest, OtherBuildsSaySoAndLogNoSecrets)
     app().print({"sent", settings.api.restApiKey, deviceId});
     phone.expect("!!! DEVELOPMENT !!!");
     phone.expect("DEBUG");
+    EXPECT_THAT(device.system().logLines, Contains(HasSubstr("dpi 420"))) << "from the toolkit's own start";
     EXPECT_THAT(device.system().logLines, Contains(HasSubstr("sent")));
     EXPECT_THAT(device.system().logLines,
                 Not(Contains(AnyOf(HasSubstr(settings.api.restApiKey), HasSubstr(deviceId)))));

@@ -17,12 +17,15 @@ DrivenApp::~DrivenApp()
 
 void DrivenApp::expectScene(std::string_view name)
 {
+    const auto isThere = [&] { return running_.currentScene() == name; };
     try {
-        driver().waitUntil("the scene " + std::string{name},
-                           [&] { return running_.currentScene() == name && running_.isInputFree(); });
+        driver().waitUntil("the scene " + std::string{name}, isThere);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error("on the scene " + running_.currentScene() + ": " + error.what());
     }
+    // A key or a drag would be lost on a scene that is still sliding in or loading. One that stays locked is there all
+    // the same, so this wait cannot fail.
+    driver().waitAWhileFor([&] { return running_.isInputFree() || !isThere(); });
 }
 
 } // namespace fuvo

@@ -16,7 +16,7 @@ public:
     [[nodiscard]] platform::Driver& driver() { return host_.driver(); }
     [[nodiscard]] App& app() { return running_.app(); }
 
-    /// Waits until the scene is the present one and takes input.
+    /// Waits until the scene is the present one, and lets it slide in and load.
     void expectScene(std::string_view name);
 
 private:

@@ -2,6 +2,8 @@
 
 #include "ui_framework/ui.h"
 
+#include <functional>
+
 namespace app_framework {
 
 namespace {
@@ -26,7 +28,7 @@ Framework::Framework(ui_framework::Ui& toolkit, Printer& printer, const Framewor
       files(platform.files, options.passPhrase)
 {
     ui.overlays = this;
-    ui.print.setOutput([this](std::string_view text, std::source_location caller) { print(text, caller); });
+    ui.print.setOutput(std::ref(print));
     platform.system.setHomeIndicatorAutoHidden(true);
 }
 

@@ -1,5 +1,7 @@
 #include "framework_test.h"
 
+#include "platform/testing/scratch_directory.h"
+
 #include <nlohmann/json.hpp>
 
 namespace app_framework {
@@ -40,6 +42,19 @@ TEST_F(JsonFilesTest, AFailedWriteLosesNothingAndADamagedFileReadsAsMissing)
     EXPECT_TRUE(app.files.saveTableAsFile({{"name", "broken \xC5"}}, "codes"));
     EXPECT_THROW(app.files.saveTableAsFile(nullptr, "codes"), std::logic_error);
     EXPECT_THROW(app.files.saveTableAsFile(json::object(), ""), std::logic_error);
+}
+
+TEST(ShippedFilesTest, WinOverOnesThatTheAppWrote)
+{
+    const platform::ScratchDirectory shipped;
+    const platform::ScratchDirectory written;
+    platform::DiskFiles packaging{{.documents = shipped.path()}};
+    ASSERT_TRUE(packaging.write({"cities", Directory::documents}, R"({"from": "package"})"));
+
+    platform::DiskFiles disk{{.resources = shipped.path(), .documents = written.path()}};
+    JsonFiles files{disk, ""};
+    ASSERT_TRUE(files.saveTableAsFile({{"from", "app"}}, "cities"));
+    EXPECT_EQ(files.loadFileAsTable("cities").value().at("from"), "package");
 }
 
 TEST_F(JsonFilesTest, DeletesOnlyTemporaryFiles)

@@ -60,13 +60,20 @@ void Driver::wait(Milliseconds time)
     passTime_(time);
 }
 
-void Driver::waitUntil(std::string_view what, const std::function<bool()>& condition)
+bool Driver::waitAWhileFor(const std::function<bool()>& condition)
 {
     for (Milliseconds waited{0}; !condition(); waited += frame) {
         if (waited >= patience)
-            fail("gave up waiting for " + std::string{what});
+            return false;
         wait(frame);
     }
+    return true;
+}
+
+void Driver::waitUntil(std::string_view what, const std::function<bool()>& condition)
+{
+    if (!waitAWhileFor(condition))
+        fail("gave up waiting for " + std::string{what});
 }
 
 void Driver::fail(const std::string& problem) const

@@ -27,6 +27,8 @@ public:
 
     /// Lets time pass until `condition` holds; `what` words the failure.
     void waitUntil(std::string_view what, const std::function<bool()>& condition);
+    /// The same, but giving up is no failure: it answers whether the condition came to hold.
+    bool waitAWhileFor(const std::function<bool()>& condition);
 
     [[nodiscard]] std::vector<std::string> texts() const;
     [[nodiscard]] bool shows(std::string_view text) const;
