@@ -4,6 +4,7 @@
 
 #include "app/data/local_files.h"
 #include "app/data/requests/loyalty.h"
+#include "app/misc/optional_callback.h"
 #include "app/misc/text_forms.h"
 #include "app_framework/data/api.h"
 
@@ -55,7 +56,21 @@ void PromoCodes::set(PromoCodeList codes)
 void PromoCodes::refresh(bool force)
 {
     if (force || !codes_.empty())
-        api_.get(requests::getPromoCodes, answers_, {.onSuccess = [this](const PromoCodeList& codes) { set(codes); }});
+        load(answers_);
+}
+
+void PromoCodes::load(platform::Owner owner, Callback callback)
+{
+    const Callback report = guardOptional(std::move(owner), std::move(callback));
+    const auto keep = [this, report, request = ++lastRequest_](const PromoCodeList& codes) {
+        if (request > lastAnswered_) {
+            lastAnswered_ = request;
+            set(codes);
+        }
+        report(codes);
+    };
+    const auto fail = [report] { report(std::nullopt); };
+    api_.get(requests::getPromoCodes, answers_, {.onSuccess = keep, .onError = fail, .onAbandoned = fail});
 }
 
 void PromoCodes::use(std::string_view objectId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +15,16 @@ namespace fuvo {
 /// Discounts are neither rounded nor capped.
 class PromoCodes {
 public:
+    /// Hears nothing when the codes could not be loaded.
+    using Callback = std::function<void(const std::optional<PromoCodeList>&)>;
+
     PromoCodes(app_framework::JsonFiles& files, app_framework::Api& api, const platform::WallClock& clock);
 
     void set(PromoCodeList codes);
     /// Asks the backend for the codes, which is not worth a request while there are none, unless `force` is given.
     void refresh(bool force = false);
+    /// Asks for the codes in any case. They are stored also when `owner` has gone, unless newer ones have come.
+    void load(platform::Owner owner, Callback callback = {});
     /// Counts one use of a code, and drops the code with its last.
     void use(std::string_view objectId);
 
@@ -53,6 +59,8 @@ private:
     app_framework::Api& api_;
     const platform::WallClock& clock_;
     PromoCodeList codes_;
+    int lastRequest_ = 0;
+    int lastAnswered_ = 0;
     platform::Lifetime answers_;
 };
 

@@ -6,6 +6,7 @@
 // In alphabetical order, like the lines below.
 #include "app/fragments/basket/basket.h"
 #include "app/fragments/product/product.h"
+#include "app/fragments/reward/reward.h"
 #include "app/fragments/store_info/store_info.h"
 #include "app/fragments/store_search/store_search.h"
 #include "app/scenes/_refresh/_refresh.h"
@@ -27,7 +28,10 @@
 #include "app/scenes/orders/orders.h"
 #include "app/scenes/orders_history/orders_history.h"
 #include "app/scenes/password_reset/password_reset.h"
+#include "app/scenes/promo_codes/promo_codes.h"
 #include "app/scenes/register/register.h"
+#include "app/scenes/rewards/rewards.h"
+#include "app/scenes/rewards_redeemed/rewards_redeemed.h"
 #include "app/scenes/splash/splash.h"
 #include "app/scenes/start_search_type/start_search_type.h"
 #include "app/scenes/start_section/start_section.h"
@@ -57,6 +61,7 @@ void registerScreens(App& app)
 {
     add<BasketFragment>(app, "basket");
     add<ProductFragment>(app, "product");
+    add<RewardFragment>(app, "reward");
     add<StoreInfoFragment>(app, "store_info");
     add<StoreSearchFragment>(app, "store_search");
 
@@ -79,7 +84,10 @@ void registerScreens(App& app)
     add<OrdersScene>(app, "orders");
     add<OrdersHistoryScene>(app, "orders_history");
     add<PasswordResetScene>(app, "password_reset");
+    add<PromoCodesScene>(app, "promo_codes");
     add<RegisterScene>(app, "register");
+    add<RewardsScene>(app, "rewards");
+    add<RewardsRedeemedScene>(app, "rewards_redeemed");
     add<SplashScene>(app, "splash");
     add<StartSearchTypeScene>(app, "start_search_type");
     add<StartSectionScene>(app, "start_section");

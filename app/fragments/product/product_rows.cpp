@@ -1,6 +1,7 @@
 #include "app/fragments/product/product_rows.h"
 
 #include "app/misc/text_forms.h"
+#include "app/screen/detail_rows.h"
 #include "app/services/allergen.h"
 #include "app/ui/store_product_row.h"
 #include "platform/display/picture.h"
@@ -26,7 +27,6 @@ constexpr double nameSize = 26;
 constexpr double priceSize = 20;
 constexpr double bodySize = 16;
 constexpr double noteSize = 12;
-constexpr double barWidth = 2;
 constexpr double weightHeight = 50;
 constexpr double zeroWastePadding = 64;
 
@@ -49,13 +49,6 @@ class Rows {
 public:
     explicit Rows(Ui& ui) : ui_(ui), width_(ui.screen.contentWidth) {}
 
-    [[nodiscard]] ScrollItemOptions image(const File& file) const
-    {
-        return {.height = width_, .onRender = [*this, picture = RemotePicture::of(file)](ScrollRow& row) {
-                    addRemotePicture(ui_, row, picture, {.width = width_, .height = width_, .fade = true});
-                }};
-    }
-
     [[nodiscard]] ScrollItemOptions title(const Product& product) const
     {
         const TextLook nameLook{ui_.fonts.semi_bold, px(nameSize), ui_.colors.black};
@@ -76,18 +69,6 @@ public:
             present.setY(struck.height() / 2);
         };
         return {.height = heightOf(product.name, nameLook, nameWidth) + px(textPadding), .onRender = draw};
-    }
-
-    [[nodiscard]] ScrollItemOptions description(const std::string& text) const
-    {
-        const TextLook look{ui_.fonts.regular, px(bodySize), ui_.colors.grayDarkExtra};
-        const double height = heightOf(text, look, textWidth());
-        const auto draw = [=, *this](ScrollRow& row) {
-            row.add<Rect>(
-                {.x = left(), .width = px(barWidth), .height = height, .anchorX = 0, .fill = ui_.colors.primary});
-            addText(row, look, {.text = text, .x = -left(), .width = textWidth(), .anchorX = 1});
-        };
-        return {.height = height + px(textPadding), .onRender = draw};
     }
 
     [[nodiscard]] ScrollItemOptions weight(double grams) const
@@ -113,8 +94,7 @@ public:
 
     [[nodiscard]] ScrollItemOptions note(const std::string& text, double padding = textPadding) const
     {
-        return {.height = heightOf(text, noteLook(), textWidth()) + px(padding),
-                .onRender = [*this, text](ScrollRow& row) { addNote(row, text); }};
+        return paragraphRow(ui_, text, noteLook(), padding);
     }
 
     [[nodiscard]] ScrollItemOptions markings(ProductMarkings markings) const
@@ -213,10 +193,10 @@ std::vector<ScrollItemOptions> productRows(Ui& ui, const Product& product, doubl
 {
     const Rows make{ui};
     std::vector<ScrollItemOptions> rows;
-    rows.push_back(product.imageUrlAdmin ? make.image(product.imageUrlAdmin) : blankRow(barsHeight));
+    rows.push_back(product.imageUrlAdmin ? pictureRow(ui, product.imageUrlAdmin) : blankRow(barsHeight));
     rows.push_back(make.title(product));
     if (!product.description.empty())
-        rows.push_back(make.description(product.description));
+        rows.push_back(descriptionRow(ui, product.description));
     if (product.weight > 0)
         rows.push_back(make.weight(product.weight));
     if (product.categoryObjectId == "zero_waste")
@@ -234,11 +214,6 @@ std::vector<ScrollItemOptions> productRows(Ui& ui, const Product& product, doubl
 ScrollItemOptions textRow(Ui& ui, const std::string& text)
 {
     return Rows{ui}.note(text, freeTextPadding);
-}
-
-ScrollItemOptions blankRow(double height)
-{
-    return {.height = height, .onRender = [](ScrollRow&) {}};
 }
 
 } // namespace fuvo

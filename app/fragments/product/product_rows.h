@@ -20,6 +20,4 @@ namespace fuvo {
 /// A centred text in small print.
 [[nodiscard]] ui_framework::ScrollItemOptions textRow(ui_framework::Ui& ui, const std::string& text);
 
-[[nodiscard]] ui_framework::ScrollItemOptions blankRow(double height);
-
 } // namespace fuvo

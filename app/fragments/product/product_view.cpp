@@ -3,9 +3,8 @@
 #include "app/fragments/product/choice_row.h"
 #include "app/fragments/product/product.h"
 #include "app/fragments/product/product_rows.h"
-#include "app/ui/wide_button.h"
-
-#include <algorithm>
+#include "app/screen/detail_rows.h"
+#include "ui_framework/ui/button.h"
 
 namespace fuvo {
 
@@ -19,35 +18,20 @@ constexpr auto optionsTag = "options";
 
 constexpr double headingHeight = 42;
 constexpr double headingSize = 16;
-constexpr double buttonBottomMargin = 50;
 constexpr double buttonSpace = 100;
-
-constexpr double unseenAlpha = 0.01; ///< Wholly transparent, the page would let touches through.
-constexpr auto fadeInDelay = 100ms;
-constexpr auto fadeInTime = 250ms;
-constexpr auto fadeOutTime = 300ms;
 
 } // namespace
 
 ProductView::ProductView(ProductFragment& fragment)
-    : Page(fragment,
-           {.hidesStatusbar = true,
-            .navbar = {{.fillColor = transparent, .shadow = false, .lineIsActive = false, .isHitTestable = false}},
-            .leaveButton = LeaveButton::close,
-            .loader = {.locksInput = true}}),
-      fragment_(fragment),
-      list_(addList({.isBounceEnabled = true}, {.startsAtTop = true, .pullDownGoesBack = true})),
-      button_(addWideButton(ui, bars, "", [&fragment] { fragment.addToBasket(); }))
+    : DetailPage(fragment, [&fragment] { fragment.addToBasket(); }), fragment_(fragment)
 {
-    button_.setY(screenHeight - px(buttonBottomMargin) - button_.background().height() / 2);
-    button_.setVisible(false);
 }
 
 void ProductView::addProduct(const Product& product)
 {
     for (ScrollItemOptions& row : productRows(ui, product, barsHeight()))
-        list_.insertItem(std::move(row));
-    list_.updateScrollSize();
+        list.insertItem(std::move(row));
+    list.updateScrollSize();
 }
 
 void ProductView::addSizes(const std::vector<ProductModifier>& sizes)
@@ -64,10 +48,10 @@ void ProductView::addSizes(const std::vector<ProductModifier>& sizes)
             ui, {.kind = ChoiceRow::Kind::size, .name = size.name, .isAvailable = size.is_active}, state);
         item.tag = sizesTag;
         item.onTap = [this, position] { fragment_.chooseSize(position); };
-        list_.insertItem(std::move(item));
+        list.insertItem(std::move(item));
         ++position;
     }
-    list_.updateScrollSize();
+    list.updateScrollSize();
 }
 
 void ProductView::addOptionGroups(const OptionGroups& groups)
@@ -82,11 +66,11 @@ void ProductView::addOptionGroups(const OptionGroups& groups)
             item.id = group.object_id;
             item.tag = optionsTag;
             item.onTap = [this, position, option] { fragment_.toggleOption(position, option); };
-            list_.insertItem(std::move(item));
+            list.insertItem(std::move(item));
         }
         ++position;
     }
-    list_.updateScrollSize();
+    list.updateScrollSize();
 }
 
 void ProductView::addCategory(const std::string& name, Color color)
@@ -95,41 +79,32 @@ void ProductView::addCategory(const std::string& name, Color color)
         StringUtil::trim(addText(row, {ui.fonts.semi_bold, px(headingSize), color}, {.text = title}),
                          screenWidth - px(headingSize));
     };
-    list_.insertItem({.height = px(headingHeight), .isCategory = true, .onRender = draw});
+    list.insertItem({.height = px(headingHeight), .isCategory = true, .onRender = draw});
 }
 
 void ProductView::addTextRow(const std::string& text)
 {
-    list_.insertItem(textRow(ui, text));
+    list.insertItem(textRow(ui, text));
 }
 
 void ProductView::addButtonSpace()
 {
-    list_.insertItem(blankRow(px(buttonSpace)));
-}
-
-void ProductView::fillMissingScrollSpace()
-{
-    double rowsHeight = 0;
-    for (int index = 1; const ScrollItem* item = list_.getItemAt(index); ++index)
-        rowsHeight += item->height;
-    list_.insertItem(blankRow(screenWidth / 2 + std::max(0.0, screenHeight - rowsHeight)));
-    list_.updateScrollSize();
+    list.insertItem(blankRow(px(buttonSpace)));
 }
 
 void ProductView::highLightModifier()
 {
-    refresh(list_.getItemsByTag(sizesTag));
+    refresh(list.getItemsByTag(sizesTag));
 }
 
 void ProductView::highLightOptions(const OptionGroup& group)
 {
-    refresh(list_.getItems(group.object_id));
+    refresh(list.getItems(group.object_id));
 }
 
 void ProductView::updateOptionsPrice()
 {
-    refresh(list_.getItemsByTag(optionsTag));
+    refresh(list.getItemsByTag(optionsTag));
 }
 
 std::string ProductView::addLabel(double amount)
@@ -149,43 +124,35 @@ void ProductView::setBasketButtonInactive(std::string label)
 
 void ProductView::scroll()
 {
-    list_.scrollToPosition({.y = -screenWidth / 2});
+    list.scrollToPosition({.y = -screenWidth / 2});
 }
 
 void ProductView::scrollTo(const OptionGroup& group)
 {
     // Centring a row of the upper half would pull the list past its top.
-    const ScrollItem& first = *list_.getItem(group.object_id);
+    const ScrollItem& first = *list.getItem(group.object_id);
     if (first.y > 0)
-        list_.scrollToIndex(first.index);
+        list.scrollToIndex(first.index);
     else
-        list_.scrollTo(ScrollEdge::top);
-}
-
-void ProductView::fadeIn(std::function<void()> onDone)
-{
-    fragment_.container.setAlpha(unseenAlpha);
-    fragment_.container.animate(
-        {.alpha = 1, .time = fadeInTime, .delay = fadeInDelay, .onComplete = std::move(onDone)});
+        list.scrollTo(ScrollEdge::top);
 }
 
 void ProductView::fadeOut(std::function<void()> onDone)
 {
-    fragment_.container.animate(
-        {.y = screenHeight / 2, .alpha = 0, .time = fadeOutTime, .onComplete = std::move(onDone)});
+    DetailPage::fadeOut(screenHeight / 2, std::move(onDone));
 }
 
 void ProductView::refresh(const std::vector<ScrollItem*>& items)
 {
     for (const ScrollItem* item : items)
-        list_.refreshItem(item->index);
+        list.refreshItem(item->index);
 }
 
 void ProductView::showButton(std::string label, bool isActive)
 {
-    button_.label()->setText(std::move(label));
-    button_.isActive(isActive);
-    button_.setVisible(true);
+    button.label()->setText(std::move(label));
+    button.isActive(isActive);
+    button.setVisible(true);
 }
 
 } // namespace fuvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen/page.h"
+#include "app/screen/detail_page.h"
 #include "app/services/product_options.h"
 
 #include <functional>
@@ -12,7 +12,7 @@ namespace fuvo {
 class ProductFragment;
 
 /// The product's page. Size and option rows read the controller's choice whenever they are drawn or refreshed.
-class ProductView : public Page {
+class ProductView : public DetailPage {
 public:
     explicit ProductView(ProductFragment& fragment);
 
@@ -23,9 +23,7 @@ public:
     void addTextRow(const std::string& text);
     /// A blank row as high as the button and its margin.
     void addButtonSpace();
-    /// A blank last row, which makes the list at least half a screen's width longer than the screen.
-    void fillMissingScrollSpace();
-    void removeAllItems() { list_.removeAllItems(); }
+    void removeAllItems() { list.removeAllItems(); }
 
     void highLightModifier();
     void highLightOptions(const OptionGroup& group);
@@ -39,7 +37,6 @@ public:
     void scroll();
     void scrollTo(const OptionGroup& group);
 
-    void fadeIn(std::function<void()> onDone);
     void fadeOut(std::function<void()> onDone);
 
 private:
@@ -47,8 +44,6 @@ private:
     void showButton(std::string label, bool isActive);
 
     ProductFragment& fragment_;
-    ui_framework::ScrollView& list_;
-    ui_framework::Button& button_;
 };
 
 } // namespace fuvo

@@ -1,0 +1,247 @@
+#include "app/fragments/reward/reward.h"
+
+#include "app/data/requests/loyalty.h"
+#include "app/misc/reward_price.h"
+#include "platform/services/system.h"
+#include "ui_framework/ui/alert.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace fuvo {
+
+using ui_framework::AlertButton;
+
+namespace {
+
+constexpr auto fillerDelay = 200ms;
+constexpr auto formsDescription = "Dostępne opcje odbioru nagrody.";
+
+const Reward& rewardOf(const RewardParams& params)
+{
+    if (!params.reward)
+        throw std::invalid_argument("the reward overlay needs a reward");
+    return *params.reward;
+}
+
+AlertButton choice(std::string label, std::function<void()> action = {})
+{
+    return {.label = {.text = std::move(label)}, .touchCallback = std::move(action)};
+}
+
+/// This alert outlives the overlay.
+void congratulate(App& app)
+{
+    app.ui.alert.create(app.lifetime,
+                        {.title = {"Odebrane!"},
+                         .description = {"Własnie odebrałeś nagrodę! Gratulacje! Aby ją użyć wejdź do 'Moje nagrody' i "
+                                         "wybierz nagrodę którą chcesz użyć."},
+                         .buttons = {choice("moje nagrody", [&app] { app.goTo("rewards_redeemed"); })}});
+}
+
+} // namespace
+
+RewardFragment::RewardFragment(App& application, app_framework::FragmentContainer& fragment)
+    : Fragment(application, fragment),
+      params_(params<RewardParams>()),
+      reward_(rewardOf(params_)),
+      points_(app.services.loyalty_card.getCard().value_or(LoyaltyCardState{}).points.value_or(0))
+{
+}
+
+void RewardFragment::onCreate()
+{
+    view_.addReward(reward_, photo());
+    after(fillerDelay, [this] { view_.fillMissingScrollSpace(); });
+    updateButton();
+    view_.fadeIn();
+    app.error_logger.log("reward page", reward_.name + " - " + reward_.objectId);
+}
+
+void RewardFragment::backTouched()
+{
+    if (!std::exchange(isClosing_, true))
+        view_.fadeOut([this] { close(); });
+}
+
+void RewardFragment::act()
+{
+    // The button can still be hit while the overlay waits for the new points or fades away.
+    if (isPaidFor_ || isClosing_)
+        return;
+    switch (action()) {
+    case RewardAction::redeem:
+        return redeemReward();
+    case RewardAction::shortOfPoints:
+        return notEnoughPoints();
+    case RewardAction::activate:
+        return useReward();
+    case RewardAction::used:
+        return rewardInfo();
+    case RewardAction::none:
+        return;
+    }
+}
+
+void RewardFragment::onRowTouch(const std::string& url)
+{
+    app.platform.system.openUrl(url);
+}
+
+RewardAction RewardFragment::action() const
+{
+    return params_.redeemed ? actionFor(*params_.redeemed) : actionFor(reward_, points_);
+}
+
+File RewardFragment::photo() const
+{
+    // A reward of the catalogue falls back on the picture of its tile.
+    return reward_.imagePhotoLarge || params_.redeemed ? reward_.imagePhotoLarge : reward_.imagePhotoSmall;
+}
+
+void RewardFragment::updateButton()
+{
+    switch (action()) {
+    case RewardAction::redeem:
+        return view_.showAddToBasketButtion(reward_.price);
+    case RewardAction::shortOfPoints:
+        return view_.showShortOfPointsButton(reward_.price, progressTowards(reward_, points_));
+    case RewardAction::activate:
+        return view_.showRedeemButton();
+    case RewardAction::used:
+        return view_.showUsedButton();
+    case RewardAction::none:
+        return;
+    }
+}
+
+void RewardFragment::notEnoughPoints()
+{
+    tell("Zbieraj punkty",
+         "Nie masz wystarczającej liczby punktów aby odebrać nagrodę. Za każde wydane 10zł w aplikacji " +
+             app.strings.getKey("app_name") + " dostaniesz 1 punkt, zbieraj punkty i wymieniaj je na nagrody!");
+}
+
+void RewardFragment::redeemReward()
+{
+    ask("Odebrasz?", "Jesteś pewien że chcesz użyć swoich punktów aby odebrać tą nagrodę?",
+        {choice("nie, pomyłka"), choice("tak, odbieram", [this] { sendRedemption(); })});
+}
+
+void RewardFragment::sendRedemption()
+{
+    const auto markPaid = lifetime.guard([this] {
+        isPaidFor_ = true;
+        view_.hideLoader();
+    });
+    const auto leave = lifetime.guard([this](const std::optional<LoyaltyCardState>&) { backTouched(); });
+    const auto finish = [&app = app, markPaid, leave] {
+        markPaid();
+        congratulate(app);
+        app.services.loyalty_card.refreshMyPoints(LoyaltyCard::programme, app.lifetime, leave);
+    };
+    view_.showLoader();
+    app.api.get(requests::redeemReward, app.lifetime,
+                {.tag = "redeemReward",
+                 .query = {.target = reward_.target, .reward_object_id = reward_.objectId},
+                 .onSuccess = finish,
+                 .onError = lifetime.guard([this](const Refusal& refusal) { redemptionFailed(refusal); }),
+                 .onAbandoned = lifetime.guard([this](NoResult) { view_.hideLoader(); })});
+}
+
+void RewardFragment::redemptionFailed(const Refusal& refusal)
+{
+    view_.hideLoader();
+    // The API layer has told the customer that the reward is gone.
+    if (refusal.name == refusals::noRewardAvailable)
+        backTouched();
+    else
+        showFailureToast();
+}
+
+void RewardFragment::useReward()
+{
+    ask("Zrealizuj nagrodę", "Zrealizuj w ciągu 20 minut.",
+        {choice("Aktywuj", [this] { sendUse(); }), howToButton(), choice("zamknij")});
+}
+
+void RewardFragment::sendUse()
+{
+    const auto finish = [redeemed = params_.redeemed, show = lifetime.guard([this] { useSucceeded(); })] {
+        redeemed->state = RedeemedState::used;
+        show();
+    };
+    const auto fail = [this](const Refusal&) {
+        view_.hideLoader();
+        showFailureToast();
+    };
+    view_.showLoader();
+    app.api.get(requests::useReward, app.lifetime,
+                {.tag = "useReward",
+                 .query = {.reward_object_id = params_.redeemed->objectId},
+                 .onSuccess = finish,
+                 .onError = lifetime.guard(fail),
+                 .onAbandoned = lifetime.guard([this](NoResult) { view_.hideLoader(); })});
+}
+
+void RewardFragment::useSucceeded()
+{
+    view_.hideLoader();
+    offerForms();
+    updateButton();
+    if (const auto& refresh = container.callbacks<RewardCallbacks>().refreshParentScene)
+        refresh();
+}
+
+void RewardFragment::rewardInfo()
+{
+    ask("Nagroda", formsDescription,
+        {choice("użyj ponownie", [this] { offerForms(); }), howToButton(), choice("zamknij")});
+}
+
+void RewardFragment::offerForms()
+{
+    const std::vector<RedemptionForm> forms = formsOf(*params_.redeemed);
+    if (forms.empty())
+        return tell("Realizacja nagrody", "Nagroda została aktywowana.");
+    if (forms.size() == 1)
+        return handOver(forms.front());
+
+    std::vector<AlertButton> buttons;
+    for (const RedemptionForm form : forms)
+        buttons.push_back(choice(labelOf(form), [this, form] { handOver(form); }));
+    ask("Realizacja nagrody", formsDescription, std::move(buttons));
+}
+
+void RewardFragment::handOver(RedemptionForm form)
+{
+    const RewardRedeemed& redeemed = *params_.redeemed;
+    if (form == RedemptionForm::code)
+        view_.showCode(redeemed.code);
+    else
+        app.platform.system.openUrl(form == RedemptionForm::file ? redeemed.image.url : redeemed.url);
+}
+
+void RewardFragment::tell(std::string title, std::string description)
+{
+    ui.alert.create(lifetime,
+                    {.title = {std::move(title)}, .description = {std::move(description)}, .buttons = {choice("ok")}});
+}
+
+void RewardFragment::ask(std::string title, std::string description, std::vector<AlertButton> buttons)
+{
+    auto& alert = ui.alert.create(
+        lifetime,
+        {.title = {std::move(title)}, .description = {std::move(description)}, .buttons = std::move(buttons)});
+    platform::Owner{lifetime}.onEnd(alert.lifetime.guard([&alert] { alert.close(); }));
+}
+
+AlertButton RewardFragment::howToButton()
+{
+    return choice("jak zrealizować?", [this] {
+        tell("Jak zrealizować nagrodę?",
+             reward_.howToUse.empty() ? "Ta nagroda nie ma dodatkowych instrukcji." : reward_.howToUse);
+    });
+}
+
+} // namespace fuvo

@@ -1,0 +1,59 @@
+#include "app/scenes/promo_codes/promo_codes.h"
+
+#include "app/data/requests/loyalty.h"
+#include "app/data/screen_params/store.h"
+#include "ui_framework/ui/input_popup.h"
+
+namespace fuvo {
+
+void PromoCodesScene::onCreate()
+{
+    app.lockUi(false);
+    load();
+}
+
+void PromoCodesScene::redeemPromoCode()
+{
+    const auto confirm = [this](const ui_framework::InputPopupValues& values) { send(values.front().text); };
+    app.insertOverlay(ui.inputPopup.create(
+        untilLeft, {.title = {.text = "Wpisz kod promocyjny"},
+                    .input = {{.placeholder = {.text = "KOD"}, .isRequired = true}},
+                    .confirm = {.text = app.strings.getKey("btn_save"), .touchCallback = confirm}}));
+}
+
+bool PromoCodesScene::leadsToStore(const PromoCodeDefinition& code)
+{
+    return code.targetType != PromoCodeTarget::all && !code.target.empty();
+}
+
+void PromoCodesScene::onRowTouch(const PromoCodeDefinition& code)
+{
+    app.goTo("store", {.params = StoreParams{.store_object_id = code.target}});
+}
+
+void PromoCodesScene::load()
+{
+    latestLoad_.renew();
+    view_.showLoader();
+    app.promo_codes.load(latestLoad_, [this](const std::optional<PromoCodeList>& codes) {
+        view_.hideLoader();
+        if (codes && untilLeft.isAlive())
+            view_.addItems(*codes);
+    });
+}
+
+void PromoCodesScene::send(const std::string& code)
+{
+    const auto reload = [this, &app = app, visit = platform::Owner{untilLeft}] {
+        if (!visit.isAlive())
+            return app.promo_codes.refresh(true);
+        view_.removeAllItems();
+        load();
+    };
+    const std::function<void()> hideLoader = lifetime.guard([this] { view_.hideLoader(); });
+    view_.showLoader();
+    app.api.get(requests::redeemPromoCode, app.lifetime,
+                {.query = {.code = code}, .onSuccess = reload, .onError = hideLoader, .onAbandoned = hideLoader});
+}
+
+} // namespace fuvo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/data/records/feed.h"
+#include "app/data/records/loyalty.h"
+
+#include <vector>
+
+namespace fuvo {
+
+/// A curated list with the rewards that bear its tag.
+struct RewardGroup {
+    List list;
+    RewardList rewards;
+};
+
+/// A group for each list that has a reward, keeping both orders. Of lists that share a tag the first gets the rewards.
+[[nodiscard]] std::vector<RewardGroup> groupRewards(const CuratedLists& lists, const RewardList& rewards);
+
+} // namespace fuvo

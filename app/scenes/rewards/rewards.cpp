@@ -1,0 +1,109 @@
+#include "app/scenes/rewards/rewards.h"
+
+#include "app/data/requests/catalogue.h"
+#include "app/data/requests/loyalty.h"
+#include "app/data/screen_params/loyalty.h"
+#include "app/scenes/rewards/reward_groups.h"
+
+namespace fuvo {
+
+namespace {
+
+constexpr auto listsTag = "getListsRewards";
+constexpr auto rewardsTag = "getRewards";
+constexpr int rewardsLimit = 100;
+constexpr auto leaveDelay = 500ms;
+
+struct RewardsMemory {
+    bool hasLoadedLists = false;
+};
+
+} // namespace
+
+void RewardsScene::onCreate()
+{
+    const auto receive = untilLeft.guard([this](std::optional<double> points) { receivePoints(points); });
+    app.services.loyalty_card.getCard(app.lifetime, [&app = app, receive](const std::optional<LoyaltyCardState>& card) {
+        const std::optional<double> points = card.value_or(LoyaltyCardState{}).points;
+        // Without its id, the next load looks the card up or creates one.
+        if (!points)
+            app.save_data.unset(saved::fuvoLoyaltyCardObjectId);
+        receive(points);
+    });
+}
+
+void RewardsScene::onDestroy()
+{
+    app.api.cancel(listsTag);
+    app.api.cancel(rewardsTag);
+}
+
+void RewardsScene::onRowTouch(const RewardPtr& reward)
+{
+    openFragment("reward", {.params = RewardParams{.reward = reward}});
+}
+
+void RewardsScene::openRedeemed()
+{
+    app.goTo("rewards_redeemed");
+}
+
+void RewardsScene::receivePoints(std::optional<double> points)
+{
+    if (!points) {
+        after(leaveDelay, [this] { backTouched(); });
+        return;
+    }
+    points_ = *points;
+    view_.addItem(points_);
+    if (app.remembered<RewardsMemory>().hasLoadedLists)
+        loadRewards();
+    else
+        loadLists();
+}
+
+void RewardsScene::loadLists()
+{
+    const auto keep = [this](const CuratedLists& lists) {
+        app.remembered<RewardsMemory>().hasLoadedLists = true;
+        for (const List& list : lists)
+            app.services.list_manager.add(list.targetType, list);
+        loadRewards();
+    };
+    view_.showLoader();
+    app.api.get(requests::getLists, untilLeft,
+                {.tag = listsTag,
+                 .query = {.target_type = {ListTarget::reward}},
+                 .cacheTag = listsTag,
+                 .onSuccess = keep,
+                 .onError = [this] { showFailure(); },
+                 .onAbandoned = [this] { view_.hideLoader(); }});
+}
+
+void RewardsScene::loadRewards()
+{
+    app.api.get(requests::getRewards, untilLeft,
+                {.tag = rewardsTag,
+                 .query = {.limit = rewardsLimit},
+                 .onSuccess = [this](const RewardList& rewards) { showRewards(rewards); },
+                 .onError = [this] { showFailure(); },
+                 .onAbandoned = [this] { view_.hideLoader(); }});
+}
+
+void RewardsScene::showRewards(const RewardList& rewards)
+{
+    for (const RewardGroup& group : groupRewards(app.services.list_manager.get(ListTarget::reward), rewards)) {
+        view_.addCategory(group.list);
+        view_.addRewardtems(group.list.tag, group.rewards, points_);
+    }
+    view_.updateScrollSize();
+    view_.hideLoader();
+}
+
+void RewardsScene::showFailure()
+{
+    view_.hideLoader();
+    showFailureToast();
+}
+
+} // namespace fuvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/scenes/rewards/rewards_view.h"
+#include "app/screen/scene.h"
+
+namespace fuvo {
+
+/// The customer's loyalty points and the catalogue of rewards. Without a loyalty card it goes back by itself.
+class RewardsScene : public Scene {
+public:
+    using Scene::Scene;
+
+    void onCreate() override;
+    void onDestroy() override;
+
+    void onRowTouch(const RewardPtr& reward);
+    void openRedeemed();
+
+private:
+    void receivePoints(std::optional<double> points);
+    void loadLists();
+    void loadRewards();
+    void showRewards(const RewardList& rewards);
+    void showFailure();
+
+    double points_ = 0;
+    RewardsView view_{*this};
+};
+
+} // namespace fuvo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/data/records/common.h"
+#include "app/ui/component.h"
+#include "ui_framework/libs/scroll_view/scroll_item.h"
+
+#include <string>
+
+// The list items that a `DetailPage` describes its subject with.
+
+namespace fuvo {
+
+[[nodiscard]] ui_framework::ScrollItemOptions blankRow(double height);
+
+/// A square as wide as the screen.
+[[nodiscard]] ui_framework::ScrollItemOptions pictureRow(ui_framework::Ui& ui, const File& file);
+
+/// A text with a thin bar at its left.
+[[nodiscard]] ui_framework::ScrollItemOptions descriptionRow(ui_framework::Ui& ui, const std::string& text);
+
+/// A wrapped text between the page's margins; `padding`, in design units, is shared out above and below it.
+[[nodiscard]] ui_framework::ScrollItemOptions paragraphRow(ui_framework::Ui& ui, const std::string& text,
+                                                           const TextLook& look, double padding,
+                                                           platform::Align align = platform::Align::center);
+
+} // namespace fuvo

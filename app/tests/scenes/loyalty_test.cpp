@@ -1,0 +1,422 @@
+#include "app/data/screen_params/loyalty.h"
+#include "app/data/screen_params/store.h"
+#include "app/fragments/reward/reward_rules.h"
+#include "app/misc/reward_price.h"
+#include "app/tests/support/test_app.h"
+
+namespace fuvo {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+
+constexpr int deadSession = 209;
+
+json with(json record, const json& changes)
+{
+    record.update(changes);
+    return record;
+}
+
+json reward(const std::string& name, double price, const json& changes = json::object())
+{
+    return with({{"objectId", name}, {"name", name}, {"price", price}, {"stock", 2}, {"tag", "treats"},
+                 {"state", "ready"}, {"target", "fuvo"}}, changes);
+}
+
+json rewardList(const std::string& name, const std::string& tag)
+{
+    return {{"objectId", name}, {"name", name}, {"tag", tag}, {"targetType", "reward"}};
+}
+
+json card(double points)
+{
+    return {{"objectId", "card"}, {"points", points}};
+}
+
+class LoyaltyTest : public TestApp {
+protected:
+    [[nodiscard]] std::int64_t inHours(int hours)
+    {
+        const Timestamp time = app().platform.clock.now() + std::chrono::hours{hours};
+        return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+    }
+
+    [[nodiscard]] std::string failureToast() { return app().strings.getKey("toast_error_tryagain"); }
+
+    void expectAtRest()
+    {
+        EXPECT_FALSE(showsLoader());
+        EXPECT_TRUE(app().isInputFree());
+    }
+};
+
+TEST(RewardRules, TheButtonAndTheBarFollowPriceAndPoints)
+{
+    using enum RewardAction;
+    const struct {
+        RewardState state;
+        double price;
+        double points;
+        RewardAction action;
+        double progress;
+    } cases[] = {{RewardState::ready, 8, 8, redeem, 1},         {RewardState::ready, 8, 20, redeem, 1},
+                 {RewardState::ready, 0, 0, redeem, 1},         {RewardState::ready, 8, 2, shortOfPoints, 0.25},
+                 {RewardState::ready, 0, -1, shortOfPoints, 0}, {RewardState::preview, 8, 8, none, 1},
+                 {RewardState::other, 8, 0, none, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.points << " points for a price of " << each.price);
+        const Reward offered{.price = each.price, .state = each.state};
+        EXPECT_EQ(actionFor(offered, each.points), each.action);
+        EXPECT_EQ(progressTowards(offered, each.points), each.progress);
+    }
+    EXPECT_EQ(actionFor(RewardRedeemed{.state = RedeemedState::other}), none);
+}
+
+class RewardsTest : public LoyaltyTest {
+protected:
+    RewardsTest()
+    {
+        app().save_data.set(saved::fuvoLoyaltyCardObjectId, "card");
+        cards.answer(card(5));
+        lists.answer({rewardList("Puste", "nothing"), rewardList("Smakołyki", "treats"), rewardList("Te same", "treats")});
+        rewards.answer({reward("Kawa", 5), reward("Tort", 8), reward("Zguba", 9, {{"tag", "unlisted"}})});
+    }
+
+    void confirmRedemption()
+    {
+        phone.tap("ODBIERZ ZA 5 punktów");
+        phone.tap("tak, odbieram");
+    }
+
+    void openCoffee()
+    {
+        openFrom("account", "rewards");
+        phone.tap("Kawa");
+    }
+
+    Endpoint cards = backend.read("LoyaltyCardUser", "card");
+    Endpoint lists = backend.query("List");
+    Endpoint rewards = backend.query("Reward");
+    Endpoint redeem = backend.function("redeemReward");
+};
+
+TEST_F(RewardsTest, GroupsTheRewardsUnderListsThatAreReadOnce)
+{
+    cards.answer(card(0));
+    openFrom("account", "rewards");
+    phone.expect("Punkty: 0");
+    phone.expect("SMAKOŁYKI");
+    phone.expect("5 pkt. | zostało: 2 szt.");
+    for (const char* hidden : {"PUSTE", "TE SAME", "Zguba"})
+        EXPECT_FALSE(phone.shows(hidden)) << hidden;
+    expectAtRest();
+
+    phone.drag({100, 400}, {900, 400});
+    expectScene("account");
+    app().api.clearCache("getListsRewards");
+    rewards.hold();
+    open("rewards");
+    EXPECT_FALSE(showsLoader());
+    rewards.release(json::array({reward("Lody", 1)}));
+    phone.expect("Lody");
+    EXPECT_EQ(lists.count(), 1);
+}
+
+TEST_F(RewardsTest, AsksForTheListsAgainAfterTheyFailed)
+{
+    lists.failTransport();
+    openFrom("account", "rewards");
+    phone.expect(failureToast());
+    phone.expect("Punkty: 5");
+    expectAtRest();
+    EXPECT_EQ(rewards.count(), 0);
+
+    lists.answer(json::array({rewardList("Smakołyki", "treats")}));
+    openFrom("account", "rewards");
+    phone.expect("Kawa");
+}
+
+TEST_F(RewardsTest, ForgetsACardThatFailsAndGoesBack)
+{
+    cards.failTransport();
+    openFrom("account", "rewards");
+    expectScene("account");
+    EXPECT_FALSE(app().save_data.has(saved::fuvoLoyaltyCardObjectId));
+}
+
+TEST_F(RewardsTest, GoesBackOnlyOnceWhenLeftBeforeItsCardFails)
+{
+    cards.hold();
+    standIn("home");
+    open("home");
+    openFrom("account", "rewards");
+    phone.pressBack();
+    cards.release({{"objectId", "card"}});
+    phone.wait(2s);
+    EXPECT_EQ(currentScene(), "account");
+    EXPECT_FALSE(app().save_data.has(saved::fuvoLoyaltyCardObjectId));
+}
+
+TEST_F(RewardsTest, ExplainsHowToEarnThePointsThatAreMissing)
+{
+    openFrom("account", "rewards");
+    phone.tap("Tort");
+    phone.tap("ODBIERZ ZA 8 punktów");
+    phone.expect("w aplikacji Fuvo food dostaniesz 1 punkt");
+    EXPECT_EQ(redeem.count(), 0);
+}
+
+TEST_F(RewardsTest, SpendsThePointsOnceAndLeadsToTheRedeemedRewards)
+{
+    openCoffee();
+    confirmRedemption();
+    EXPECT_EQ(redeem.lastBody(), json({{"target", "fuvo"}, {"reward_object_id", "Kawa"}}));
+    EXPECT_TRUE(showsLoader());
+    EXPECT_FALSE(app().isInputFree());
+
+    cards.hold();
+    redeem.release();
+    phone.tap("moje nagrody");
+    expectScene("rewards_redeemed");
+    phone.tap("ODBIERZ ZA 5 punktów");
+    EXPECT_FALSE(phone.shows("Odebrasz?"));
+
+    cards.release(card(0));
+    phone.expectNo("ODBIERZ ZA");
+    EXPECT_EQ(app().services.loyalty_card.getCard()->points, 0);
+}
+
+TEST_F(RewardsTest, ReportsAFailedRedemptionAndClosesOnlyForARewardThatIsGone)
+{
+    openCoffee();
+    redeem.refuse(FakeBackend::scriptFailed, "not_enough_points");
+    confirmRedemption();
+    phone.expect(failureToast());
+    expectAtRest();
+    phone.expectNo(failureToast());
+
+    redeem.refuse(FakeBackend::scriptFailed, "no_reward_available");
+    confirmRedemption();
+    phone.expect("ta nagroda się już skończyła");
+    EXPECT_FALSE(phone.shows(failureToast()));
+    phone.expectNo("ODBIERZ ZA");
+    expectAtRest();
+}
+
+TEST_F(RewardsTest, TakesItsQuestionAlongWhenTheBackKeyClosesTheOverlay)
+{
+    openCoffee();
+    phone.tap("ODBIERZ ZA 5 punktów");
+    phone.pressBack();
+    phone.expectNo("Odebrasz?");
+    EXPECT_EQ(currentScene(), "rewards");
+}
+
+class RedeemedRewardsTest : public LoyaltyTest {
+protected:
+    void hold(const json& changes)
+    {
+        const json cinema = reward("Kino", 10, {{"expirationDate", inHours(2)},
+                                                {"howToUse", "Pokaż w kasie."},
+                                                {"source", {{"name", "Pod Chmurką"}, {"url", "https://kino.test"}}}});
+        const json record = {{"objectId", "mine"}, {"state", "redeemed"}, {"reward", cinema}};
+        records.answer(json::array({with(record, changes)}));
+    }
+
+    void activate()
+    {
+        phone.tap("AKTYWUJ NAGRODĘ");
+        phone.expect("Zrealizuj w ciągu 20 minut.");
+        phone.tap("Aktywuj");
+    }
+
+    Endpoint records = backend.query("RewardRedeemed");
+    Endpoint use = backend.function("useReward");
+};
+
+TEST_F(RedeemedRewardsTest, SaysWhenThereAreNoneAndStopsItsLoaderOnAnyFailure)
+{
+    records.answer(json::array());
+    open("rewards_redeemed");
+    phone.expect("Nie masz aktywnych nagród.");
+
+    records.failTransport();
+    open("rewards_redeemed");
+    expectAtRest();
+
+    standIn("splash");
+    records.refuse(deadSession);
+    open("rewards_redeemed");
+    expectScene("splash");
+    expectAtRest();
+}
+
+TEST_F(RedeemedRewardsTest, ActivatesAfterAFailedTryAndShowsTheOnlyFormAtOnce)
+{
+    hold({{"code", "A1B2C3"}});
+    open("rewards_redeemed");
+    phone.tap("ważne do: Dzisiaj");
+    phone.expect("Ważne do: Dzisiaj | 14:00");
+    use.failTransport();
+    activate();
+    phone.expect(failureToast());
+    expectAtRest();
+    phone.expectNo(failureToast());
+
+    use.hold();
+    activate();
+    EXPECT_FALSE(app().isInputFree());
+    EXPECT_EQ(use.lastBody()["reward_object_id"], "mine");
+    hold({{"state", "used"}});
+    use.release();
+    phone.expect("A1B2C3");
+    phone.tap("ok");
+    phone.expect("ZOBACZ INFORMACJE NAGRODY");
+
+    phone.drag({500, 600}, {500, 1800});
+    phone.expectNo("ZOBACZ INFORMACJE NAGRODY");
+    phone.expect("Kino | UŻYTY");
+    expectAtRest();
+}
+
+TEST_F(RedeemedRewardsTest, HandsAUsedRewardOverAgainWithoutARequest)
+{
+    const json file = FakeBackend::file("coupon.png");
+    hold({{"state", "used"}, {"code", "A1B2C3"}, {"image", file}, {"url", "https://kino.test/bilet"}});
+    open("rewards_redeemed");
+    phone.tap("Kino | UŻYTY");
+    for (const char* form : {"plik", "link"}) {
+        phone.tap("ZOBACZ INFORMACJE NAGRODY");
+        phone.tap("użyj ponownie");
+        phone.tap(form);
+        phone.expectNo("Realizacja nagrody");
+    }
+    phone.tap("Pod Chmurką");
+    EXPECT_THAT(device.system().openedUrls,
+                ElementsAre(file["url"].get<std::string>(), "https://kino.test/bilet", "https://kino.test"));
+    EXPECT_EQ(use.count(), 0);
+}
+
+TEST_F(RedeemedRewardsTest, ARecordWithoutItsRewardOrAnyFormCanStillBeUsed)
+{
+    hold({{"reward", nullptr}});
+    use.answer();
+    open("rewards_redeemed");
+    phone.tap("Nagroda");
+    activate();
+    phone.expect("Nagroda została aktywowana.");
+}
+
+class PromoCodesTest : public LoyaltyTest {
+protected:
+    [[nodiscard]] json code(const std::string& word, const json& changes = json::object())
+    {
+        const json definition = {{"objectId", word},      {"code", word},          {"name", "Rabat"},
+                                 {"targetType", "store"}, {"target", "pizzeria"},  {"deliveryType", "all"},
+                                 {"discountTarget", "order"}, {"discountType", "percent"}, {"value", 0.15},
+                                 {"expirationDate", inHours(3)}};
+        return {{"objectId", word}, {"stock", 1}, {"expirationDate", inHours(3)}, {"parent", with(definition, changes)}};
+    }
+
+    void add(const std::string& typed)
+    {
+        phone.tap(ui().fonts.icon.plus);
+        phone.type("KOD", typed);
+        phone.tap("Zapisz");
+        phone.expectNo("Wpisz kod promocyjny");
+    }
+
+    [[nodiscard]] std::size_t storedCount()
+    {
+        return app().promo_codes.getAvailable("pizzeria", 100, DeliveryType::collect).size();
+    }
+
+    Endpoint codes = backend.query("PromoCodeRedeemed");
+    Endpoint redeem = backend.function("redeemPromoCode");
+};
+
+TEST_F(PromoCodesTest, ListsAndStoresTheCodesAndLeadsOnlyToACodesOwnStore)
+{
+    const json wordy = {{"description", "Na jesień\ni na zimę"}, {"deliveryType", "collect"}};
+    codes.answer({code("żółw", wordy), code("wszędzie", {{"targetType", "all"}})});
+    standIn("store");
+    open("promo_codes");
+    phone.expect("wartość zniżki: 15%\nważne do: Dzisiaj | 15:00");
+    phone.expect("WSZĘDZIE | Rabat");
+    EXPECT_LT(phone.find("Na jesień")->bottom, phone.find("WSZĘDZIE")->top);
+    EXPECT_EQ(storedCount(), 2);
+
+    phone.tap("WSZĘDZIE | Rabat");
+    EXPECT_EQ(currentScene(), "promo_codes");
+    phone.tap("ŻÓŁW | Rabat");
+    expectScene("store");
+    EXPECT_EQ(standInParams<StoreParams>()->store_object_id, "pizzeria");
+}
+
+TEST_F(PromoCodesTest, ARefusalLeavesTheListAndASuccessLoadsItAgain)
+{
+    codes.answer(json::array());
+    open("promo_codes");
+    redeem.refuse(FakeBackend::scriptFailed, "already_redeemed");
+    add("Lato ");
+    EXPECT_EQ(redeem.lastBody()["code"], "lato ");
+    phone.expect("ten kod już został użyty przez ciebie");
+    phone.expect("Nie masz aktywnych kodów promocyjnych.");
+    expectAtRest();
+    EXPECT_EQ(codes.count(), 1);
+
+    redeem.answer();
+    codes.answer(json::array({code("zima")}));
+    add("zima");
+    phone.expect("ZIMA | Rabat");
+    EXPECT_FALSE(phone.shows("Nie masz"));
+    expectAtRest();
+}
+
+TEST_F(PromoCodesTest, AListThatWasOvertakenIsNeitherDrawnNorStored)
+{
+    open("promo_codes");
+    redeem.answer();
+    codes.answer(json::array({code("zima")}));
+    add("zima");
+    phone.expect("ZIMA | Rabat");
+    codes.release(json::array());
+    phone.wait(1s);
+    EXPECT_FALSE(phone.shows("Nie masz"));
+    EXPECT_EQ(storedCount(), 1);
+}
+
+TEST_F(PromoCodesTest, ACodeThatIsAcceptedAfterLeavingStillReachesTheCheckout)
+{
+    codes.answer(json::array());
+    openFrom("checkout", "promo_codes");
+    phone.tap(ui().fonts.icon.plus);
+    phone.pressBack();
+    phone.expectNo("Wpisz kod promocyjny");
+    add("zima");
+    phone.pressBack();
+    expectScene("checkout");
+
+    codes.answer(json::array({code("zima")}));
+    redeem.release();
+    phone.wait(1s);
+    EXPECT_EQ(storedCount(), 1);
+    expectAtRest();
+}
+
+TEST_F(PromoCodesTest, CanBeLeftWhileItSlidesIn)
+{
+    standIn("account");
+    open("account");
+    app().goTo("promo_codes");
+    phone.wait(100ms);
+    phone.pressBack();
+    phone.wait(2s);
+    EXPECT_EQ(currentScene(), "account");
+    EXPECT_FALSE(phone.shows("Aktywne promocje"));
+    expectAtRest();
+}
+
+} // namespace
+} // namespace fuvo
