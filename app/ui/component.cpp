@@ -27,6 +27,11 @@ Price amountOrNothing(std::optional<double> amount)
     return amount ? Price{*amount} : Price{};
 }
 
+Color inkOnGray(const ui_framework::Ui& ui)
+{
+    return ui.config.isIos ? ui.colors.blackLite : white;
+}
+
 Text& addText(Group& parent, const TextLook& look, Text::Options text)
 {
     text.font = look.font;

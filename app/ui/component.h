@@ -78,6 +78,9 @@ struct Box {
     }
 };
 
+/// What can be read on `grayDark`, which is a pale grey in the iOS palette.
+[[nodiscard]] platform::Color inkOnGray(const ui_framework::Ui& ui);
+
 /// Draws a text in a look; `text` says what and where.
 platform::Text& addText(platform::Group& parent, const TextLook& look, platform::Text::Options text);
 

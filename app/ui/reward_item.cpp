@@ -60,6 +60,8 @@ RewardItem::RewardItem(Placement placement, Ui& toolkit, const Options& options)
 
 void RewardItem::drawBadge(const PriceBadge& price, int stock)
 {
+    if (!price.is_available)
+        setting_.price.color = inkOnGray(ui);
     auto& badge = add<Group>();
     const Text& text = addText(badge, setting_.price, {.text = badgeText(price.points, stock)});
     auto& ground = badge.add<Rect>({.width = text.width() + px(badgePadding.width),

@@ -75,7 +75,7 @@ void RewardView::showAddToBasketButtion(double price)
 
 void RewardView::showShortOfPointsButton(double price, double progress)
 {
-    showButton(priceLabel(price), ui.colors.grayDark);
+    showButton(priceLabel(price), ui.colors.grayDark, inkOnGray(ui));
 
     // The bar runs along the straight part of the edge, between the round ends.
     const Shape& face = button.background();
@@ -92,7 +92,7 @@ void RewardView::showRedeemButton()
 
 void RewardView::showUsedButton()
 {
-    showButton("ZOBACZ INFORMACJE NAGRODY", ui.colors.grayDark);
+    showButton("ZOBACZ INFORMACJE NAGRODY", ui.colors.grayDark, inkOnGray(ui));
 }
 
 void RewardView::showCode(const std::string& code)
@@ -102,8 +102,9 @@ void RewardView::showCode(const std::string& code)
                                       .buttons = {{.label = {.text = "ok"}}}});
 }
 
-void RewardView::showButton(std::string label, Color color)
+void RewardView::showButton(std::string label, Color color, Color ink)
 {
+    button.label()->setColor(ink);
     button.label()->setText(std::move(label));
     button.setBackgroundColor(color);
     button.setVisible(true);

@@ -31,7 +31,7 @@ public:
 
 private:
     void addSource(const RewardSource& source);
-    void showButton(std::string label, platform::Color color);
+    void showButton(std::string label, platform::Color color, platform::Color ink = platform::white);
 
     RewardFragment& fragment_;
 };

@@ -20,7 +20,7 @@ constexpr double roomBelowList = 150;
 constexpr double tileSpacing = 12;
 
 constexpr double headerHeight = 230;
-constexpr double headerSpacing = 6;
+constexpr double headerSpacing = 8;
 constexpr double lineMargins = 32;
 constexpr double linePadding = 6;
 constexpr double supportedBySize = 12;
