@@ -19,4 +19,9 @@ void Scene::onSystemEvent(app_framework::SystemEvent event)
         onResume();
 }
 
+void Scene::cancelWhenLeft(std::string requestTag)
+{
+    platform::Owner{untilLeft}.onEnd(lifetime.guard([this, tag = std::move(requestTag)] { app.api.cancel(tag); }));
+}
+
 } // namespace fuvo

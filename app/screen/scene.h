@@ -20,6 +20,10 @@ public:
     virtual void onResume() {}
 
     void onSystemEvent(app_framework::SystemEvent event) override;
+
+protected:
+    /// Cancels the requests with this tag when the scene is left. By `onDestroy` they may be the next visit's.
+    void cancelWhenLeft(std::string requestTag);
 };
 
 } // namespace fuvo

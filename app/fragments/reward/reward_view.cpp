@@ -34,7 +34,9 @@ std::string priceLabel(double price)
 } // namespace
 
 RewardView::RewardView(RewardFragment& fragment)
-    : DetailPage(fragment, [&fragment] { fragment.act(); }, pageColor), fragment_(fragment)
+    : DetailPage(
+          fragment, [&fragment] { fragment.act(); }, pageColor),
+      fragment_(fragment)
 {
 }
 

@@ -22,6 +22,9 @@ struct RewardsMemory {
 
 void RewardsScene::onCreate()
 {
+    cancelWhenLeft(listsTag);
+    cancelWhenLeft(rewardsTag);
+
     const auto receive = untilLeft.guard([this](std::optional<double> points) { receivePoints(points); });
     app.services.loyalty_card.getCard(app.lifetime, [&app = app, receive](const std::optional<LoyaltyCardState>& card) {
         const std::optional<double> points = card.value_or(LoyaltyCardState{}).points;
@@ -30,12 +33,6 @@ void RewardsScene::onCreate()
             app.save_data.unset(saved::fuvoLoyaltyCardObjectId);
         receive(points);
     });
-}
-
-void RewardsScene::onDestroy()
-{
-    app.api.cancel(listsTag);
-    app.api.cancel(rewardsTag);
 }
 
 void RewardsScene::onRowTouch(const RewardPtr& reward)

@@ -95,10 +95,10 @@ void RewardsView::addRewardtems(const std::string& tag, const RewardList& reward
     list_.insertItem({.id = tag, .height = size.height, .isList = true, .spacing = px(tileSpacing)});
     for (const RewardPtr& reward : rewards) {
         const auto draw = [this, tile = tileOf(*reward, points)](ScrollRow& row) { row.add<RewardItem>(ui, tile); };
-        list_.insertListItem(tag, {.width = size.width,
-                                   .height = size.height,
-                                   .onRender = draw,
-                                   .onTap = [this, reward] { scene_.onRowTouch(reward); }});
+        list_.insertListItem(tag,
+                             {.width = size.width, .height = size.height, .onRender = draw, .onTap = [this, reward] {
+                                  scene_.onRowTouch(reward);
+                              }});
     }
 }
 

@@ -13,9 +13,10 @@ constexpr auto withdrawnRewardName = "Nagroda";
 
 } // namespace
 
-void RewardsRedeemedScene::onDestroy()
+void RewardsRedeemedScene::onCreate()
 {
-    app.api.cancel(requestTag);
+    cancelWhenLeft(requestTag);
+    load();
 }
 
 void RewardsRedeemedScene::onRowTouch(const RewardRedeemedPtr& redeemed)

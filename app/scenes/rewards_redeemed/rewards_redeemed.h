@@ -10,8 +10,7 @@ class RewardsRedeemedScene : public Scene {
 public:
     using Scene::Scene;
 
-    void onCreate() override { load(); }
-    void onDestroy() override;
+    void onCreate() override;
 
     void onRowTouch(const RewardRedeemedPtr& redeemed);
 

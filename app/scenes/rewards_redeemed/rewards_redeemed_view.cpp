@@ -16,7 +16,9 @@ constexpr double emptyTitleSize = 20;
 } // namespace
 
 RewardsRedeemedView::RewardsRedeemedView(RewardsRedeemedScene& scene)
-    : Page(scene, {.navbar = {{.title = "Nagrody"}}}), scene_(scene), list_(addList({.verticalSpacing = px(rowSpacing)}))
+    : Page(scene, {.navbar = {{.title = "Nagrody"}}}),
+      scene_(scene),
+      list_(addList({.verticalSpacing = px(rowSpacing)}))
 {
 }
 

@@ -21,8 +21,14 @@ json with(json record, const json& changes)
 
 json reward(const std::string& name, double price, const json& changes = json::object())
 {
-    return with({{"objectId", name}, {"name", name}, {"price", price}, {"stock", 2}, {"tag", "treats"},
-                 {"state", "ready"}, {"target", "fuvo"}}, changes);
+    return with({{"objectId", name},
+                 {"name", name},
+                 {"price", price},
+                 {"stock", 2},
+                 {"tag", "treats"},
+                 {"state", "ready"},
+                 {"target", "fuvo"}},
+                changes);
 }
 
 json rewardList(const std::string& name, const std::string& tag)
@@ -61,9 +67,12 @@ TEST(RewardRules, TheButtonAndTheBarFollowPriceAndPoints)
         double points;
         RewardAction action;
         double progress;
-    } cases[] = {{RewardState::ready, 8, 8, redeem, 1},         {RewardState::ready, 8, 20, redeem, 1},
-                 {RewardState::ready, 0, 0, redeem, 1},         {RewardState::ready, 8, 2, shortOfPoints, 0.25},
-                 {RewardState::ready, 0, -1, shortOfPoints, 0}, {RewardState::preview, 8, 8, none, 1},
+    } cases[] = {{RewardState::ready, 8, 8, redeem, 1},
+                 {RewardState::ready, 8, 20, redeem, 1},
+                 {RewardState::ready, 0, 0, redeem, 1},
+                 {RewardState::ready, 8, 2, shortOfPoints, 0.25},
+                 {RewardState::ready, 0, -1, shortOfPoints, 0},
+                 {RewardState::preview, 8, 8, none, 1},
                  {RewardState::other, 8, 0, none, 0}};
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.points << " points for a price of " << each.price);
@@ -80,7 +89,8 @@ protected:
     {
         app().save_data.set(saved::fuvoLoyaltyCardObjectId, "card");
         cards.answer(card(5));
-        lists.answer({rewardList("Puste", "nothing"), rewardList("Smakołyki", "treats"), rewardList("Te same", "treats")});
+        lists.answer(
+            {rewardList("Puste", "nothing"), rewardList("Smakołyki", "treats"), rewardList("Te same", "treats")});
         rewards.answer({reward("Kawa", 5), reward("Tort", 8), reward("Zguba", 9, {{"tag", "unlisted"}})});
     }
 
@@ -136,6 +146,16 @@ TEST_F(RewardsTest, AsksForTheListsAgainAfterTheyFailed)
     lists.answer(json::array({rewardList("Smakołyki", "treats")}));
     openFrom("account", "rewards");
     phone.expect("Kawa");
+}
+
+TEST_F(RewardsTest, TheEndOfOneVisitLeavesTheRequestOfTheNextAlone)
+{
+    open("rewards");
+    rewards.hold();
+    app().goTo("rewards");
+    phone.wait(1s);
+    rewards.release(json::array({reward("Lody", 1)}));
+    phone.expect("Lody");
 }
 
 TEST_F(RewardsTest, ForgetsACardThatFailsAndGoesBack)
@@ -218,9 +238,10 @@ class RedeemedRewardsTest : public LoyaltyTest {
 protected:
     void hold(const json& changes)
     {
-        const json cinema = reward("Kino", 10, {{"expirationDate", inHours(2)},
-                                                {"howToUse", "Pokaż w kasie."},
-                                                {"source", {{"name", "Pod Chmurką"}, {"url", "https://kino.test"}}}});
+        const json cinema = reward("Kino", 10,
+                                   {{"expirationDate", inHours(2)},
+                                    {"howToUse", "Pokaż w kasie."},
+                                    {"source", {{"name", "Pod Chmurką"}, {"url", "https://kino.test"}}}});
         const json record = {{"objectId", "mine"}, {"state", "redeemed"}, {"reward", cinema}};
         records.answer(json::array({with(record, changes)}));
     }
@@ -314,11 +335,18 @@ class PromoCodesTest : public LoyaltyTest {
 protected:
     [[nodiscard]] json code(const std::string& word, const json& changes = json::object())
     {
-        const json definition = {{"objectId", word},      {"code", word},          {"name", "Rabat"},
-                                 {"targetType", "store"}, {"target", "pizzeria"},  {"deliveryType", "all"},
-                                 {"discountTarget", "order"}, {"discountType", "percent"}, {"value", 0.15},
+        const json definition = {{"objectId", word},
+                                 {"code", word},
+                                 {"name", "Rabat"},
+                                 {"targetType", "store"},
+                                 {"target", "pizzeria"},
+                                 {"deliveryType", "all"},
+                                 {"discountTarget", "order"},
+                                 {"discountType", "percent"},
+                                 {"value", 0.15},
                                  {"expirationDate", inHours(3)}};
-        return {{"objectId", word}, {"stock", 1}, {"expirationDate", inHours(3)}, {"parent", with(definition, changes)}};
+        return {
+            {"objectId", word}, {"stock", 1}, {"expirationDate", inHours(3)}, {"parent", with(definition, changes)}};
     }
 
     void add(const std::string& typed)
