@@ -3,6 +3,7 @@
 #include "ui_framework/ui.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace app_framework {
 
@@ -27,6 +28,11 @@ Framework::Framework(ui_framework::Ui& toolkit, Printer& printer, const Framewor
       api(cache, print),
       files(platform.files, options.passPhrase)
 {
+    if ((enabled.masterTab || enabled.masterSide) && !ui.isActive())
+        throw std::logic_error("Please init ui framework first!");
+    if (enabled.templateAssetPage)
+        templateAssetPage.emplace(AssetPageTemplate{ui});
+
     ui.overlays = this;
     ui.print.setOutput(std::ref(print));
     platform.system.setHomeIndicatorAutoHidden(true);

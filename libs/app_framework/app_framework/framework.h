@@ -15,6 +15,26 @@ class Ui;
 
 namespace app_framework {
 
+class AssetPage;
+class MasterSide;
+class MasterTab;
+class ObservableModel;
+struct AssetPageCallbacks;
+struct AssetPageStyle;
+struct MasterSideOptions;
+struct MasterTabOptions;
+enum class ModelType;
+
+/// Makes detail pages for a TV. It needs the toolkit's tiles, scroll view and loader.
+struct AssetPageTemplate {
+    /// `options` stand in for the style on this page alone.
+    AssetPage& create(platform::Group& container, AssetPageCallbacks controler, AssetPageStyle options) const;
+    void setStyle(AssetPageStyle changes) const;
+    [[nodiscard]] AssetPageStyle& getStyle() const;
+
+    ui_framework::Ui& ui;
+};
+
 struct FrameworkOptions {
     /// The components that an app has to ask for. The services below cost nothing unused, so they are always there.
     struct Enable {
@@ -43,6 +63,13 @@ public:
     Api api;
     Strings strings;
     JsonFiles files;
+    std::optional<AssetPageTemplate> templateAssetPage; ///< Only when enabled.
+
+    [[nodiscard]] ObservableModel Model(const std::map<std::string, ModelType>& schema) const;
+
+    /// Unless it was enabled, a master only prints a warning, and the answer is null.
+    MasterTab* newMasterTab(platform::Group& parent, MasterTabOptions options);
+    MasterSide* newMasterSide(platform::Group& parent, MasterSideOptions options);
 };
 
 } // namespace app_framework

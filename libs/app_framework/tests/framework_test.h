@@ -20,8 +20,10 @@ using testing::ThrowsMessage;
 /// The framework on a test phone, with no scenes and no requests.
 class FrameworkTest : public testing::Test {
 protected:
-    explicit FrameworkTest(platform::DeviceKind kind = platform::DeviceKind::android, std::string os = {})
-        : device(kind), app(initialised(ui), print, {.os = std::move(os), .passPhrase = "correcthorse"})
+    explicit FrameworkTest(platform::DeviceKind kind = platform::DeviceKind::android, std::string os = {},
+                           FrameworkOptions::Enable enable = {})
+        : device(kind),
+          app(initialised(ui), print, {.os = std::move(os), .enable = enable, .passPhrase = "correcthorse"})
     {
     }
 
@@ -36,7 +38,8 @@ protected:
 private:
     static ui_framework::Ui& initialised(ui_framework::Ui& toolkit)
     {
-        toolkit.init();
+        using enum ui_framework::Widget;
+        toolkit.init({.enable = {scrollView, loader, tile, sideMenu}});
         return toolkit;
     }
 };

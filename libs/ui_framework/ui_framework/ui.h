@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -98,6 +99,7 @@ public:
     Shadow& newShadow(platform::Group& parent, ShadowOptions options);
     Navbar& newNavbar(platform::Group& parent, NavbarOptions options);
     TabMenu& newTabMenu(platform::Group& parent, TabMenuOptions options);
+    void setTabMenuSettings(TabMenuOptions settings);
     Input& newInput(platform::Group& parent, InputOptions options);
     Searchbar& newSearchbar(platform::Group& parent, SearchbarOptions options);
     void newToast(ToastOptions options);
@@ -114,9 +116,15 @@ public:
     [[nodiscard]] const RowOptions& getRowSettings(RowStyle style, std::optional<Look> look = {});
     void setRowSettings(RowOptions changes);
     Tile& newTile(platform::Group& parent, TileOptions options);
+    /// The style itself: changing it changes later tiles.
+    [[nodiscard]] TileOptions& getTileSettings(const TileOptions& options);
+    /// Files a style and its renderer under the name `style.config.style`.
+    void extendTile(std::function<void(Tile&, const TileOptions&)> renderer, TileOptions style);
     Info& newInfo(platform::Group& parent, InfoOptions options);
     void removeInfo(std::string_view tag);
     SideMenu& newSideMenu(platform::Group& parent, SideMenuOptions options);
+    [[nodiscard]] const SideMenuOptions& getSideMenuSettings(std::optional<Look> look = {});
+    const ClockModule clock{*this};
     const LoaderModule loader{*this};
     const SnackBarModule snackBar{*this};
     const AlertModule alert{*this};

@@ -5,6 +5,7 @@ namespace ui_framework {
 
 class Button;
 class Card;
+class Clock;
 class Frame;
 class GridPanel;
 class Info;
@@ -31,6 +32,7 @@ enum class StatusbarMode;
 
 struct ButtonOptions;
 struct CardOptions;
+struct ClockOptions;
 struct FrameOptions;
 struct GridPanelOptions;
 struct InfoOptions;

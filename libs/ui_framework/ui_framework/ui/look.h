@@ -27,4 +27,10 @@ enum class Look { android, ios, tv };
     return phoneLook(forced.value_or(config.isAndroid ? Look::android : Look::ios), config);
 }
 
+/// And for a widget that has a TV look as well, which only Android has.
+[[nodiscard]] inline Look tvLookAndroidFirst(std::optional<Look> forced, const Config& config)
+{
+    return forced.value_or(!config.isAndroid ? Look::ios : config.isTv ? Look::tv : Look::android);
+}
+
 } // namespace ui_framework

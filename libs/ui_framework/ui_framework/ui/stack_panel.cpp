@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/display/shape.h"
-#include "platform/services/random.h"
 #include "ui_framework/ui.h"
+#include "ui_framework/ui/debug_color.h"
 
 namespace ui_framework {
 
@@ -93,7 +93,6 @@ void StackPanel::layOut(Item& item)
 
 void StackPanel::tint(Item& item)
 {
-    const auto share = [this] { return ui_.platform.random.between(1, 100) / 100.0; };
     const Node& child = *item.node;
     item.debugTint = add<Rect>({.x = child.x(),
                                 .y = child.y(),
@@ -101,7 +100,7 @@ void StackPanel::tint(Item& item)
                                 .height = child.height(),
                                 .anchorX = child.anchorX(),
                                 .anchorY = child.anchorY(),
-                                .fill = Color{share(), share(), share(), 0.5}});
+                                .fill = debugColor(ui_.platform.random).withAlpha(0.5)});
 }
 
 bool StackPanel::holds(const Item& item) const

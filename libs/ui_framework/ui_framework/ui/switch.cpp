@@ -4,6 +4,7 @@
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/inherit.h"
 #include "ui_framework/ui/shadow.h"
+#include "ui_framework/ui/switch_picture.h"
 #include "ui_framework/utils/transition_util.h"
 
 namespace ui_framework {
@@ -65,12 +66,6 @@ SwitchOptions resolve(const Theme& theme, SwitchOptions options)
     return options;
 }
 
-FileName pictureFile(Look look, const std::string& name)
-{
-    const std::string folder = "libs/ui_framework/ui_framework/images/switch/";
-    return {folder + (look == Look::android ? "android/" : "ios/") + name};
-}
-
 } // namespace
 
 Switch::Switch(Placement placement, Ui& ui, Options options)
@@ -123,7 +118,7 @@ void Switch::draw(Ui& ui)
     touchArea.setVisible(false);
     touchArea.setHitTestable(true);
 
-    track_ = add<Picture>({.file = pictureFile(pictures, "background.png"),
+    track_ = add<Picture>({.file = switchPicture(pictures, "background.png"),
                            .width = options_.width,
                            .height = options_.height,
                            .tint = isOn() ? *options_.backgroundColorOn : *options_.backgroundColorOff});
@@ -139,7 +134,7 @@ void Switch::draw(Ui& ui)
     knob_->setX(knobPosition());
     ui.newShadow(*knob_,
                  {.width = 2 * radius, .height = 2 * radius, .radius = radius, .offset = options_.shadowOffset});
-    circle_ = knob_->add<Picture>({.file = pictureFile(pictures, "circle.png"),
+    circle_ = knob_->add<Picture>({.file = switchPicture(pictures, "circle.png"),
                                    .width = 2 * radius,
                                    .height = 2 * radius,
                                    .tint = isOn() ? *options_.circleColorOn : *options_.circleColorOff});

@@ -5,7 +5,12 @@
 #include "platform/core/color.h"
 #include "ui_framework/widgets_fwd.h"
 
-// The app-wide settings of the bars, as members of the toolkit's root. A change reaches what is made after it.
+// The app-wide settings of the bars and the clock, as members of the toolkit's root. A change reaches what is made
+// after it.
+namespace platform {
+class Group;
+}
+
 namespace ui_framework {
 
 class Ui;
@@ -45,6 +50,14 @@ public:
 
 private:
     Ui& ui_;
+};
+
+struct ClockModule {
+    Clock& create(platform::Group& parent, ClockOptions options) const;
+    void setStyle(ClockOptions changes) const;
+    [[nodiscard]] ClockOptions& getStyle() const;
+
+    Ui& ui;
 };
 
 } // namespace ui_framework
