@@ -133,6 +133,15 @@ TEST_F(InputTest, AClosingCallbackMayPassTheKeyboardOn)
     EXPECT_EQ(next.getText(), "7");
 }
 
+TEST_F(InputTest, OneThatOpensUnderTheFingerDoesNotStayDimmed)
+{
+    auto& input = newInput("kod", {.touchEffect = TouchEffect::dip});
+    phone.touchDown({input.x(), input.y()});
+    input.setFocus();
+    phone.touchUp();
+    EXPECT_EQ(input.alpha(), 1);
+}
+
 TEST_F(InputTest, SurvivesBeingRemovedByItsOwnCallback)
 {
     auto& input = newInput("kod");
@@ -160,7 +169,9 @@ TEST(Searchbar, ReportsEditsAndCancelsInBothLooks)
         bar.setPosition(kit.stage.centerX(), kit.stage.centerY());
         EXPECT_EQ(kit.phone.shows("Zamknij"), kind == DeviceKind::iphone);
 
+        const double hintLeft = kit.phone.find("Szukaj")->left;
         kit.phone.type("Szukaj", "pi");
+        EXPECT_NEAR(kit.phone.find("pi")->left, hintLeft, 1) << "typing starts where the hint did";
         EXPECT_EQ(edited, "pi");
         EXPECT_FALSE(kit.phone.shows("Szukaj"));
         kit.phone.key("enter");

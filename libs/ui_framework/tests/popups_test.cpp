@@ -86,6 +86,15 @@ TEST_F(Popups, ATagRemovesEveryLoaderButOnlyTheNewestNotice)
     EXPECT_TRUE(older && !newer);
 }
 
+TEST_F(Popups, ANoticesButtonSpansTheScreenOnlyWithoutAConfigOfItsOwn)
+{
+    const ButtonOptions own{.config = {.style = ButtonStyle::flatFill, .touchCallback = [] {}},
+                            .label = {.text = "spróbuj ponownie"}};
+    const Button& fitted = *ui.newNoData(scene, {.button = own}).button();
+    EXPECT_EQ(fitted.width(), fitted.label()->width() + 2 * px(16));
+    EXPECT_EQ(ui.newNoData(scene, {.button = ButtonOptions{}}).button()->width(), stage.width() - px(24));
+}
+
 TEST_F(Popups, ARestyledLoaderKeepsTurningAtTheNewSpeed)
 {
     ui.loader.setStyle({.config = {.speed = 400ms}});

@@ -193,6 +193,13 @@ ButtonOptions completed(ButtonOptions options, const ButtonOptions& defaults)
     return options;
 }
 
+ButtonOptions withWidgetDefaults(ButtonOptions button, ButtonOptions defaults)
+{
+    if (const ButtonConfig& own = button.config; own.style || own.width || own.touchCallback)
+        defaults.config = {};
+    return completed(std::move(button), defaults);
+}
+
 ButtonStyles::ButtonStyles(const Theme& theme)
     : config_(theme.config),
       styles_{{Look::android, androidStyles(theme)}, {Look::ios, iosStyles(theme)}, {Look::tv, tvStyles(theme)}}

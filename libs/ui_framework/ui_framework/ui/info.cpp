@@ -1,7 +1,7 @@
 #include "ui_framework/ui/info.h"
 
 #include "ui_framework/ui.h"
-#include "ui_framework/ui/phone_look.h"
+#include "ui_framework/ui/button_styles.h"
 #include "ui_framework/ui/tagged.h"
 
 namespace ui_framework {
@@ -10,7 +10,7 @@ using namespace platform;
 
 Info::Info(Placement placement, Ui& ui, const Options& options) : Group(placement), ui_(ui.require(Widget::info))
 {
-    const Look look = isIosLook(ui.config, options.look) ? Look::ios : Look::android;
+    const Look look = phoneLook(options.look, ui.config);
     const NoticeStyle style = getSetting(ui, look, options.config.width);
     ui.state<Tagged<Info>>().add(*this, options.tag);
 
@@ -22,7 +22,7 @@ Info::Info(Placement placement, Ui& ui, const Options& options) : Group(placemen
     if (options.button) {
         if (!options.button->config.touchCallback)
             ui.print("Warning: the info block's button has no callback");
-        button_ = ui.newButton(column, completed(*options.button, style.button));
+        button_ = ui.newButton(column, withWidgetDefaults(*options.button, style.button));
     }
     layOut();
     column.setY(-column.height() / 2);

@@ -82,8 +82,10 @@ void InformationPopup::drawInfo(const InformationPopupOptions& options, double w
                      .image = {.fileName = options.image},
                      .title = {.text = options.title},
                      .description = {.text = options.description}};
-    if (options.accept.isActive)
-        info.button = {.config = {.width = fitContent, .touchCallback = [this] { close(); }}, .label = {.text = "ok"}};
+    if (options.accept.isActive) {
+        info.button = {.config = {.style = ButtonStyle::flatFill, .touchCallback = [this] { close(); }},
+                       .label = {.text = "ok"}};
+    }
     info_ = ui_.newInfo(content, std::move(info));
     ui_.newFrame(content, {.width = width, .height = info_->height() + screen.toPx(32), .offset = screen.toPx(1)})
         .toBack();

@@ -188,16 +188,20 @@ void Input::openField()
 
 void Input::handleTouch(const TouchEvent& event)
 {
-    if (isFocused() || !options_.config.isActive || event.phase == TouchPhase::moved)
+    if (!options_.config.isActive || event.phase == TouchPhase::moved)
         return;
     if (event.phase == TouchPhase::began) {
+        isPressed_ = !isFocused();
+        if (!isPressed_)
+            return;
         feedback_.on();
-        isPressed_ = true;
         stage().setTouchFocus(&touchArea_);
     } else if (std::exchange(isPressed_, false)) {
         feedback_.off();
         stage().setTouchFocus(nullptr);
-        setFocus();
+        // A popup may have opened it while the finger was down.
+        if (!isFocused())
+            setFocus();
     }
 }
 

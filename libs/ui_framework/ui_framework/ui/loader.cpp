@@ -2,7 +2,6 @@
 
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/inherit.h"
-#include "ui_framework/ui/phone_look.h"
 #include "ui_framework/ui/tagged.h"
 
 namespace ui_framework {
@@ -44,7 +43,7 @@ LoaderOptions completed(LoaderOptions options, const LoaderOptions& style)
 
 Loader::Loader(Placement placement, Ui& ui, Options options) : Group(placement)
 {
-    const bool isIos = isIosLook(ui.require(Widget::loader).config, options.look);
+    const bool isIos = phoneLook(options.look, ui.require(Widget::loader).config) == Look::ios;
     const LoaderStyles& styles = ui.state<LoaderStyles>();
     options = completed(std::move(options), isIos ? styles.ios : styles.android);
     ui.state<Tagged<Loader>>().add(*this, options.tag);

@@ -3,7 +3,6 @@
 #include "platform/display/stage.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/inherit.h"
-#include "ui_framework/ui/phone_look.h"
 #include "ui_framework/ui/shadow.h"
 
 namespace ui_framework {
@@ -34,7 +33,7 @@ ModalCardConfig completed(ModalCardConfig config, const Theme& theme, bool isIos
 ModalCard::ModalCard(Placement placement, Ui& ui, std::optional<Look> look, ModalCardConfig config)
     : Group(placement),
       ui_(ui),
-      isIos_(isIosLook(ui.config, look)),
+      isIos_(phoneLook(look, ui.config) == Look::ios),
       config_(completed(config, ui.theme(), isIos_)),
       dimLayer_(add<Rect>({.width = stage().width(), .height = stage().height(), .fill = black})),
       card_(add<Group>()),

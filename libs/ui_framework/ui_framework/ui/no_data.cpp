@@ -1,7 +1,7 @@
 #include "ui_framework/ui/no_data.h"
 
 #include "ui_framework/ui.h"
-#include "ui_framework/ui/phone_look.h"
+#include "ui_framework/ui/button_styles.h"
 #include "ui_framework/ui/tagged.h"
 
 namespace ui_framework {
@@ -32,7 +32,7 @@ Node* drawEmblem(Group& column, const Theme& theme, const NoDataOptions& options
 
 NoData::NoData(Placement placement, Ui& ui, const Options& options) : Group(placement)
 {
-    const bool isIos = isIosLook(ui.require(Widget::noData).config, options.look);
+    const bool isIos = phoneLook(options.look, ui.require(Widget::noData).config) == Look::ios;
     const NoticeStyle style{ui.theme(), isIos, options.config.width};
     ui.state<Tagged<NoData>>().add(*this, options.tag);
 
@@ -45,7 +45,7 @@ NoData::NoData(Placement placement, Ui& ui, const Options& options) : Group(plac
     if (options.button) {
         if (!options.button->config.touchCallback)
             ui.print("Warrning: no_data button does not have callback set up!");
-        button_ = ui.newButton(column, completed(*options.button, style.button));
+        button_ = ui.newButton(column, withWidgetDefaults(*options.button, style.button));
         placeUnder(*button_, *description_, ui.screen.toPx(24));
     }
     column.setY(-column.height() / 2);

@@ -4,8 +4,8 @@
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/brief_stay.h"
 #include "ui_framework/ui/button.h"
+#include "ui_framework/ui/button_styles.h"
 #include "ui_framework/ui/frame.h"
-#include "ui_framework/ui/phone_look.h"
 
 namespace ui_framework {
 
@@ -15,8 +15,8 @@ namespace {
 
 Button& drawAction(Ui& ui, Group& bar, const Owner& owner, ButtonOptions options)
 {
-    options =
-        completed(std::move(options), {.config = {.style = ButtonStyle::flatFill}, .label = {.text = "Try again"}});
+    options = withWidgetDefaults(std::move(options),
+                                 {.config = {.style = ButtonStyle::flatFill}, .label = {.text = "Try again"}});
     options.config.height = ui.screen.toPx(38);
     if (options.config.touchCallback)
         options.config.touchCallback = [guarded = owner.guard(options.config.touchCallback)](const TouchEvent& event) {
@@ -52,7 +52,7 @@ void drawBar(Ui& ui, Group& bar, const Owner& owner, const SnackBarOptions& opti
 
     Frame& frame = ui.newFrame(
         bar, {.width = width, .height = height, .cornerRadius = options.config.roundCorner.value_or(screen.toPx(4))});
-    const bool isIos = isIosLook(ui.config, options.look);
+    const bool isIos = phoneLook(options.look, ui.config) == Look::ios;
     frame.background().setFill(options.config.color.value_or(isIos ? theme.colors.white : Color{0.1, 0.1, 0.1, 0.8}));
     frame.toBack();
     if (button)

@@ -4,7 +4,6 @@
 #include "platform/display/stage.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/brief_stay.h"
-#include "ui_framework/ui/phone_look.h"
 
 namespace ui_framework {
 
@@ -44,7 +43,8 @@ void Ui::newToast(ToastOptions options)
     toast.setAlpha(0);
 
     const bool isAndroid = options.look ? options.look != Look::ios : config.isAndroid;
-    if (const bool isIos = isIosLook(config, options.look); isAndroid || isIos)
+    const bool isIos = phoneLook(options.look, config) == Look::ios;
+    if (isAndroid || isIos)
         drawBubble(toast, theme(), options, isIos);
     toast.setPosition(options.config.x.value_or(stage.centerX()),
                       options.config.y.value_or(stage.height() - toast.height() / 2 - screen.toPx(40)));
