@@ -1,11 +1,14 @@
 #include "tools/drive/driven_app.h"
 
+#include "app/app.h"
+
 namespace fuvo {
 
 DrivenApp::DrivenApp(platform::HeadlessHost& host, Config settings)
     : host_(host), running_(host.platform(), std::move(settings))
 {
-    driver().setInputFreeCheck([this] { return running_.isInputFree(); });
+    // The payment page lies above the checkout's lock.
+    driver().setInputFreeCheck([this] { return running_.isInputFree() || running_.app().online_payments.isOpen(); });
     host_.announce(platform::ApplicationEvent::start);
 }
 

@@ -31,7 +31,7 @@ constexpr double hintTextSize = 13;
 constexpr double hintGlyphSize = 28;
 constexpr double hintGlyphBox = 52;
 constexpr double hintGap = 8;
-constexpr double buttonRise = 38;
+constexpr double buttonRise = 30;
 
 /// The share of a switch row's width that belongs to its title.
 constexpr double titleShare = 0.75;

@@ -20,7 +20,7 @@ constexpr double margin = 16;
 constexpr double textSize = 15;
 constexpr double tileWidth = 128;
 constexpr double tileHeight = 168;
-constexpr double buttonRise = 38;
+constexpr double buttonRise = 30;
 
 constexpr double pictureShare = 0.28; ///< Of the screen's height.
 constexpr auto picture = "app/images/thankyou/thankyou.png";

@@ -1,0 +1,500 @@
+#include "app/data/screen_params/orders.h"
+#include "app/data/screen_params/store.h"
+#include "app/tests/support/test_app.h"
+#include "app/ui/call_to_action_popup.h"
+#include "platform/display/stage.h"
+#include "platform/display/system_ui.h"
+
+namespace fuvo {
+namespace {
+
+using nlohmann::json;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int noon = 1718186400; ///< Where the test clock starts.
+constexpr int hour = 3600;
+constexpr int day = 24 * hour;
+
+class CheckoutTest : public TestApp {
+protected:
+    CheckoutTest()
+    {
+        for (const char* scene : {"home", "store", "orders", "my_location", "promo_codes"})
+            standIn(scene);
+        setAddress({.city = "Kraków",
+                    .street = "Długa",
+                    .building_number = "5",
+                    .flat_number = "2",
+                    .phone_number = "48600100200",
+                    .latitude = 50.07,
+                    .longitude = 19.94,
+                    .user_name = "Ola"});
+        app().temp_data.set(temp::featureThankYouPage, false);
+        store->openingHours.emplace().is_active = true;
+        store->openingHours->days.fill(OpeningDay{.is_open = true, .close = {24, 0}});
+        app().stores.setList({store});
+        order.answer({{"objectId", "o1"}, {"orderId", "1234"}, {"status", 0}});
+    }
+
+    void setAddress(const DeliveryAddress& address)
+    {
+        app().temp_data.set(temp::primaryDeliveryAddress, address);
+        app().temp_data.set(temp::primaryDeliveryLocation, address.location());
+    }
+
+    void openCheckout()
+    {
+        if (app().store_basket.isBasketEmpty())
+            app().store_basket.addItem({.objectId = "pizza", .name = "Margherita", .price = 30});
+        open("home");
+        openFrom("store", "checkout", CheckoutParams{store->objectId});
+    }
+
+    void tap(std::string_view text)
+    {
+        phone.scrollTo(text);
+        phone.tap(text);
+    }
+
+    void choose(std::string_view row, std::string_view option)
+    {
+        tap(row);
+        phone.wait(600ms);
+        phone.tap(option);
+        phone.wait(600ms);
+    }
+
+    void enter(std::string_view row, std::string_view text)
+    {
+        tap(row);
+        phone.wait(600ms);
+        phone.insertText(text);
+        phone.tap("Zapisz");
+        phone.wait(600ms);
+    }
+
+    void confirm()
+    {
+        phone.tap("zamów: ");
+        phone.expect("anuluj");
+        phone.tap("zamów");
+        phone.wait(50ms);
+    }
+
+    void startPayment()
+    {
+        store->paymentMethod.online = true;
+        order.answer({{"objectId", "o1"}, {"orderId", "1234"}, {"status", 100}});
+        deletion.answer();
+        openCheckout();
+        confirm();
+    }
+
+    void payAndReturn()
+    {
+        backend.function("getPaymentUrl").answer({{"status", 200}, {"message", "https://pay.example.com/o1"}});
+        startPayment();
+        phone.pressBack();
+        ASSERT_TRUE(app().online_payments.isOpen());
+        device.web().navigate("https://pay.example.com/fuvo_success");
+    }
+
+    bool hasBasket() { return !app().store_basket.isBasketEmpty(); }
+
+    const StorePtr store = std::make_shared<Store>(Store{.objectId = "bella",
+                                                         .name = "Bella",
+                                                         .location = GeoPoint{50.061, 19.94},
+                                                         .isOpen = true,
+                                                         .deliveryType = {.delivery = true, .collect = true},
+                                                         .completionType = {.asap = true},
+                                                         .paymentMethod = {.cash = true},
+                                                         .deliveryInformation = {.price = 8}});
+    Endpoint order = backend.function("order");
+    Endpoint deletion = backend.function("deleteOrder");
+    Endpoint status = backend.read("Order", "o1");
+};
+
+TEST_F(CheckoutTest, TheCountdownPlacesOneOrderAndLeavesNoWayBack)
+{
+    openCheckout();
+    phone.expect("Adres dostawy:\nDługa 5 / 2, Kraków\n\nTel. 48600100200");
+    phone.tap("zamów: 38 zł");
+    phone.wait(5200ms);
+    EXPECT_EQ(order.count(), 0);
+    phone.wait(300ms);
+    phone.expect("Zamówione!");
+    expectScene("orders");
+    phone.wait(10s);
+
+    EXPECT_EQ(order.count(), 1);
+    EXPECT_EQ(order.lastBody()["paymentMethod"], "cash");
+    EXPECT_EQ(order.lastBody()["deliveryInformation"]["delivery_duration"], 300);
+    EXPECT_TRUE(standInParams<OrdersParams>()->refresh);
+    EXPECT_THAT(app().history(), ElementsAre("home", "orders"));
+    EXPECT_FALSE(hasBasket());
+}
+
+TEST_F(CheckoutTest, TheConfirmationIsCancelledByItsButtonAndByTheBackKey)
+{
+    openCheckout();
+    phone.tap("zamów: ");
+    phone.tap("anuluj");
+    phone.tap("zamów: ");
+    phone.wait(5100ms);
+    phone.pressBack();
+    phone.wait(10s);
+    EXPECT_EQ(order.count(), 0);
+    EXPECT_EQ(currentScene(), "checkout");
+}
+
+TEST_F(CheckoutTest, NothingCanBeOrderedOrLeftWhileTheOrderIsOnItsWay)
+{
+    order.hold();
+    openCheckout();
+    confirm();
+    phone.tapAt(phone.find("zamów: ")->center());
+    phone.pressBack();
+    phone.wait(10s);
+    EXPECT_EQ(order.count(), 1);
+    EXPECT_EQ(currentScene(), "checkout");
+}
+
+TEST_F(CheckoutTest, EveryRefusalIsToldAndUnlocksTheScreen)
+{
+    struct Case {
+        std::string name;
+        std::string text;
+        bool returnsToStore;
+    };
+    const Case cases[]{
+        {"too_many_orders", "Masz zbyt wiele aktywnych zmówień", false},
+        {"minimum_order_not_met", app().strings.getKey("toast_error_tryagain"), false},
+        {"product_not_available", "jeden z produktów już nie jest dostępny", true},
+        {"delivery_not_available", "Brak kuriera", true},
+        {"store_is_closed", "Lokal zamknięty", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        order.refuse(FakeBackend::scriptFailed, each.name);
+        openCheckout();
+        confirm();
+        phone.expect(each.text);
+        if (each.returnsToStore)
+            phone.answerAlert("ok");
+        phone.wait(5s);
+        EXPECT_EQ(currentScene(), each.returnsToStore ? "store" : "checkout");
+        EXPECT_EQ(hasBasket(), !each.returnsToStore);
+        EXPECT_TRUE(app().isInputFree());
+    }
+    EXPECT_FALSE(store->deliveryType.delivery);
+    EXPECT_FALSE(store->isOpen);
+}
+
+TEST_F(CheckoutTest, ALostAnswerWarnsThatTheOrderMayExist)
+{
+    order.failTransport();
+    openCheckout();
+    confirm();
+    phone.expect("zamówienie mogło zostać złożone");
+    phone.answerAlert("ok");
+    EXPECT_EQ(backend.query("Order").count(), 1);
+    EXPECT_TRUE(hasBasket());
+    EXPECT_TRUE(app().isInputFree());
+}
+
+TEST_F(CheckoutTest, AStoreThatClosesDuringTheCountdownGetsNoOrder)
+{
+    openCheckout();
+    phone.tap("zamów: ");
+    store->isOpen = false;
+    phone.expect("Lokal zamknięty");
+    phone.answerAlert("ok");
+    expectScene("store");
+    EXPECT_EQ(order.count(), 0);
+}
+
+TEST_F(CheckoutTest, APaymentIsBelievedOnlyOnceTheBackendConfirmsIt)
+{
+    status.answer({{"objectId", "o1"}, {"status", 0}});
+    payAndReturn();
+    phone.wait(6900ms);
+    EXPECT_EQ(status.count(), 0);
+    EXPECT_TRUE(app().platform.systemUi.isActivityIndicatorShown());
+    expectScene("orders");
+    EXPECT_FALSE(hasBasket());
+    EXPECT_FALSE(app().platform.systemUi.isActivityIndicatorShown());
+}
+
+TEST_F(CheckoutTest, AnUnpaidOrderIsDeletedEvenWhenTheCheckoutHasGone)
+{
+    status.answer({{"objectId", "o1"}, {"status", 100}});
+    payAndReturn();
+    open("home");
+    phone.expect("Płatność została przerwana");
+    expectScene("orders");
+    EXPECT_EQ(deletion.lastBody()["orderObjectId"], "o1");
+    EXPECT_TRUE(hasBasket());
+}
+
+TEST_F(CheckoutTest, AnOrderWithoutAPaymentPageIsDeleted)
+{
+    backend.function("getPaymentUrl").failTransport();
+    startPayment();
+    phone.expect("Płatność została przerwana");
+    expectScene("orders");
+    EXPECT_EQ(deletion.count(), 1);
+    EXPECT_TRUE(hasBasket());
+}
+
+TEST_F(CheckoutTest, ACancelledOrderIsNotThankedFor)
+{
+    app().temp_data.set(temp::featureThankYouPage, true);
+    status.answer({{"objectId", "o1"}, {"status", 5}});
+    payAndReturn();
+    expectScene("orders");
+    EXPECT_EQ(deletion.count(), 0);
+    EXPECT_TRUE(hasBasket());
+}
+
+TEST_F(CheckoutTest, AnUnreadableStatusLeadsToTheOrderList)
+{
+    status.failTransport();
+    payAndReturn();
+    phone.expect("Coś poszło nie tak, sprawdź status zamówienia");
+    phone.answerAlert("ok");
+    expectScene("orders");
+    EXPECT_EQ(deletion.count(), 0);
+    EXPECT_THAT(app().history(), ElementsAre("home", "orders"));
+}
+
+TEST_F(CheckoutTest, ContactDataAreSavedButCompanyDataTravelOnlyWithAnInvoice)
+{
+    const Endpoint saving = backend.function("setUserPrimaryDeliveryAddress");
+    app().temp_data.set(temp::deviceObjectId, "phone");
+    backend.update("Device").answer();
+    order.refuse(FakeBackend::scriptFailed);
+    openCheckout();
+    choose("Dostawa", "Odbiór na miejscu");
+    tap("FAKTURĘ");
+    enter("Twoje dane firmowe", "Firma, NIP 1");
+    enter("Dodaj komentarz", "Bez cebuli");
+    phone.expect("Bez cebuli");
+    enter("Tel. ", "12345");
+    phone.expect("za krótki");
+    phone.answerAlert("ok");
+    enter("Tel. ", "700800900");
+    phone.expect("tel. 48700800900");
+    EXPECT_EQ(saving.lastBody()["address"]["phone_number"], "48700800900");
+    EXPECT_EQ(saving.lastBody()["address"].value("business_information", ""), "");
+
+    confirm();
+    EXPECT_EQ(order.lastBody()["customerInfo"]["business_information"], "Firma, NIP 1");
+    EXPECT_EQ(order.lastBody()["messageFromCustomer"][0]["message"], "Bez cebuli");
+    tap("FAKTURĘ");
+    confirm();
+    EXPECT_EQ(order.lastBody()["customerInfo"].value("business_information", ""), "");
+}
+
+TEST_F(CheckoutTest, TheKindAndThePaymentAreRememberedWhileTheStoreOffersThem)
+{
+    store->deliveryType.sitin = true;
+    store->paymentMethod.card = true;
+    openCheckout();
+    choose("Kartą", "Gotówką");
+    tap("Dodaj KOD");
+    expectScene("promo_codes");
+    app().goBack();
+    expectScene("checkout");
+    phone.expect("Gotówką");
+    choose("Dostawa", "Do stolika");
+    phone.expect("zamów: 30 zł");
+    confirm();
+    EXPECT_EQ(order.lastBody()["deliveryType"], "sitin");
+    expectScene("orders");
+
+    store->deliveryType = {.collect = true};
+    store->paymentMethod = {.online = true};
+    openCheckout();
+    phone.expect("Odbiór na miejscu");
+    phone.expect("BLIK");
+}
+
+TEST_F(CheckoutTest, ACodeIsChosenByItselfUntilItIsDeclined)
+{
+    const auto code = [this](std::string name, double minimum) {
+        return PromoCodeRedeemed{.objectId = name,
+                                 .stock = 1,
+                                 .parent = {.name = name,
+                                            .code = name,
+                                            .minimumOrderValue = minimum,
+                                            .expirationDate = device.clock().now() + 24h,
+                                            .targetType = PromoCodeTarget::store,
+                                            .target = "bella",
+                                            .deliveryType = DeliveryScope::all,
+                                            .discountTarget = DiscountTarget::order,
+                                            .discountType = DiscountType::percent,
+                                            .value = 0.1}};
+    };
+    app().promo_codes.set({code("wielki", 100), code("witaj", 0)});
+    openCheckout();
+    phone.expect("WITAJ\nwartość zniżki: 10%");
+    phone.expect("zamów: 35 zł");
+    choose("Aktywny KOD", "wielki");
+    phone.tap("Brak");
+    phone.expect("zamów: 38 zł");
+    choose("Dostawa", "Odbiór na miejscu");
+    phone.expect("zamów: 27 zł");
+    confirm();
+    EXPECT_EQ(order.lastBody()["promo_code_object_id"], "witaj");
+}
+
+TEST_F(CheckoutTest, FreeDeliveryIsReadFromTheMenuThatTheStoreShows)
+{
+    store->misc.stock_source = "mother";
+    openCheckout();
+    EXPECT_EQ(backend.query("Product").lastWhere()["storeObjectId"], "mother");
+    backend.query("Product").release(json::array({{{"objectId", "free"}, {"tag", "free_delivery"}}}));
+    phone.expect("zamów: 30 zł");
+}
+
+TEST_F(CheckoutTest, EachCompletionKindStartsAfreshAndNeedsItsTime)
+{
+    store->completionType = {true, true, true};
+    order.refuse(FakeBackend::scriptFailed);
+    const Endpoint times = backend.function("getAvailableDeliveryTimesForScheduledOrder");
+    times.answer(json::array());
+    backend.query("OrderSchedule")
+        .answer(json::array({{{"objectId", "week"},
+                              {"completionTime", noon + day},
+                              {"repeatInformation", {{"minimum", 1}, {"maximum", 2}}}}}));
+    openCheckout();
+
+    choose("Jak najszybciej", "Wybierz dostępną datę");
+    for (const char* text : {"15-06-2024", "13-06-2024", "14-06-2024", "Wybierz"})
+        phone.tap(text);
+    phone.expect("zamów: 76 zł");
+    confirm();
+    EXPECT_EQ(order.lastBody()["completionTime"], noon + 3 * day);
+    EXPECT_EQ(order.lastBody()["repeat_information"][0]["completion_time"], noon + day);
+
+    choose("Zaplanowane na 2 dni", "Zaplanuj na dziś");
+    phone.expect("Zbyt mało czasu");
+    phone.answerAlert("ok");
+    phone.tap("zamów: 38 zł");
+    phone.expect("Wymagany jest wybranie daty");
+    phone.answerAlert("ok");
+
+    times.answer(json::array({noon + hour}));
+    choose("Zaplanuj na dziś", "Zaplanuj na dziś");
+    phone.tap("Dzisiaj | 13:00");
+    confirm();
+    EXPECT_EQ(order.lastBody()["schedule_object_id"], settings.order_schedule_today_object_id);
+    EXPECT_EQ(order.lastBody()["deliveryInformation"]["pickup_time"], noon + hour - 300);
+
+    choose("zamówienie zaplanowane na", "Jak najszybciej");
+    confirm();
+    EXPECT_EQ(order.lastBody()["completionTime"], 0);
+    EXPECT_EQ(order.lastBody()["schedule_object_id"], "");
+}
+
+TEST_F(CheckoutTest, AScheduleGivesADateOrADayWithAnHour)
+{
+    store->completionType = {.schedule = true};
+    const Endpoint schedules = backend.query("OrderSchedule");
+    schedules.failTransport();
+    backend.function("getAvailableDeliveryDaysForScheduledOrder")
+        .answer(json::array({{{"name", "Piątek"}, {"object_id", "any"}, {"times", {noon + 2 * day}}}}));
+    openCheckout();
+    tap("wybierz datę dostawy");
+
+    schedules.answer({{{"objectId", "any"}, {"name", "Inny termin"}, {"tag", "days"}, {"completionOffset", 2}},
+                      {{"objectId", "bake"}, {"name", "Wypiek"}, {"completionTime", noon + day}}});
+    choose("wybierz datę dostawy", "Wypiek");
+    choose("Zaplanowane na: \n13-06-2024", "Inny termin");
+    choose("Piątek", "14-06-2024 | 12:00");
+    phone.expect("Zaplanowane na: \n14-06-2024 | 12:00");
+    confirm();
+    EXPECT_EQ(order.lastBody()["schedule_object_id"], "any");
+}
+
+TEST_F(CheckoutTest, TheRegulationsNameTheStoreAndCannotBeDeclined)
+{
+    backend.read("CustomData", "mivsXKYXEG")
+        .answer({{"data_array", json::array({{{"text", "_store_information_ dowozi do _distance_ km"}}})}});
+    openCheckout();
+    choose("AKCEPTUJĘ REGULAMIN", "Bella dowozi do 3 km");
+    phone.tapAt({ui().screen.contentWidth * 0.9, phone.find("AKCEPTUJĘ REGULAMIN")->center().y});
+    phone.answerAlert("odznacz");
+    expectScene("store");
+}
+
+TEST_F(CheckoutTest, IsLeftWhenThereIsNothingToOrder)
+{
+    openFrom("store", "checkout", CheckoutParams{"bella"});
+    expectScene("store");
+
+    app().stores.clearList();
+    openCheckout();
+    expectScene("home");
+    EXPECT_FALSE(hasBasket());
+    EXPECT_THAT(app().history(), testing::Not(Contains("store")));
+}
+
+class ThankYouTest : public TestApp {
+protected:
+    ThankYouTest()
+    {
+        standIn("orders");
+        standIn("rewards");
+        backend.query("LoyaltyCardUser").failTransport();
+    }
+
+    Endpoint rewards = backend.query("Reward");
+};
+
+TEST_F(ThankYouTest, ShowsTheReadyRewardsAndLeadsOnlyOnwards)
+{
+    rewards.answer({{{"objectId", "a"}, {"name", "Kawa"}, {"state", "ready"}},
+                    {{"objectId", "b"}, {"name", "Warsztaty"}, {"state", "preview"}}});
+    openFrom("home", "thank_you");
+    phone.expect("Kawa");
+    EXPECT_THAT(phone.texts(), testing::Not(Contains(HasSubstr("Warsztaty"))));
+    phone.tap("Kawa");
+    expectScene("rewards");
+    app().goBack();
+    expectScene("thank_you");
+    phone.pressBack();
+    phone.tap("Twoje zamówienia");
+    expectScene("orders");
+    app().goBack();
+    expectScene("home");
+}
+
+TEST_F(ThankYouTest, StaysUsableWithoutRewards)
+{
+    rewards.failTransport();
+    open("thank_you");
+    phone.expect(app().strings.getKey("toast_error_tryagain"));
+    phone.tap("Twoje zamówienia");
+    expectScene("orders");
+}
+
+TEST_F(TestApp, ACallToActionAppearsLateAndAnswersOnce)
+{
+    int answers = 0;
+    app().insertOverlay(app().platform.stage.root().add<CallToActionPopup>(
+        ui(), {.title = "Płać szybciej", .button_label = "ustaw", .touchCallback = [&] { ++answers; }, .delay = 800ms}));
+    phone.wait(700ms);
+    EXPECT_FALSE(phone.shows("Płać szybciej"));
+    phone.wait(400ms);
+    const platform::Point button = phone.find("ustaw").value().center();
+    phone.tapAt(button);
+    phone.tapAt(button);
+    EXPECT_EQ(answers, 1);
+    phone.expectNo("Płać szybciej");
+}
+
+} // namespace
+} // namespace fuvo

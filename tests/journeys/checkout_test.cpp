@@ -1,0 +1,211 @@
+#include "app/app.h"
+#include "app/misc/text_forms.h"
+#include "tests/journeys/journey.h"
+
+namespace fuvo {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+constexpr auto searchGlyph = "\uF4A4";
+constexpr auto plusGlyph = "\uF2C7";
+
+class CheckoutJourney : public Journey {
+protected:
+    void tap(std::string_view text)
+    {
+        phone().scrollTo(text);
+        phone().tap(text);
+    }
+
+    void enterStore(std::string_view store)
+    {
+        arriveOnFeed();
+        phone().tap(searchGlyph);
+        expectScene("stores");
+        phone().insertText(store.substr(0, store.find(' ')));
+        phone().wait(1s);
+        phone().tap(store);
+        expectScene("store");
+        settle();
+    }
+
+    void addToBasket(std::string_view product, std::initializer_list<std::string_view> choices = {})
+    {
+        tap(product);
+        phone().expect("DODAJ DO KOSZYKA");
+        phone().wait(500ms);
+        for (const std::string_view choice : choices)
+            tap(choice);
+        phone().tap("DODAJ DO KOSZYKA");
+        phone().expectNo("DODAJ DO KOSZYKA");
+    }
+
+    void goToCheckout()
+    {
+        phone().tap("KOSZYK");
+        phone().tap("PRZEJDŹ DO KASY");
+        expectScene("checkout");
+    }
+
+    void choose(std::string_view row, std::string_view option)
+    {
+        tap(row);
+        phone().expect("Zamknij");
+        phone().tap(option);
+        phone().wait(600ms);
+    }
+
+    void answer(std::string_view text)
+    {
+        phone().expect("Zapisz");
+        phone().wait(500ms);
+        phone().insertText(text);
+        phone().tap("Zapisz");
+        phone().wait(600ms);
+        settle();
+    }
+
+    void collectInPerson()
+    {
+        choose("Dostawa", "Odbiór na miejscu");
+        tap("numeru telefonu");
+        answer("600100200");
+        tap("podaj imię i nazwisko");
+        answer("Ola Nowak");
+    }
+
+    /// Orders for the total that the button must show.
+    void order(std::string_view total)
+    {
+        phone().tap("zamów: " + std::string{total} + " zł");
+        phone().expect("anuluj");
+        phone().tap("zamów");
+    }
+
+    json storedOrders() { return backend.find("Order", {{"customerObjectId", customerId()}}); }
+
+    /// The customer's one order, which must cost what was shown.
+    json expectStoredOrder(std::string_view total)
+    {
+        const json orders = storedOrders();
+        EXPECT_EQ(orders.size(), 1);
+        const json& stored = orders.at(0);
+        EXPECT_EQ(numberText(stored["orderValue"].get<double>() + stored["deliveryPrice"].get<double>()), total);
+        return stored;
+    }
+
+    void openPaymentPage()
+    {
+        enterStore("PIZZERIA BELLA WISŁA");
+        addToBasket("Spaghetti bolognese");
+        goToCheckout();
+        collectInPerson();
+        order("31");
+        phone().expect("Odrzuć płatność");
+        EXPECT_EQ(expectStoredOrder("31")["status"], 100);
+    }
+};
+
+TEST_F(CheckoutJourney, ADeliveryForCashWithASizeAndOptions)
+{
+    enterStore("PIZZERIA BELLA WISŁA");
+    addToBasket("Margherita", {"42 cm", "Grube", "Pieczarki"});
+    goToCheckout();
+
+    tap("podaj numer telefonu");
+    expectScene("my_location");
+    phone().type("tel.", "600100200");
+    phone().tap("Zapisz");
+    phone().answerAlert("potwierdzam");
+    expectScene("checkout");
+    choose("BLIK", "Gotówką");
+    phone().scrollTo("Suma: 50.5 zł");
+    order("50.5");
+    expectScene("thank_you");
+
+    const json stored = expectStoredOrder("50.5");
+    EXPECT_EQ(stored["paymentMethod"], "cash");
+    EXPECT_EQ(stored["deliveryPrice"], 6);
+    EXPECT_EQ(stored["products"].size(), 3);
+    EXPECT_EQ(stored["customerInfo"]["phone_number"], 48600100200);
+    phone().expect("Każde twoje odebrane zamówienie");
+    phone().tap("Twoje zamówienia");
+    phone().expect(stored["orderId"].get<std::string>());
+}
+
+TEST_F(CheckoutJourney, APickupWithAPromoCode)
+{
+    enterStore("PIZZERIA BELLA WISŁA");
+    addToBasket("Spaghetti bolognese");
+    goToCheckout();
+    collectInPerson();
+    choose("BLIK", "Kartą");
+
+    tap("Dodaj KOD promocyjny");
+    expectScene("promo_codes");
+    phone().tap(plusGlyph);
+    answer("odbior");
+    phone().wait(1s);
+    phone().pressBack();
+    expectScene("checkout");
+    phone().scrollTo("Kod promocyjny: -6.2 zł");
+    order("24.8");
+    expectScene("thank_you");
+    EXPECT_TRUE(expectStoredOrder("24.8").contains("promoCode"));
+}
+
+TEST_F(CheckoutJourney, SeveralScheduledDays)
+{
+    enterStore("ZIELONE PUDEŁKO");
+    addToBasket("Pudełko klasyczne");
+    goToCheckout();
+    collectInPerson();
+    choose("Odbiór na miejscu", "Dostawa");
+    choose("BLIK", "Gotówką");
+
+    tap("wybierz datę dostawy");
+    for (const int day : {5, 3, 4})
+        phone().tap(app().temp_helper.timestampToString(app().platform.clock.now() + std::chrono::days{day}, true));
+    phone().tap("Wybierz");
+    phone().expect("Zaplanowane na 3 dni");
+    order("177");
+    expectScene("thank_you");
+    EXPECT_EQ(expectStoredOrder("177")["repeatInformation"].size(), 3);
+}
+
+TEST_F(CheckoutJourney, AnOrderToATable)
+{
+    enterStore("BISTRO POD KASZTANEM");
+    addToBasket("Jajka sadzone z bekonem");
+    goToCheckout();
+    choose("Odbiór na miejscu", "Do stolika");
+    choose("BLIK", "Gotówką");
+    order("23");
+    expectScene("thank_you");
+    EXPECT_EQ(expectStoredOrder("23")["deliveryType"], "sitin");
+}
+
+TEST_F(CheckoutJourney, AnOnlineOrderIsPaid)
+{
+    openPaymentPage();
+    phone().tap("Zapłać");
+    expectScene("thank_you");
+    EXPECT_EQ(expectStoredOrder("31")["status"], 0);
+    EXPECT_TRUE(app().store_basket.isBasketEmpty());
+}
+
+TEST_F(CheckoutJourney, AnAbandonedOnlineOrderIsDeleted)
+{
+    openPaymentPage();
+    phone().tap("przerwij płatność");
+    phone().expect("Płatność została przerwana");
+    phone().answerAlert("ok");
+    expectScene("orders");
+    EXPECT_THAT(storedOrders(), testing::IsEmpty());
+    EXPECT_FALSE(app().store_basket.isBasketEmpty());
+}
+
+} // namespace
+} // namespace fuvo
