@@ -6,8 +6,10 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/app.h"
 #include "tools/drive/driven_app.h"
 #include "tools/drive/words.h"
+#include "ui_framework/ui.h"
 
 namespace fuvo {
 namespace {
@@ -47,9 +49,19 @@ void wait(DrivenApp& app, Words words)
     app.driver().wait(platform::Milliseconds{number<unsigned>(words[1])});
 }
 
+/// A switch has no text of its own: it stands at the right end of its title's line.
+void tapSwitch(DrivenApp& app, Words words)
+{
+    constexpr double switchInset = 40;
+    const ui_framework::Screen& screen = app.app().ui.screen;
+    app.driver().expect(words[1]);
+    app.driver().tapAt({screen.contentWidth - screen.toPx(switchInset), app.driver().find(words[1])->center().y});
+}
+
 constexpr Command commands[] = {
     {"tap TEXT", [](DrivenApp& app, Words words) { app.driver().tap(words[1]); }},
     {"tap-at X Y", [](DrivenApp& app, Words words) { app.driver().tapAt(pointAt(words, 1)); }},
+    {"tap-switch TITLE", tapSwitch},
     {"drag X1 Y1 X2 Y2", [](DrivenApp& app, Words words) { app.driver().drag(pointAt(words, 1), pointAt(words, 3)); }},
     {"scroll-to TEXT", [](DrivenApp& app, Words words) { app.driver().scrollTo(words[1]); }},
     {"type PLACEHOLDER TEXT", [](DrivenApp& app, Words words) { app.driver().type(words[1], words[2]); }},
@@ -60,6 +72,7 @@ constexpr Command commands[] = {
     {"wait MS", wait},
     {"suspend", [](DrivenApp& app, Words) { app.driver().suspend(); }},
     {"resume", [](DrivenApp& app, Words) { app.driver().resume(); }},
+    {"say TEXT", [](DrivenApp&, Words words) { std::cout << words[1] << std::endl; }},
     {"texts", printTexts},
     {"shot FILE.png", [](DrivenApp& app, Words words) { app.driver().shot(words[1]); }},
 };

@@ -145,7 +145,9 @@ void OrderSubmission::awaitPayment()
 
 void OrderSubmission::readPayment()
 {
-    const auto onOrder = [self = shared_from_this()](const OrderPtr& order) { self->onPaymentStatus(order ? order->status : OrderStatus::unknown); };
+    const auto onOrder = [self = shared_from_this()](const OrderPtr& order) {
+        self->onPaymentStatus(order ? order->status : OrderStatus::unknown);
+    };
     app_.api.get(requests::getOrder, app_.lifetime,
                  {.query = {.object_id = placed_.objectId},
                   .onSuccess = onOrder,

@@ -173,7 +173,8 @@ TEST(CheckoutChecks, ObjectToTheFirstFaultOfTheKindAndThenToAMissingDate)
          .alerts = {"Przykro nam, ale jesteś za daleko i dostawa nie jest możliwa."}},
         {.status = DeliveryStatus::address_missing, .alerts = {address}},
         {.discount = 1,
-         .alerts = {"Minimalna kwota zamówienia nie została osiągnieta. Zamów za minimum 25 zł aby zamówic z dostawą."}},
+         .alerts =
+             {"Minimalna kwota zamówienia nie została osiągnieta. Zamów za minimum 25 zł aby zamówic z dostawą."}},
         {.kind = collect, .street = "", .status = DeliveryStatus::too_far, .discount = 1},
         {.kind = collect, .name = "", .alerts = {"imię i  nazwisko jest wymagany " + inPerson}},
         {.kind = collect,

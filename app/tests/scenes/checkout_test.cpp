@@ -485,7 +485,8 @@ TEST_F(TestApp, ACallToActionAppearsLateAndAnswersOnce)
 {
     int answers = 0;
     app().insertOverlay(app().platform.stage.root().add<CallToActionPopup>(
-        ui(), {.title = "Płać szybciej", .button_label = "ustaw", .touchCallback = [&] { ++answers; }, .delay = 800ms}));
+        ui(),
+        {.title = "Płać szybciej", .button_label = "ustaw", .touchCallback = [&] { ++answers; }, .delay = 800ms}));
     phone.wait(700ms);
     EXPECT_FALSE(phone.shows("Płać szybciej"));
     phone.wait(400ms);
