@@ -6,6 +6,7 @@ namespace fuvo {
 namespace {
 
 constexpr StringEntry texts[] = {
+    {"app_name", "Fuvo food"},
     {"btn_login", "Log in"},
     {"btn_logout", "Log out"},
     {"btn_password", "I forgot my password"},
@@ -135,6 +136,7 @@ constexpr StringEntry texts[] = {
     {"order_cancel_request", "Please cancel my order!"},
     {"order_cancel_request_sent", "Request sent"},
     {"order_cancel_request_was_sent", "Your request to cancel the order has been sent"},
+    {"order_delivery_status_title", "Order status"},
     {"order_delivery_status_new_title", "Waiting to be accepted"},
     {"order_delivery_status_preparing_title", "Being prepared"},
     {"order_status_new_title", "Waiting to be accepted"},
@@ -144,6 +146,14 @@ constexpr StringEntry texts[] = {
     {"order_status_new_delivery_time_not_provided", "We will tell you the delivery time"},
     {"order_additional_delivery_information", "More about the delivery"},
     {"screen_my_account_login", "Log in"},
+    {"message_update_required_title", "We have something new!"},
+    {"message_update_required_desc", "There is a new version of the app."},
+    {"start_credo_title", "WELCOME TO Fuvo food!"},
+    {"start_credo_description",
+     "Ordering through Fuvo food supports local businesses: with the lowest commission on the market, "
+     "more of what you pay goes to your favourite restaurant, bakery or cake shop."},
+    {"start_credo_description_2", "Your choice makes a big difference."},
+    {"start_credo_btn", "START"},
     {"toast_error_tryagain", "Something went wrong. Please try again."},
     {"message_nodata_title", "Your session has expired. Reconnecting."},
     {"message_device_is_locked_title", "Device locked"},
@@ -165,7 +175,10 @@ constexpr StringEntry texts[] = {
 
 app_framework::StringTable englishStrings()
 {
-    return makeStringTable(texts);
+    app_framework::StringTable table = makeStringTable(texts);
+    table["splash_slogans"] =
+        app_framework::StringList{"local", "made in Poland", "by people, for people", "order and collect"};
+    return table;
 }
 
 } // namespace fuvo

@@ -4,7 +4,7 @@
 
 namespace fuvo {
 
-/// English texts, to be laid over the Polish table. The app does not offer the language yet.
+/// The keys of the Polish table in English. The app does not offer the language yet.
 [[nodiscard]] app_framework::StringTable englishStrings();
 
 } // namespace fuvo

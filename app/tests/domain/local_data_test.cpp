@@ -89,12 +89,17 @@ TEST_F(LocalDataTest, ASectionKeepsTheLabelThatTheBackendGaveIt)
     EXPECT_EQ(labels.get("pizza"), "");
 }
 
-TEST_F(LocalDataTest, EveryTextIsFilledAndEnglishKnowsNoKeyOfItsOwn)
+TEST(StringTablesTest, BothLanguagesHaveATextForEveryKey)
 {
-    for (const auto& table : {polishStrings(), englishStrings()}) {
-        for (const auto& [key, text] : table)
-            EXPECT_TRUE(!app().strings.getKey(key).empty() || !app().strings.getList(key).empty()) << key;
-    }
+    const auto filledKeys = [](const app_framework::StringTable& table) {
+        std::set<std::string> keys;
+        for (const auto& [key, text] : table) {
+            EXPECT_FALSE(std::visit([](const auto& value) { return value.empty(); }, text)) << key;
+            keys.insert(key);
+        }
+        return keys;
+    };
+    EXPECT_EQ(filledKeys(polishStrings()), filledKeys(englishStrings()));
 }
 
 TEST_F(LocalDataTest, ForgettingTheCustomerLeavesNothingOfThem)
