@@ -49,7 +49,7 @@ std::optional<std::string> OnlinePayments::close()
     const std::vector<OpenPage> closed = std::exchange(pages_, {});
     for (const OpenPage& open : closed) {
         if (open.page)
-            open.page->remove();
+            open.page->close();
     }
     if (closed.empty())
         return std::nullopt;

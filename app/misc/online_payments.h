@@ -11,6 +11,8 @@
 
 namespace fuvo {
 
+class PaymentPage;
+
 /// Shows the payment page of a placed order above everything else, and reports when it ends. What the page says only
 /// decides when it closes: whether the order is paid has to be read from the order's status.
 class OnlinePayments {
@@ -38,7 +40,7 @@ private:
     using Done = std::function<void(bool)>;
 
     struct OpenPage {
-        platform::Ref<platform::Group> page;
+        platform::Ref<PaymentPage> page;
         std::string orderObjectId;
     };
 

@@ -55,6 +55,20 @@ void Orders::getActiveOrders(platform::Owner owner, Callbacks callbacks)
               .onAbandoned = guardOptional(owner, callbacks.onAbandoned)});
 }
 
+void Orders::onOfferAnswered(int choice)
+{
+    if (choice != 1)
+        return;
+
+    const std::string scene = director_.getActiveModuleName().scene;
+    if (scene == "order")
+        director_.goBack();
+    else if (scene == "orders")
+        director_.runFunction("onSystemEvent", {.params = app_framework::SystemEvent::update});
+    else
+        director_.goTo("orders");
+}
+
 platform::Group& Orders::newStatusUi(platform::Group& parent, std::string tag, const StatusUiOptions& options)
 {
     auto& button = parent.add<OrdersButton>(ui_, options.textColor, [this] { director_.goTo("orders"); });

@@ -37,6 +37,9 @@ public:
 
     void updateUi() { publish(); }
 
+    /// Answers an offer to look at the orders: its first choice leads to the order list from wherever the customer is.
+    void onOfferAnswered(int choice);
+
     /// The header button that opens the order list and shows the counts as coloured dots.
     platform::Group& newStatusUi(platform::Group& parent, std::string tag, const StatusUiOptions& options = {});
 

@@ -10,7 +10,7 @@ namespace fuvo {
 
 using namespace ui_framework;
 
-PaymentPage::PaymentPage(platform::Placement placement, Ui& ui, Options options) : Group(placement)
+PaymentPage::PaymentPage(platform::Placement placement, Ui& ui, Options options) : Group(placement), ui_(ui)
 {
     const double width = ui.screen.contentWidth;
     const double height = ui.screen.contentHeight;
@@ -32,6 +32,13 @@ PaymentPage::PaymentPage(platform::Placement placement, Ui& ui, Options options)
     web.onUrlRequest(std::move(options.onUrl));
     web.request(options.url);
     navbar.toFront();
+}
+
+void PaymentPage::close()
+{
+    // Only a new strip changes the system's bar, and the screen below made its own long ago.
+    ui_.newStatusbar(*this, {});
+    remove();
 }
 
 } // namespace fuvo

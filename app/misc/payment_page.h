@@ -18,6 +18,12 @@ public:
     };
 
     PaymentPage(platform::Placement placement, ui_framework::Ui& ui, Options options);
+
+    /// Removes the page and gives the system's status bar its usual look back.
+    void close();
+
+private:
+    ui_framework::Ui& ui_;
 };
 
 } // namespace fuvo

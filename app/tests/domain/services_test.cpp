@@ -352,6 +352,27 @@ TEST_F(ActiveOrdersTest, PushesAndResumesShareOneGuard)
     EXPECT_EQ(request.count(), 2);
 }
 
+TEST_F(ActiveOrdersTest, AnAcceptedOfferLeadsToTheListFromAnywhere)
+{
+    const auto answer = [&](int choice) {
+        app().orders.onOfferAnswered(choice);
+        phone.wait(1s);
+        return app().history();
+    };
+    for (const char* scene : {"home", "orders", "order"})
+        standIn(scene);
+    app().goTo("home");
+    phone.wait(1s);
+
+    EXPECT_EQ(answer(2).back(), "home");
+    const auto history = answer(1);
+    EXPECT_EQ(history.back(), "orders");
+    EXPECT_EQ(answer(1), history);
+    app().goTo("order");
+    phone.wait(1s);
+    EXPECT_EQ(answer(1), history);
+}
+
 class SimulatorTest : public TestApp {
 protected:
     SimulatorTest() : TestApp(platform::DeviceKind::android, platform::Environment::simulator) {}
@@ -398,9 +419,11 @@ TEST_F(OnlinePaymentTest, EndsOnceByAMarkerOrByTheButton)
               (Json{{"storeUserObjectId", "U9"}, {"crc", "O1"}, {"description", "1234"}, {"platform", "mobile"}}));
 
     pay();
+    EXPECT_EQ(device.systemUi().statusBarStyle(), platform::StatusBarStyle::lightContent);
     phone.tap("przerwij płatność");
     phone.wait(500ms);
     EXPECT_EQ(outcome, "unpaid");
+    EXPECT_EQ(device.systemUi().statusBarStyle(), platform::StatusBarStyle::standard);
 
     pay("");
     EXPECT_EQ(outcome, "failed");

@@ -11,7 +11,8 @@ namespace app_framework {
 
 class ModuleContainer;
 
-enum class SystemEvent { start, suspend, resume, exit, onOrientationChange };
+/// `update` alone comes from the app, not the system: what the scene shows may be out of date.
+enum class SystemEvent { start, suspend, resume, exit, onOrientationChange, update };
 
 /// The deciding half of a scene or fragment. Its container owns it, and the director calls the operations below.
 class Controller {
