@@ -40,7 +40,7 @@ const catalogue = [
     Number: 'price originalPrice status stock limitOfPurchase spiceLevel startDate expirationDate sortIndex priority',
     Boolean: 'isActive isRecommended',
     Array: 'options modifiers allergen diets',
-    Object: 'rule markings',
+    Object: 'rule markings misc',
     File: 'imageUrlAdmin imageSmallUrlAdmin logoUrlAdmin',
   }, { availabilityTimes: 'AvailabilityTimes' }),
   define('AvailabilityTimes', readByAll, { Object: 'sunday monday tuesday wednesday thursday friday saturday' }),

@@ -68,7 +68,7 @@ void Stores::setFreeDelivery(std::string_view objectId, bool isOn)
         return;
 
     StoreDeliveryInformation& delivery = store->deliveryInformation;
-    const double fullPrice = delivery.original_price.value_or(delivery.price);
+    const auto fullPrice = delivery.original_price ? delivery.original_price : delivery.price;
     if (isOn) {
         delivery.original_price = fullPrice;
         delivery.price = 0;

@@ -5,9 +5,9 @@
 
 namespace fuvo {
 
-std::string compactPrice(double amount)
+std::string compactPrice(std::optional<double> amount)
 {
-    return numberText(amount) + "zł";
+    return amount ? numberText(*amount) + "zł" : "";
 }
 
 WallItem::Options productTile(const Product& product, const Stores& stores)
@@ -17,17 +17,17 @@ WallItem::Options productTile(const Product& product, const Stores& stores)
     return {.image = {.remote = RemotePicture::of(picture), .placeholder = placeholders::item},
             .title = {store.name},
             .description = {product.name},
-            .price = {.text = product.price ? compactPrice(*product.price) : "", .value = product.price},
-            .original_price = product.originalPrice ? compactPrice(*product.originalPrice) : ""};
+            .price = {.text = compactPrice(product.price), .value = product.price},
+            .original_price = compactPrice(product.originalPrice)};
 }
 
 StoreItem::Options storeCard(const Store& store, const Stores& stores)
 {
-    const double minimum = store.deliveryInformation.minimum_order;
+    const std::optional<double>& minimum = store.deliveryInformation.minimum_order;
     return {.banner = {.remote = RemotePicture::of(store.imageSmallUrlAdmin)},
             .label = {store.label},
             .name = {store.name},
-            .minimum_order = minimum > 0 ? "min. " + numberText(minimum) + " zł" : "",
+            .minimum_order = minimum ? "min. " + numberText(*minimum) + " zł" : "",
             .distance = store.distance ? numberText(*store.distance) + "km" : "",
             .is_open = stores.isOpen(store.isOpen, store.openingHours),
             .zero_waste = store.features.zero_waste};

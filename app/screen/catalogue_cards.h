@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/data/records/product.h"
@@ -13,8 +14,8 @@ namespace fuvo {
 
 class Stores;
 
-/// "12.5zł": an amount as tiles and cards write it.
-[[nodiscard]] std::string compactPrice(double amount);
+/// "12.5zł": an amount as tiles and cards write it. Empty for none.
+[[nodiscard]] std::string compactPrice(std::optional<double> amount);
 
 /// The product under its store's name. For want of a picture of its own it shows the store's logo.
 [[nodiscard]] WallItem::Options productTile(const Product& product, const Stores& stores);

@@ -16,8 +16,8 @@ enum class DeliveryStatus { error, not_available, address_missing, too_far, ok }
 class Delivery {
 public:
     struct Terms {
-        double price = 0;
-        double minimum_order = 0;
+        std::optional<double> price;
+        std::optional<double> minimum_order;
 
         bool operator==(const Terms&) const = default;
     };

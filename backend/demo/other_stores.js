@@ -116,7 +116,7 @@ function catering(records) {
     logo: 'avocado',
     table: ['green-salad avocado broccoli', 'bento-box carrot', 'falafel lemon'],
     times: ['schedule'],
-    delivery: { price: 4, minimum_order: 0, distance: 30 },
+    delivery: { price: 4, minimum_order: undefined, distance: 30 },
   });
   store.schedule('days', {
     name: 'Wybrane dni',

@@ -274,6 +274,7 @@ bool decode(JsonReader json, Product& product)
     json.read("spiceLevel", product.spiceLevel);
     json.read("markings", product.markings);
     json.read("weight", product.weight);
+    json["misc"].read("override_store_page", product.misc.override_store_page);
     json.read("imageUrlAdmin", product.imageUrlAdmin);
     json.read("imageSmallUrlAdmin", product.imageSmallUrlAdmin);
     json.read("logoUrlAdmin", product.logoUrlAdmin);
@@ -381,12 +382,14 @@ bool decode(JsonReader json, DeliveryAddress& address)
     return json.isRecord();
 }
 
+/// A city without its position is absent: it must not become the customer's address.
 bool decode(JsonReader json, CityEntry& entry)
 {
-    json.read("name", entry.name);
-    json.read("latitude", entry.latitude);
-    json.read("longitude", entry.longitude);
-    return json.isRecord();
+    GeoPoint position;
+    if (!decode(json, position))
+        return false;
+    entry = {json["name"].as<std::string>(), position.latitude, position.longitude};
+    return true;
 }
 
 static bool decode(JsonReader json, PromoCodeDefinition& definition)

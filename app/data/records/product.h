@@ -55,6 +55,10 @@ struct ProductMarkings {
     bool heating_required = false;
 };
 
+struct ProductMisc {
+    std::string override_store_page; ///< A web address that its tile opens in place of the store page.
+};
+
 /// A dish or article; also an option group, an option or a promotion, as `tag` and `categoryObjectId` say.
 struct Product {
     static constexpr int unlimitedStock = -1;
@@ -82,6 +86,7 @@ struct Product {
     int spiceLevel = 0;
     ProductMarkings markings;
     double weight = 0; ///< Grams.
+    ProductMisc misc;
     File imageUrlAdmin;
     File imageSmallUrlAdmin;
     File logoUrlAdmin;

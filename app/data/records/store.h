@@ -33,10 +33,10 @@ struct FreeDeliveryThreshold {
 };
 
 struct StoreDeliveryInformation {
-    double price = 0;                 ///< Replaced on receipt by the price of the customer's zone.
-    double minimum_order = 0;         ///< Likewise, when the zone has one.
-    std::optional<double> distance;   ///< The delivery range.
-    std::optional<GeoPoint> location; ///< The delivery centre, when it is not the store itself.
+    std::optional<double> price;         ///< Replaced on receipt by the price of the customer's zone.
+    std::optional<double> minimum_order; ///< Likewise, when the zone has one.
+    std::optional<double> distance;      ///< The delivery range.
+    std::optional<GeoPoint> location;    ///< The delivery centre, when it is not the store itself.
     std::vector<DeliveryZone> zones;
     std::string description;
     FreeDeliveryThreshold free_from_order_value;

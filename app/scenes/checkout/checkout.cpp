@@ -52,7 +52,8 @@ void CheckoutScene::onCreate()
 
     measureDistances(*store_, app.temp_data);
     const StoreDeliveryInformation& delivery = store_->deliveryInformation;
-    terms_ = {delivery.price, delivery.minimum_order, delivery.free_from_order_value, store_->distance.value_or(0)};
+    terms_ = {delivery.price.value_or(0), delivery.minimum_order.value_or(0), delivery.free_from_order_value,
+              store_->distance.value_or(0)};
     form_ = newForm(*store_, app.store_basket, app.temp_data);
     restoreChoices();
     lookForFreeDelivery();

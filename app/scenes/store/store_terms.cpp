@@ -12,8 +12,10 @@ std::string deliveryTerms(const StoreDeliveryInformation& delivery)
         terms += (terms.empty() ? "" : "\n") + label + numberText(amount) + " zł";
     };
     if (delivery.minimum_order > 0)
-        addLine("Minimalna kwota: ", delivery.minimum_order);
-    addLine("Koszt dostawy: ", delivery.price);
+        addLine("Minimalna kwota: ", *delivery.minimum_order);
+    if (!delivery.price)
+        return terms;
+    addLine("Koszt dostawy: ", *delivery.price);
     if (delivery.free_from_order_value.is_active)
         addLine("Darmowa dostawa od: ", delivery.free_from_order_value.value);
     return terms;

@@ -256,6 +256,10 @@ void FeedScene::openFavorite(const FavoriteStoreEntry& favorite)
 
 void FeedScene::openProduct(const Product& product)
 {
+    if (!product.misc.override_store_page.empty()) {
+        app.platform.system.openUrl(product.misc.override_store_page);
+        return;
+    }
     app.goTo("store", {.params = StoreParams{.store_object_id = product.storeObjectId,
                                              .categoryObjectId = product.categoryObjectId,
                                              .product_object_id = product.objectId}});

@@ -94,6 +94,10 @@ TEST(Records, TakeWhatIsUnusableAsAbsent)
     EXPECT_THAT(store.deliveryInformation.zones, ElementsAre(testing::Field(&DeliveryZone::distance, 6)));
     EXPECT_FALSE(store.deliveryInformation.free_from_order_value.is_active);
 
+    const auto cities = decoded<std::vector<CityEntry>>(
+        json::parse(R"([{"name": "Łódź", "latitude": 51.8}, {"name": "Kraków", "latitude": 50, "longitude": 20}])"));
+    EXPECT_THAT(cities, ElementsAre(testing::Field(&CityEntry::name, "Kraków")));
+
     const auto order = decoded<Order>(json::parse(R"({
         "orderId": 1234, "deliveryType": "drone", "completionTime": 500, "customerInfo": {"phone_number": 48600700800},
         "store": {"__type": "Pointer", "objectId": "S"}, "schedule": {"__type": "Object", "tag": "days"}})"));

@@ -301,6 +301,33 @@ TEST_P(BothFeeds, OpensTheBrowserForWebBannersAndStoresWithAPageOfTheirOwn)
     EXPECT_EQ(currentScene(), GetParam());
 }
 
+TEST_P(BothFeeds, OpensTheBrowserForAProductWithAPageOfItsOwn)
+{
+    lists.answer(json::array({{{"objectId", "1"}, {"targetType", "product"}, {"tag", "hits"}, {"name", "Hity"}}}));
+    const json misc{{"override_store_page", "https://bella.example/margherita"}};
+    products.answer(json::array({product("Margherita", "Bella", {{"promotionTag", "hits"}, {"misc", misc}})}));
+    openFeed();
+    phone.tap("Margherita");
+    EXPECT_THAT(device.system().openedUrls, ElementsAre("https://bella.example/margherita"));
+    EXPECT_EQ(currentScene(), GetParam());
+}
+
+TEST_P(BothFeeds, TellsDeliveryTermsOfZeroFromNone)
+{
+    const auto terms = [](const json& amount) {
+        return json{{"deliveryInformation", {{"price", amount}, {"minimum_order", amount}}}};
+    };
+    stores.answer(json::array({store("Bella", "pizza", terms(nullptr))}));
+    openFeed();
+    EXPECT_TRUE(phone.shows("BELLA"));
+    EXPECT_THAT(phone.texts(), testing::Not(testing::Contains(testing::EndsWith("zł"))));
+
+    stores.answer(json::array({store("Bella", "pizza", terms(0))}));
+    letAnswersExpire();
+    resume();
+    EXPECT_THAT(phone.texts(), testing::IsSupersetOf({"0zł", "min. 0 zł"}));
+}
+
 TEST_P(BothFeeds, IgnoresABannerThatLeadsNowhere)
 {
     for (const json& target :

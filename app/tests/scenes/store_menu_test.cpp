@@ -125,7 +125,8 @@ TEST(StoreMenu, SortsProductsOutByWindowAndTag)
 TEST(StoreTerms, DeliveryAndPickup)
 {
     const std::pair<StoreDeliveryInformation, const char*> cases[] = {
-        {{.price = 0}, "Koszt dostawy: 0 zł"},
+        {{.price = 0, .minimum_order = 0}, "Koszt dostawy: 0 zł"},
+        {{.minimum_order = 30, .free_from_order_value = {true, 80}}, "Minimalna kwota: 30 zł"},
         {{.price = 4.5, .free_from_order_value = {false, 80}}, "Koszt dostawy: 4.5 zł"},
         {{.price = 6, .minimum_order = 30, .description = "Do 5 km", .free_from_order_value = {true, 80}},
          "Do 5 km\nMinimalna kwota: 30 zł\nKoszt dostawy: 6 zł\nDarmowa dostawa od: 80 zł"},
