@@ -35,6 +35,13 @@ function optionLine(option, row, parent) {
   return { ...option, price: entry?.price ?? option.price ?? 0, quantity: row.quantity, uid: row.uid };
 }
 
+/** A promotion's own line can count towards its minimum, so more than one of it would earn the discount. */
+function repeatsPromotion(lines) {
+  const promotions = lines.filter(isMultiItemPromotion);
+  const units = promotions.reduce((sum, line) => sum + line.quantity, 0);
+  return units > new Set(promotions.map((line) => line.objectId)).size;
+}
+
 /** Each line is its product's record with the chosen `price`, `name` and `quantity`. */
 export async function readLines(store, rows) {
   const products = await findProducts(store, expect(rows, listOf(isRow)));
@@ -45,7 +52,7 @@ export async function readLines(store, rows) {
     const parent = isOption(product) && lines.find((line) => line.uid === row.uid && !isOption(line));
     lines.push(parent ? optionLine(product, row, parent) : productLine(product, row));
   }
-  if (lines.every(isAutomatic)) refuse('invalid_request');
+  if (lines.every(isAutomatic) || repeatsPromotion(lines)) refuse('invalid_request');
   return lines;
 }
 

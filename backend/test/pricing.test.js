@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { actAsStore, kmAway, master, newCustomer, newStore, order, redeemNewCode, row } from './support.js';
+import { actAsStore, kmAway, master, newCustomer, newStore, order, redeemNewCode, refused, row } from './support.js';
 
 const customer = await newCustomer();
 const store = await newStore();
@@ -85,6 +85,12 @@ for (const [rule, rows, changes, code, total, deliveryPrice] of cases) {
     assert.equal(stored.deliveryPrice, deliveryPrice);
   });
 }
+
+test('a promotion is not earned by ordering more of the promotion itself', async () => {
+  for (const rows of [[row(fiveOffPickup, 2)], [row(fiveOffPickup), row(fiveOffPickup)]]) {
+    await refused(order(customer, store, [...rows, row(dish)], pickup), 'invalid_request');
+  }
+});
 
 test('the stored lines carry size names and the promotion its discount', async () => {
   const placed = await order(customer, store, [row(thirdMain), row(dish, 3), ...pizzaWithCheese(1)], pickup);
