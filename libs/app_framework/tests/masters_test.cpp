@@ -242,11 +242,15 @@ protected:
         phone.wait(200ms);
     }
 
+    std::function<void()> onItemChosen = [] {};
     AssetPage& page = app.templateAssetPage->create(
         *scene,
         {.buttonTouchCallback = [this](const AssetButtonEvent& event) { events.push_back(event.tag); },
          .itemTouchCallback =
-             [this](const auto& event) { events.push_back(event.item->template dataAs<AssetItem>()->title); },
+             [this](const ui_framework::RowTouchEvent& event) {
+                 events.push_back(event.item->dataAs<AssetItem>()->title);
+                 onItemChosen();
+             },
          .renderCustomTile = [](Group& place, const AssetItem& item,
                                 const auto&) { place.add<Text>({.text = "custom " + item.title}); }},
         {});
@@ -287,6 +291,47 @@ TEST_F(AssetPageTest, ClearingLeavesAPageThatStillMoves)
     EXPECT_FALSE(phone.shows("Rejs") || phone.shows("play") || phone.shows("first"));
     EXPECT_THAT(events, IsEmpty());
     EXPECT_EQ(page.page().y(), -120);
+}
+
+TEST_F(AssetPageTest, RefilledItStartsFromItsFirstTile)
+{
+    const auto refill = [this] {
+        page.clear();
+        page.addList({{"fourth"}, {"fifth"}}, {}, "similar");
+        page.setActiveItem(AssetPage::FocusRow::buttons);
+    };
+    press({"down", "down", "down"});
+    refill();
+    onItemChosen = refill;
+    press({"down", "down", "right", "center"});
+    press({"down", "down", "center"});
+    EXPECT_THAT(events, ElementsAre("fifth", "fourth"));
+}
+
+TEST_F(AssetPageTest, ShowsALoaderUntilToldAndARemoteBackgroundOnceItArrives)
+{
+    const std::size_t parts = page.children().size();
+    page.showLoader();
+    EXPECT_THAT(page.children(), testing::SizeIs(parts + 1));
+    page.hideLoader();
+
+    const Color red{1, 0, 0};
+    device.http().answer("GET", "still.png", pngBytes(4, 4, red));
+    page.setBackground({.source = "https://cdn.test/still.png", .id = "still", .isRemote = true});
+    phone.wait(2s);
+    EXPECT_THAT(page.children(), testing::SizeIs(parts));
+    EXPECT_EQ(phone.colorAt({2, 2}), red);
+    EXPECT_EQ(phone.colorAt({1917, 1077}), red);
+}
+
+TEST_F(AssetPageTest, StartsWhereTheRunsStyleSaysAndThenFollowsItsOwn)
+{
+    app.templateAssetPage->setStyle({.y_positions = std::array{50.0, 0.0, -50.0}});
+    AssetPage& other = app.templateAssetPage->create(*scene, {}, {.y_positions = std::array{70.0, 10.0, -70.0}});
+    EXPECT_EQ(other.page().y(), 50);
+    other.remote("down");
+    phone.wait(250ms);
+    EXPECT_EQ(other.page().y(), 10);
 }
 
 } // namespace

@@ -121,6 +121,14 @@ TEST(TabMenuTest, IosSwapsGlyphsAndFillsTheSafeArea)
     EXPECT_EQ(tabs.menu.contentBounds().bottom, tabs.stage.height());
 }
 
+TEST(TabMenuTest, IosInLandscapeGathersItsTabsInTheMiddle)
+{
+    Tabs tabs{DeviceKind::tv, {.look = Look::ios}};
+    tabs.phone.tap("four");
+    EXPECT_THAT(tabs.events, ElementsAre(testing::FieldsAre("four", 4, tabs.px(120))));
+    EXPECT_EQ(tabs.menu.width(), tabs.stage.width());
+}
+
 TEST(TabMenuTest, LandscapeStripWaitsForItsOwner)
 {
     Tabs tabs{DeviceKind::tv};

@@ -135,12 +135,13 @@ void ObservableModel::refuseValue(const std::string& key, const ModelValue& valu
     throw std::invalid_argument(wrongKeyOrType);
 }
 
-/// It works on a copy of the entry, since a binding may change the model or its bindings.
-void ObservableModel::notify(Entry entry, const ModelValue& change)
+/// It works on copies, since a binding may change the model or its bindings.
+void ObservableModel::notify(const Entry& entry, const ModelValue& change)
 {
-    if (entry.propertyChange && entry.value)
-        entry.propertyChange(*entry.value);
-    for (const Binding& binding : entry.propertyChange2)
+    const std::vector<Binding> listed = entry.propertyChange2;
+    if (const Binding single = entry.propertyChange; single && entry.value)
+        single(ModelValue(*entry.value));
+    for (const Binding& binding : listed)
         binding(change);
 }
 

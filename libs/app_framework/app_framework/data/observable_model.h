@@ -89,7 +89,7 @@ private:
     [[nodiscard]] Entry& entryOf(const std::string& key);
     [[noreturn]] void refuseKey(const std::string& key) const;
     [[noreturn]] void refuseValue(const std::string& key, const ModelValue& value) const;
-    static void notify(Entry entry, const ModelValue& change);
+    static void notify(const Entry& entry, const ModelValue& change);
 
     Printer& print_;
     std::map<std::string, Entry> entries_;

@@ -40,7 +40,8 @@ MasterSide::MasterSide(Placement placement, Framework& app, MasterSideOptions op
     : Group(placement),
       app_(app),
       options_(checked(std::move(options), app.ui.screen)),
-      content_(add<FragmentSwitcher>(app))
+      content_(add<FragmentSwitcher>(app)),
+      menuGroup_(add<Group>())
 {
     content_.setX(*options_.config.width);
     addMenu();
@@ -92,7 +93,7 @@ void MasterSide::addMenu()
         .touchCallback = [this](const ui_framework::SideMenuEvent& event) { choose(event.index); }};
     for (const MasterSideItem& item : options_.items)
         menu.items.push_back(item.tabName);
-    menu_ = app_.ui.newSideMenu(*this, std::move(menu));
+    menu_ = app_.ui.newSideMenu(menuGroup_, std::move(menu));
 }
 
 void MasterSide::choose(int index)

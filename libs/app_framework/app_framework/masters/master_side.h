@@ -47,6 +47,7 @@ public:
     MasterControler controler;
 
     [[nodiscard]] FragmentSwitcher& contentGroup() const { return content_; }
+    [[nodiscard]] platform::Group& menuGroup() const { return menuGroup_; }
     [[nodiscard]] ui_framework::SideMenu& menu() const { return *menu_; }
     [[nodiscard]] const std::vector<MasterSideItem>& items() const { return options_.items; }
     [[nodiscard]] double getUiHeight() const { return menu_->height(); }
@@ -72,6 +73,7 @@ private:
     Framework& app_;
     MasterSideOptions options_;
     FragmentSwitcher& content_;
+    platform::Group& menuGroup_;
     platform::Ref<ui_framework::SideMenu> menu_;
 };
 

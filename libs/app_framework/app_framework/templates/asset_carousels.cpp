@@ -19,6 +19,7 @@ constexpr double categoryIndentUnits = 32;
 constexpr double categoryFontUnits = 18;
 constexpr double carouselPaddingUnits = 30;
 constexpr double tileSpacingUnits = 12;
+constexpr AssetCategoryParams uncoloredCategory{.color = white, .shadowColor = white};
 
 Size tileSizeOf(Ui& ui)
 {
@@ -30,26 +31,30 @@ Size tileSizeOf(Ui& ui)
 
 AssetCarousels::AssetCarousels(Ui& ui, Group& page, double top, ItemCallback onChosen, TileRenderer renderCustomTile)
     : ui_(ui),
+      page_(page),
       renderCustomTile_(std::move(renderCustomTile)),
       tileSize_(tileSizeOf(ui)),
-      view_(ui.newScrollView(page, {.top = top,
-                                    .horizontalScrollDisabled = true,
-                                    .itemWidth = tileSize_.width,
-                                    .itemXOffset = ui.screen.toPx(itemXOffsetUnits),
-                                    .renderSpeed = Milliseconds{1},
-                                    .onRowTouch = [onChosen = std::move(onChosen)](const RowTouchEvent& event) {
-                                        if (event.state == RemoteState::ok && onChosen)
-                                            onChosen(event);
-                                    }}))
+      viewOptions_{.top = top,
+                   .horizontalScrollDisabled = true,
+                   .itemWidth = tileSize_.width,
+                   .itemXOffset = ui.screen.toPx(itemXOffsetUnits),
+                   .renderSpeed = Milliseconds{1},
+                   .onRowTouch =
+                       [onChosen = std::move(onChosen)](const RowTouchEvent& event) {
+                           if (event.state == RemoteState::ok && onChosen)
+                               onChosen(event);
+                       }},
+      view_(&ui.newScrollView(page, viewOptions_))
 {
 }
 
-void AssetCarousels::addCategory(const std::string& title, const AssetCategoryParams& params)
+void AssetCarousels::addCategory(const std::string& title, const std::optional<AssetCategoryParams>& params)
 {
-    view_.insertItem({.height = ui_.screen.toPx(categoryHeightUnits),
-                      .isCategory = true,
-                      .onRender = [this, title, params](ScrollRow& row) { drawCategory(row, title, params); }});
-    view_.updateScrollSize();
+    const AssetCategoryParams colors = params.value_or(uncoloredCategory);
+    view_->insertItem({.height = ui_.screen.toPx(categoryHeightUnits),
+                       .isCategory = true,
+                       .onRender = [this, title, colors](ScrollRow& row) { drawCategory(row, title, colors); }});
+    view_->updateScrollSize();
 }
 
 void AssetCarousels::addList(const std::vector<AssetItem>& items, const AssetListParams& params, const std::string& id)
@@ -58,23 +63,25 @@ void AssetCarousels::addList(const std::vector<AssetItem>& items, const AssetLis
     if (items.empty())
         return;
     const std::string listId = "list_" + id;
-    view_.insertItem({.id = listId,
-                      .height = tileSize_.height + ui_.screen.toPx(carouselPaddingUnits),
-                      .isList = true,
-                      .spacing = ui_.screen.toPx(tileSpacingUnits)});
+    view_->insertItem({.id = listId,
+                       .height = tileSize_.height + ui_.screen.toPx(carouselPaddingUnits),
+                       .isList = true,
+                       .spacing = ui_.screen.toPx(tileSpacingUnits)});
     for (const AssetItem& item : items) {
-        view_.insertListItem(listId, {.width = tileSize_.width,
-                                      .height = tileSize_.height,
-                                      .data = item,
-                                      .onRender = [this, params](ScrollRow& row) { drawTile(row, params); }});
+        view_->insertListItem(listId, {.width = tileSize_.width,
+                                       .height = tileSize_.height,
+                                       .data = item,
+                                       .onRender = [this, params](ScrollRow& row) { drawTile(row, params); }});
     }
-    view_.updateScrollSize();
+    view_->updateScrollSize();
     ++carouselCount_;
 }
 
 void AssetCarousels::clear()
 {
-    view_.removeAllItems();
+    // An emptied view would keep its remote cursor, on a tile that the next lists may not have.
+    view_->remove();
+    view_ = &ui_.newScrollView(page_, viewOptions_);
     carouselCount_ = 0;
     focusedCarousel_ = 1;
     isNavigating_ = false;
@@ -83,7 +90,7 @@ void AssetCarousels::clear()
 void AssetCarousels::setNavigating(bool isOn)
 {
     if (std::exchange(isNavigating_, isOn) != isOn)
-        view_.navigate(isOn ? FocusAction::start : FocusAction::stop);
+        view_->navigate(isOn ? FocusAction::start : FocusAction::stop);
 }
 
 void AssetCarousels::remote(RemoteKey key)
@@ -92,14 +99,14 @@ void AssetCarousels::remote(RemoteKey key)
         ++focusedCarousel_;
     else if (key == RemoteKey::up && focusedCarousel_ > 1)
         --focusedCarousel_;
-    view_.remote(key);
+    view_->remote(key);
 }
 
 void AssetCarousels::drawCategory(ScrollRow& row, const std::string& title, const AssetCategoryParams& params) const
 {
     const auto write = [&](double offset, Color color) {
         row.add<Text>({.text = title,
-                       .x = ui_.screen.toPx(categoryIndentUnits) - view_.width() / 2 + offset,
+                       .x = ui_.screen.toPx(categoryIndentUnits) - view_->width() / 2 + offset,
                        .y = offset,
                        .anchorX = 0,
                        .font = ui_.fonts.medium,

@@ -39,7 +39,7 @@ public:
     AssetCarousels(ui_framework::Ui& ui, platform::Group& page, double top, ItemCallback onChosen,
                    TileRenderer renderCustomTile);
 
-    void addCategory(const std::string& title, const AssetCategoryParams& params);
+    void addCategory(const std::string& title, const std::optional<AssetCategoryParams>& params);
     void addList(const std::vector<AssetItem>& items, const AssetListParams& params, const std::string& id);
     void clear();
 
@@ -53,9 +53,11 @@ private:
     void drawTile(ui_framework::ScrollRow& row, const AssetListParams& params) const;
 
     ui_framework::Ui& ui_;
+    platform::Group& page_;
     TileRenderer renderCustomTile_;
     platform::Size tileSize_;
-    ui_framework::ScrollView& view_;
+    ui_framework::ScrollViewOptions viewOptions_;
+    ui_framework::ScrollView* view_;
     int carouselCount_ = 0;
     int focusedCarousel_ = 1;
     bool isNavigating_ = false;

@@ -120,7 +120,7 @@ void AssetPage::addButton(const std::string& label, const std::string& tag, std:
     buttons_.push_back(&buttonRow_.insert(button));
 }
 
-void AssetPage::addListCategory(const std::string& title, const AssetCategoryParams& params)
+void AssetPage::addListCategory(const std::string& title, const std::optional<AssetCategoryParams>& params)
 {
     carousels_.addCategory(title, params);
 }

@@ -70,7 +70,8 @@ public:
     /// Moves every progress bar of the page.
     void setProgressbar(double progress);
     void addButton(const std::string& label, const std::string& tag, std::any params = {});
-    void addListCategory(const std::string& title, const AssetCategoryParams& params = {});
+    /// Without params the title and its shadow are both white.
+    void addListCategory(const std::string& title, const std::optional<AssetCategoryParams>& params = {});
     void addList(const std::vector<AssetItem>& items, const AssetListParams& params, const std::string& id);
     /// Empties the three rows; the pictures stay.
     void clear();
