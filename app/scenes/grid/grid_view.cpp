@@ -41,19 +41,8 @@ void GridView::showProducts(const ProductList& products)
                           .onTap = [this, product] { scene_.onRowTouch(*product); }});
     }
     list_.updateScrollSize();
-    keepWithinTiles();
-}
-
-/// All walls share one remembered position, which may lie beyond the end of a shorter one.
-void GridView::keepWithinTiles()
-{
-    const ScrollItem* last = list_.getItemAt(list_.getNumRows());
-    if (!last)
-        return;
-    const double overhang = last->y + last->height / 2 + px(rowSpacing) + px(bottomMargin) - list_.height() / 2;
-    const double furthest = overhang > 0 ? -overhang : px(topMargin);
-    if (list_.getPosition().y < furthest)
-        list_.scrollToPosition({.y = furthest, .time = {}});
+    // All walls share one remembered position, which may lie beyond the end of a shorter one.
+    list_.keepWithinItems();
 }
 
 } // namespace fuvo

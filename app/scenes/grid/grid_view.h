@@ -15,8 +15,6 @@ public:
     void showProducts(const ProductList& products);
 
 private:
-    void keepWithinTiles();
-
     GridScene& scene_;
     ui_framework::ScrollView& list_;
 };

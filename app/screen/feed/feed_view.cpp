@@ -8,8 +8,6 @@
 #include "app/ui/home_square.h"
 #include "app/ui/options_bar.h"
 
-#include <algorithm>
-
 namespace fuvo {
 
 using namespace platform;
@@ -266,12 +264,7 @@ void FeedView::drawStore(Group& row, const FeedStore& entry)
 void FeedView::updateScrollSize()
 {
     list_.updateScrollSize();
-
-    // Rows are placed from the middle of the view, which is as high as the screen.
-    const ScrollItem& last = *list_.getItemAt(list_.getNumRows());
-    const double overhang = last.y + last.height / 2 + px(roomBelowList) - screenHeight / 2;
-    if (const double furthest = -std::max(overhang, 0.0); list_.getPosition().y < furthest)
-        list_.scrollToPosition({.y = furthest, .time = {}});
+    list_.keepWithinItems();
 }
 
 void FeedView::scrollToTop()

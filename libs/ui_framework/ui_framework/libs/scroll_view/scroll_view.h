@@ -97,6 +97,9 @@ public:
     void scrollToIndex(int index, ScrollAnimation animation = {});
     void scrollListToIndex(std::string_view carouselId, int index, ScrollAnimation animation = {});
 
+    /// Jumps back to the last item when a kept position lies beyond it, as after refilling the view with fewer.
+    void keepWithinItems();
+
     /// At the start `y` is the top padding; it falls towards the end.
     [[nodiscard]] platform::Point getPosition() const;
     [[nodiscard]] platform::Point getContentPosition() const { return getPosition(); }

@@ -106,6 +106,17 @@ void ScrollView::scrollListToIndex(std::string_view carouselId, int index, Scrol
     });
 }
 
+void ScrollView::keepWithinItems()
+{
+    // Measured here, since the content learns its new size only a moment later.
+    const ScrollContent& content = parts_->content;
+    const double overhang =
+        parts_->layout.contentHeight(parts_->items) + content.padding.bottom - content.viewSize.height;
+    const double furthest = std::min(-overhang, content.padding.top);
+    if (content.y() < furthest)
+        scrollToPosition({.y = furthest, .time = {}});
+}
+
 platform::Point ScrollView::getPosition() const
 {
     return {parts_->content.x(), parts_->content.y()};
