@@ -12,29 +12,23 @@ WallChoice GridScene::rememberWall()
     return wall;
 }
 
-std::string GridScene::requestTag() const
-{
-    return "getProductsForWall_" + wall_.tag;
-}
-
 void GridScene::onCreate()
 {
+    // A list may be tagged like a section, whose feed keeps other products under the request's name and that tag.
+    const std::string tag = "grid_getProductsForWall_" + wall_.tag;
+    cancelWhenLeft(tag);
+
     const auto fail = [this] {
         app.lockUi(false);
         showFailureToast();
     };
     app.api.get(requests::getProductsForWall, untilLeft,
-                {.tag = requestTag(),
+                {.tag = tag,
                  .query = {.store_object_ids = wall_.storeIds, .product_tags = wall_.tags},
-                 .cacheTag = requestTag(),
+                 .cacheTag = tag,
                  .cacheDuration = 300s,
                  .onSuccess = [this](const ProductList& products) { show(products); },
                  .onError = fail});
-}
-
-void GridScene::onDestroy()
-{
-    app.api.cancel(requestTag());
 }
 
 void GridScene::show(ProductList products)

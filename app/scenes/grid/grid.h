@@ -12,13 +12,11 @@ public:
     using Scene::Scene;
 
     void onCreate() override;
-    void onDestroy() override;
 
     void onRowTouch(const Product& product);
 
 private:
     [[nodiscard]] WallChoice rememberWall();
-    [[nodiscard]] std::string requestTag() const;
     void show(ProductList products);
 
     const WallChoice wall_ = rememberWall();

@@ -95,6 +95,21 @@ TEST_F(GridTest, KeepsItsScrollPositionAsFarAsTheWallReaches)
     phone.expect("Margherita");
 }
 
+TEST_F(GridTest, DoesNotTakeTheProductsOfASectionWithTheSameTag)
+{
+    app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{50.06, 19.94});
+    app().temp_data.set(temp::availabilityTag, "breakfast");
+    for (const char* table : {"Store", "Promote", "List"})
+        backend.query(table).answer(json::array());
+    open("category");
+    phone.wait(1s);
+    ASSERT_EQ(products.count(), 1);
+
+    products.answer(json::array({{{"objectId", "p3"}, {"name", "Jajecznica"}}}));
+    open("grid", wall("breakfast"));
+    phone.expect("Jajecznica");
+}
+
 TEST_F(GridTest, AFailureLeavesTheWayBackOpen)
 {
     products.failTransport();
