@@ -6,7 +6,6 @@
 #include "app/scenes/my_location/address_rules.h"
 #include "platform/display/system_ui.h"
 #include "platform/platform.h"
-#include "platform/services/system.h"
 
 namespace fuvo {
 
@@ -69,7 +68,7 @@ void MyLocationScene::acceptMarketingAgreementTouched()
 
 void MyLocationScene::agreementTouched()
 {
-    app.platform.system.openUrl(app.temp_data.get(temp::privacyPolicyUrl));
+    openInBrowser(app.temp_data.get(temp::privacyPolicyUrl));
 }
 
 void MyLocationScene::save()

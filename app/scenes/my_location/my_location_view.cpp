@@ -17,6 +17,7 @@ namespace {
 
 constexpr double margin = 16;
 constexpr double spacing = 6;
+constexpr double topGap = 12; // An input's caption rises above it.
 constexpr double numbersLift = 90;
 constexpr double phoneLift = 110;
 constexpr double noteLift = 130;
@@ -59,7 +60,9 @@ StackPanel& MyLocationView::addForm()
         }
         return true;
     });
-    return addColumn(spacing);
+    StackPanel& column = addColumn(spacing);
+    column.setY(barsHeight() + px(topGap));
+    return column;
 }
 
 void MyLocationView::addInputs(const DeliveryAddress& form, bool showsAllFields)
@@ -170,7 +173,7 @@ void MyLocationView::focusAfter(std::size_t position)
 
 void MyLocationView::slideUp(double lift)
 {
-    column_.animate({.y = barsHeight() - px(lift), .time = slideTime});
+    column_.animate({.y = barsHeight() + px(topGap) - px(lift), .time = slideTime});
 }
 
 void MyLocationView::updateModel()

@@ -23,6 +23,8 @@ constexpr double captionY = 32;
 constexpr double captionWidth = 100;
 constexpr double captionSize = 14;
 constexpr double longCaptionSize = 12;
+/// The iOS look's own toast is as grey as the tiles that it lies on.
+constexpr Color toastColor = black.withAlpha(0.8);
 
 } // namespace
 
@@ -90,7 +92,8 @@ void StartSectionView::updateScroll()
 
 void StartSectionView::showComingSoon()
 {
-    ui.newToast({.config = {.y = screenHeight / 2}, .label = {.text = "sekcja będzie dostępna wkrótce"}});
+    ui.newToast({.config = {.y = screenHeight / 2, .color = toastColor},
+                 .label = {.text = "sekcja będzie dostępna wkrótce", .color = white}});
 }
 
 } // namespace fuvo
