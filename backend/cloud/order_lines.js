@@ -58,8 +58,10 @@ export async function readLines(store, rows) {
 
 /** A free-delivery product on the menu counts whether or not its row came with the order. */
 export async function offersFreeDelivery(store) {
-  const offers = await where('Product', { storeObjectId: menuSourceId(store), tag: 'free_delivery' }).find(asMaster);
-  return offers.some((offer) => isOnMenu(offer.toJSON()));
+  const offers = await where('Product', { storeObjectId: menuSourceId(store), tag: 'free_delivery' })
+    .include('availabilityTimes')
+    .find(asMaster);
+  return offers.map((offer) => offer.toJSON()).some((offer) => isOnMenu(offer) && isServedNow(offer));
 }
 
 /** The units that the lines need of each product with a limited stock, by id. Refuses when one runs short. */

@@ -1,5 +1,6 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { everyDay } from '../demo/records.js';
 import { actAsStore, kmAway, master, newCustomer, newStore, order, redeemNewCode, refused, row } from './support.js';
 
 const customer = await newCustomer();
@@ -104,6 +105,15 @@ test('the stored lines carry size names and the promotion its discount', async (
       ['Dish', 6, 1],
     ],
   );
+});
+
+test('free delivery outside its hours is not given', async () => {
+  const shop = await newStore();
+  const never = await master.create('AvailabilityTimes', everyDay({ is_active: false }));
+  const availabilityTimes = { __type: 'Pointer', className: 'AvailabilityTimes', objectId: never };
+  await shop.product(0, { tag: 'free_delivery', availabilityTimes });
+  const placed = await order(customer, shop, [row(await shop.product(20))]);
+  assert.equal((await customer.get('Order', placed.objectId)).deliveryPrice, 6);
 });
 
 test('a branch sells the menu of its source, free delivery included, which leaves a delivery code unused', async () => {

@@ -359,6 +359,14 @@ TEST_F(CheckoutTest, FreeDeliveryIsReadFromTheMenuThatTheStoreShows)
     phone.expect("zamów: 30 zł");
 }
 
+TEST_F(CheckoutTest, FreeDeliveryOutsideItsHoursIsNotPromised)
+{
+    openCheckout();
+    backend.query("Product").release(
+        json::array({{{"objectId", "free"}, {"tag", "free_delivery"}, {"availabilityTimes", {{"objectId", "never"}}}}}));
+    phone.expect("zamów: 38 zł");
+}
+
 TEST_F(CheckoutTest, EachCompletionKindStartsAfreshAndNeedsItsTime)
 {
     store->completionType = {true, true, true};
