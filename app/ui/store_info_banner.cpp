@@ -2,6 +2,8 @@
 
 #include "ui_framework/ui.h"
 
+#include <algorithm>
+
 namespace fuvo {
 
 using namespace platform;
@@ -38,8 +40,12 @@ StoreInfoBanner::StoreInfoBanner(Placement placement, Ui& toolkit, const Options
 
     double y = (picture.height - setting.height) / 2;
     if (options.image) {
+        const double growth = std::max(0.0, options.headroom - px(pictureRise));
         addRemotePicture(ui, *this, options.image,
-                         {.width = picture.width, .height = picture.height, .y = y - px(pictureRise), .fade = true});
+                         {.width = picture.width * (1 + growth / picture.height),
+                          .height = picture.height + growth,
+                          .y = y - px(pictureRise) - growth / 2,
+                          .fade = true});
         y += picture.height / 2;
     }
 
