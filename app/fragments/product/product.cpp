@@ -75,7 +75,7 @@ void ProductFragment::addToBasket()
     if (isClosing_)
         return;
     if (!params_.store_is_open)
-        return showToastAt(0.5, "lokal jest zamknięty i nie przyjmuje zamówień.", ui.colors.red);
+        return showToast("lokal jest zamknięty i nie przyjmuje zamówień.", ui.colors.red, 0.5);
     if (const auto group = choice_.lastUnmetGroup()) {
         view_.scrollTo(choice_.groups()[*group]);
         return showToastAt(0.75, "dodaj wymagany dodatek");
@@ -149,10 +149,9 @@ void ProductFragment::putIntoBasket()
     backTouched();
 }
 
-void ProductFragment::showToastAt(double shareOfHeight, std::string text, std::optional<platform::Color> color)
+void ProductFragment::showToastAt(double shareOfHeight, std::string text)
 {
-    ui.newToast(
-        {.config = {.y = shareOfHeight * ui.screen.contentHeight, .color = color}, .label = {.text = std::move(text)}});
+    ui.newToast({.config = {.y = shareOfHeight * ui.screen.contentHeight}, .label = {.text = std::move(text)}});
 }
 
 } // namespace fuvo

@@ -31,7 +31,7 @@ private:
     void fillWhenComplete();
     void updateButton();
     void putIntoBasket();
-    void showToastAt(double shareOfHeight, std::string text, std::optional<platform::Color> color = {});
+    void showToastAt(double shareOfHeight, std::string text);
 
     const ProductParams params_;
     ProductChoice choice_;

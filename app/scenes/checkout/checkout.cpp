@@ -94,7 +94,10 @@ void CheckoutScene::restoreChoices()
 void CheckoutScene::lookForFreeDelivery()
 {
     const auto onMenu = [this](const ProductList& products) {
-        const auto givesIt = [this](const ProductPtr& product) { return product->tag == product_tags::freeDelivery && app.services.products.isAvailable(product->availabilityTimes); };
+        const auto givesIt = [this](const ProductPtr& product) {
+            return product->tag == product_tags::freeDelivery &&
+                   app.services.products.isAvailable(product->availabilityTimes);
+        };
         if (std::ranges::none_of(products, givesIt))
             return;
         terms_.price = 0;

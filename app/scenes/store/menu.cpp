@@ -1,10 +1,10 @@
 #include "app/scenes/store/menu.h"
 
-#include "app/misc/basket_item.h"
 #include "app/misc/opening_hours.h"
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 #include <unordered_map>
 
 namespace fuvo {
@@ -54,6 +54,11 @@ bool isDiscountOfTheDay(const Product& product)
 bool isRecommended(const Product& product)
 {
     return product.isRecommended;
+}
+
+auto termsOf(const Product& offer)
+{
+    return std::tie(offer.objectId, offer.tag, offer.promotionTag, offer.price, offer.rule);
 }
 
 } // namespace
@@ -115,6 +120,17 @@ ProductList searchableProducts(const ProductList& products)
 ProductList automaticProducts(const ProductList& products)
 {
     return lastFirst(products, isAutomatic);
+}
+
+BasketItems outdatedRows(BasketItems basket, const ProductList& products)
+{
+    std::erase_if(basket, [&products](const BasketItem& row) {
+        const auto isItsOffer = [added = row.plainProduct()](const ProductPtr& product) {
+            return termsOf(*product) == termsOf(added);
+        };
+        return !isAutomatic(row) || std::ranges::any_of(products, isItsOffer);
+    });
+    return basket;
 }
 
 bool hasFreeDelivery(const ProductList& products)

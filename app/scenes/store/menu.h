@@ -2,6 +2,7 @@
 
 #include "app/data/records/order.h"
 #include "app/data/records/product.h"
+#include "app/misc/basket_item.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ using MenuSections = std::vector<MenuSection>;
 
 /// The promotions and the free delivery, which go into the basket by themselves, the last product first.
 [[nodiscard]] ProductList automaticProducts(const ProductList& products);
+
+/// The basket's automatic rows that the menu no longer offers on the same terms. The customer cannot take them out.
+[[nodiscard]] BasketItems outdatedRows(BasketItems basket, const ProductList& products);
 
 [[nodiscard]] bool hasFreeDelivery(const ProductList& products);
 

@@ -184,14 +184,16 @@ void StoreScene::showProducts(const ProductList& answer)
     if (const auto cached = app.cache.get<ProductList>(menuCacheTag(menuSourceId(*store_))))
         *cached = products_;
 
-    addAutomaticRows();
+    updateAutomaticRows();
     app.stores.setFreeDelivery(store_->objectId, hasFreeDelivery(products_));
     view_.addSections(specialSections(products_, params_.products));
     getCategories();
 }
 
-void StoreScene::addAutomaticRows()
+void StoreScene::updateAutomaticRows()
 {
+    for (const BasketItem& row : outdatedRows(app.store_basket.getItems(), products_))
+        app.store_basket.removeItemByUid(row);
     for (const ProductPtr& product : automaticProducts(products_)) {
         // The basket itself knows a second add only of a product without choices.
         if (!hasChoices(*product) || !app.store_basket.getItem(product->objectId))

@@ -44,7 +44,7 @@ private:
     void addHeaderRows();
     void getProducts();
     void showProducts(const ProductList& answer);
-    void addAutomaticRows();
+    void updateAutomaticRows();
     void getCategories();
     void showCategories(const CategoryList& categories);
     void finishBuild();

@@ -127,7 +127,7 @@ void StoreView::addStoreInfoBanner(std::string name, std::string openingTime, co
     const StoreInfoBanner::Options options{.image = RemotePicture::of(picture),
                                            .opening_time = {.text = std::move(openingTime)},
                                            .name = {.text = std::move(name)},
- .headroom = statusbar.height()};
+                                           .headroom = statusbar.height()};
     list_.insertItem({.height = StoreInfoBanner::getSetting(ui).height,
                       .onRender = [this, options](ScrollRow& row) { row.add<StoreInfoBanner>(ui, options); }});
 }

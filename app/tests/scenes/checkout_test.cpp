@@ -362,8 +362,8 @@ TEST_F(CheckoutTest, FreeDeliveryIsReadFromTheMenuThatTheStoreShows)
 TEST_F(CheckoutTest, FreeDeliveryOutsideItsHoursIsNotPromised)
 {
     openCheckout();
-    backend.query("Product").release(
-        json::array({{{"objectId", "free"}, {"tag", "free_delivery"}, {"availabilityTimes", {{"objectId", "never"}}}}}));
+    backend.query("Product").release(json::array(
+        {{{"objectId", "free"}, {"tag", "free_delivery"}, {"availabilityTimes", {{"objectId", "never"}}}}}));
     phone.expect("zamów: 38 zł");
 }
 

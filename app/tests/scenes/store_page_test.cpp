@@ -212,6 +212,24 @@ TEST_F(StorePage, AutomaticRowsComeOnceAndNeverReachAnotherStore)
     EXPECT_THAT(basket().getItems(), IsEmpty());
 }
 
+TEST_F(StorePage, AutomaticRowsFollowTheMenuAndTheCustomersOwnStay)
+{
+    const auto discount = [](double price) {
+        return product("Rabat", "none", {{"tag", "promotion"}, {"price", price}});
+    };
+    products.answer(json::array({freeDelivery, discount(-5), product("Margherita", "pizzas")}));
+    const StorePtr roma = openRoma();
+    phone.tap(plus);
+    phone.expect("15 zł");
+
+    products.answer(json::array({discount(-2)}));
+    setTime(12, 40);
+    resume();
+    phone.expect("18 zł");
+    EXPECT_EQ(basket().getItem("Dowóz gratis"), nullptr);
+    EXPECT_EQ(roma->deliveryInformation.price, 6);
+}
+
 TEST_F(StorePage, SharesABorrowedMenuWithTheOptionGroupsForTwoMinutes)
 {
     products.answer(json::array({product("Margherita", "pizzas", {{"storeObjectId", "hq"}, {"options", {"Dodatki"}}}),
