@@ -5,8 +5,8 @@ import { now } from './time.js';
 
 const earthRadiusKm = 6367;
 
-/** Amounts are not rounded to grosze; this only drops the noise of binary fractions. */
-const tidy = (amount) => Number(amount.toPrecision(14));
+/** Amounts are not rounded to grosze; this only drops the noise of binary fractions, which could miss a limit. */
+const tidy = (amount) => Math.round(amount * 1e9) / 1e9;
 
 /** Great-circle distance in kilometres, to one decimal. */
 export function distanceKm(a, b) {
@@ -68,13 +68,13 @@ function multiItemDiscount(lines, deliveryType) {
 
 /** `terms` is absent when nothing is delivered, `code` when there is no promo code. */
 export function priceOrder({ lines, days, deliveryType, terms, code }) {
-  const goods = lines.reduce((sum, line) => sum + line.price * line.quantity, 0) * days;
+  const goods = tidy(lines.reduce((sum, line) => sum + line.price * line.quantity, 0) * days);
   const delivery = !terms || goods >= terms.freeFrom ? 0 : terms.price * days;
   const promotionDiscount = multiItemDiscount(lines, deliveryType);
   const orderDiscount = codeDiscount(code, 'order', goods);
   const deliveryDiscount = delivery > 0 ? codeDiscount(code, 'delivery', delivery) : 0;
   const total = Math.max(0, goods + delivery - deliveryDiscount - orderDiscount - promotionDiscount);
-  const minimumBase = code?.tag === 'voucher' ? goods : Math.max(0, goods - orderDiscount - promotionDiscount);
+  const minimumBase = code?.tag === 'voucher' ? goods : Math.max(0, tidy(goods - orderDiscount - promotionDiscount));
 
   // The app adds these two up and shows a delivery discount beside the full delivery price,
   // so every discount comes off `orderValue`.

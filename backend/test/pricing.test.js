@@ -8,6 +8,8 @@ const store = await newStore();
 const dish = await store.product(20, { categoryObjectId: 'mains' });
 const side = await store.product(12.5, { categoryObjectId: 'mains' });
 const drink = await store.product(4.1);
+const tart = await store.product(21.4);
+const roast = await store.product(35.8);
 const pizza = await store.product(28, {
   name: 'Pizza',
   modifiers: [
@@ -45,6 +47,8 @@ const cases = [
   ['the far zone', [row(dish, 3)], at(3.1), null, 69, 9],
   ['beyond the zones, at the edge of the range', [row(dish)], at(8), null, 32, 12],
   ['free delivery from the threshold', [row(dish, 5)], {}, null, 100, 0],
+  ['a threshold that fractions meet exactly', [row(tart, 3), row(roast)], {}, null, 100, 0],
+  ['a small rest', [row(drink, 25)], pickup, value(102.4), 0.1, 0],
   ['an option is priced by the tag of the size', pizzaWithCheese(1), pickup, null, 46, 0],
   ['an option without that size has its own price', pizzaWithCheese(0), pickup, null, 33, 0],
   [

@@ -17,6 +17,13 @@ double rounded(double amount, double stepsPerUnit)
     return platform::roundHalfUp(amount * stepsPerUnit) / stepsPerUnit;
 }
 
+/// Drops the noise of binary fractions, which would show (100.1 - 100 is 0.0999…94) and would miss a limit that is
+/// exactly met (3 × 16.9 is less than 50.7).
+double tidy(double amount)
+{
+    return rounded(amount, 1e9);
+}
+
 double dayCount(const OrderForm& form)
 {
     return static_cast<double>(std::max<std::size_t>(form.repeat_information.size(), 1));
@@ -52,7 +59,7 @@ const PromoCodeRedeemed* CodeOffer::find(std::string_view objectId) const
 
 double goodsValue(const OrderForm& form, const BasketItems& basket)
 {
-    return totalPrice(basket) * dayCount(form);
+    return tidy(totalPrice(basket) * dayCount(form));
 }
 
 void workOutAmounts(OrderForm& form, const BasketItems& basket, const DeliveryTerms& terms, const CodeOffer& codes)
@@ -88,15 +95,14 @@ double amountToPay(const OrderForm& form)
 {
     const double amount = form.total_order_cost + form.delivery_price - form.delivery_discount - form.order_discount -
                           form.promotion_discount;
-    // Subtraction brings the noise of binary fractions into the digits that are shown: 100.1 - 100 is 0.0999…94.
-    return std::max(0.0, rounded(amount, 1e9));
+    return std::max(0.0, tidy(amount));
 }
 
 double minimumOrderBase(const OrderForm& form)
 {
     if (form.promo_code_tag == voucherTag)
         return form.total_order_cost;
-    return std::max(0.0, form.total_order_cost - form.order_discount - form.promotion_discount);
+    return std::max(0.0, tidy(form.total_order_cost - form.order_discount - form.promotion_discount));
 }
 
 Shortfalls shortfallsOf(OrderForm form, const DeliveryTerms& terms)
@@ -107,8 +113,9 @@ Shortfalls shortfallsOf(OrderForm form, const DeliveryTerms& terms)
     const auto lackOf = [base = minimumOrderBase(form)](double goal) {
         return base < goal ? std::optional{rounded(goal - base, 100)} : std::nullopt;
     };
+    const bool canBecomeFree = terms.threshold.is_active && form.delivery_price > 0;
     return {.minimumOrder = lackOf(terms.minimumOrder),
-            .freeDelivery = terms.threshold.is_active ? lackOf(terms.threshold.value) : std::nullopt};
+            .freeDelivery = canBecomeFree ? lackOf(terms.threshold.value) : std::nullopt};
 }
 
 } // namespace fuvo::checkout

@@ -64,6 +64,11 @@ TEST(CheckoutAmounts, AreWorkedOutAndWorded)
         {.name = "threshold just met",
          .threshold = {true, 50},
          .lines = {"Zamówienie: 50 zł", "Dostawa: 0 zł", "Suma: 50 zł"}},
+        {.name = "threshold just met by fractions",
+         .basket = {row(16.9, 3)},
+         .threshold = {true, 50.7},
+         .minimumBase = 50.7,
+         .lines = {"Zamówienie: 50.7 zł", "Dostawa: 0 zł", "Suma: 50.7 zł"}},
         {.name = "threshold met by the days",
          .days = 3,
          .threshold = {true, 100},
@@ -138,12 +143,14 @@ TEST(CheckoutAmounts, AreWorkedOutAndWorded)
 TEST(CheckoutAmounts, HintsLeaveThePromoCodeOutAndRoundToHundredths)
 {
     OrderForm form{
-        .total_order_cost = 30.125, .selected_delivery_type = delivery, .order_discount = 9, .promotion_discount = 5};
+        .delivery_price = 8, .total_order_cost = 30.125, .selected_delivery_type = delivery, .order_discount = 9, .promotion_discount = 5};
     const DeliveryTerms terms{.minimumOrder = 25, .threshold = {true, 50}};
     EXPECT_EQ(shortfallsOf(form, terms).minimumOrder, std::nullopt);
     EXPECT_EQ(shortfallsOf(form, terms).freeDelivery, 24.88);
-    form.selected_delivery_type = collect;
+    form.delivery_price = 0;
     EXPECT_EQ(shortfallsOf(form, terms).freeDelivery, std::nullopt);
+    form.selected_delivery_type = collect;
+    EXPECT_EQ(shortfallsOf(form, {.minimumOrder = 40}).minimumOrder, std::nullopt);
 }
 
 TEST(CheckoutChecks, ObjectToTheFirstFaultOfTheKindAndThenToAMissingDate)
