@@ -40,7 +40,8 @@ constexpr double buttonOffset = 64;
 
 void OrderSummaryPopup::create(Ui& ui, Owner owner, const OrderSummary& summary, std::function<void()> onConfirm)
 {
-    Group& popup = ui.platform.stage.root().add<OrderSummaryPopup>(ui, summary, owner.guard(std::move(onConfirm)));
+    Group& popup = ui.platform.stage.root().add<OrderSummaryPopup>(ui, summary, std::move(onConfirm));
+    owner.onEnd(popup.lifetime.guard([&popup] { popup.remove(); }));
     ui.overlays->insertOverlay(popup);
 }
 

@@ -22,7 +22,7 @@ struct OrderSummary {
 /// The last look at an order, which confirms by itself after a countdown. Removing it, as the back key does, cancels.
 class OrderSummaryPopup : public Component {
 public:
-    /// Puts it into the overlay layer. `onConfirm` is called once at most, and not after `owner` has ended.
+    /// Puts it into the overlay layer, until `owner` ends at the latest. `onConfirm` is called once at most.
     static void create(ui_framework::Ui& ui, platform::Owner owner, const OrderSummary& summary,
                        std::function<void()> onConfirm);
 

@@ -72,6 +72,8 @@ void CheckoutScene::onAndroidBackButtonPressed()
 
 void CheckoutScene::leaveWithoutStore()
 {
+    if (!app.store_basket.isBasketEmpty())
+        showToast("Lokal jest teraz niedostępny. Twój koszyk został anulowany.");
     app.removeFromHistory("store");
     app.store_basket.clearBasket();
     app.goTo("home");

@@ -149,6 +149,16 @@ TEST_F(CheckoutTest, TheConfirmationIsCancelledByItsButtonAndByTheBackKey)
     EXPECT_EQ(currentScene(), "checkout");
 }
 
+TEST_F(CheckoutTest, TheConfirmationGoesWithTheCheckout)
+{
+    openCheckout();
+    phone.tap("zamów: ");
+    open("orders");
+    EXPECT_FALSE(phone.shows("Zamawiam..."));
+    phone.wait(10s);
+    EXPECT_EQ(order.count(), 0);
+}
+
 TEST_F(CheckoutTest, NothingCanBeOrderedOrLeftWhileTheOrderIsOnItsWay)
 {
     order.hold();
@@ -446,6 +456,7 @@ TEST_F(CheckoutTest, IsLeftWhenThereIsNothingToOrder)
     app().stores.clearList();
     openCheckout();
     expectScene("home");
+    phone.expect("Twój koszyk został anulowany.");
     EXPECT_FALSE(hasBasket());
     EXPECT_THAT(app().history(), testing::Not(Contains("store")));
 }
