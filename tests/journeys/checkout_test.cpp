@@ -40,6 +40,7 @@ protected:
             tap(choice);
         phone().tap("DODAJ DO KOSZYKA");
         phone().expectNo("DODAJ DO KOSZYKA");
+        phone().wait(500ms); // The overlay still takes taps after its button has slid off the screen.
     }
 
     void goToCheckout()
@@ -74,6 +75,29 @@ protected:
         answer("600100200");
         tap("podaj imię i nazwisko");
         answer("Ola Nowak");
+    }
+
+    void redeem(std::string_view code)
+    {
+        tap("Dodaj KOD promocyjny");
+        expectScene("promo_codes");
+        phone().tap(plusGlyph);
+        answer(code);
+        phone().wait(1s);
+        phone().pressBack();
+        expectScene("checkout");
+    }
+
+    void completeAddress(std::string_view street = "Długa", std::string_view building = "5")
+    {
+        tap("podaj numer telefonu");
+        expectScene("my_location");
+        phone().type("Ulica", street);
+        phone().type("Nr budynku", building);
+        phone().type("tel.", "600100200");
+        phone().tap("Zapisz");
+        phone().answerAlert("potwierdzam");
+        expectScene("checkout");
     }
 
     /// Orders for the total that the button must show.
@@ -113,13 +137,7 @@ TEST_F(CheckoutJourney, ADeliveryForCashWithASizeAndOptions)
     enterStore("PIZZERIA BELLA WISŁA");
     addToBasket("Margherita", {"42 cm", "Grube", "Pieczarki"});
     goToCheckout();
-
-    tap("podaj numer telefonu");
-    expectScene("my_location");
-    phone().type("tel.", "600100200");
-    phone().tap("Zapisz");
-    phone().answerAlert("potwierdzam");
-    expectScene("checkout");
+    completeAddress();
     choose("BLIK", "Gotówką");
     phone().scrollTo("Suma: 50.5 zł");
     order("50.5");
@@ -142,18 +160,52 @@ TEST_F(CheckoutJourney, APickupWithAPromoCode)
     goToCheckout();
     collectInPerson();
     choose("BLIK", "Kartą");
-
-    tap("Dodaj KOD promocyjny");
-    expectScene("promo_codes");
-    phone().tap(plusGlyph);
-    answer("odbior");
-    phone().wait(1s);
-    phone().pressBack();
-    expectScene("checkout");
+    redeem("odbior");
     phone().scrollTo("Kod promocyjny: -6.2 zł");
     order("24.8");
     expectScene("thank_you");
     EXPECT_TRUE(expectStoredOrder("24.8").contains("promoCode"));
+}
+
+TEST_F(CheckoutJourney, APromotionAndAVoucher)
+{
+    enterStore("BURGER SMOKA");
+    for (const char* burger : {"Klasyk", "Bekonowy", "Klasyk"})
+        addToBasket(burger);
+    goToCheckout();
+    completeAddress();
+    redeem("bon20");
+    choose("BLIK", "Gotówką");
+    order("64.5");
+    expectScene("thank_you");
+    expectStoredOrder("64.5");
+}
+
+TEST_F(CheckoutJourney, AnAddressChangedAtTheCheckoutTakesItsZonesPrice)
+{
+    enterStore("PIZZERIA BELLA WISŁA");
+    addToBasket("Spaghetti bolognese");
+    addToBasket("Tiramisu");
+    goToCheckout();
+    phone().expect("zamów: 53 zł");
+    completeAddress("Bronowicka", "80");
+    choose("BLIK", "Gotówką");
+    order("56");
+    expectScene("thank_you");
+    EXPECT_EQ(expectStoredOrder("56")["deliveryPrice"], 9);
+}
+
+TEST_F(CheckoutJourney, AFreeDeliveryLeavesADeliveryCodeUnused)
+{
+    enterStore("SUSHI ŻURAW");
+    addToBasket("Zestaw z łososiem");
+    goToCheckout();
+    completeAddress();
+    redeem("dostawa");
+    choose("BLIK", "Kartą");
+    order("49");
+    expectScene("thank_you");
+    EXPECT_FALSE(expectStoredOrder("49").contains("promoCode"));
 }
 
 TEST_F(CheckoutJourney, SeveralScheduledDays)

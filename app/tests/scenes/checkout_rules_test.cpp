@@ -142,8 +142,11 @@ TEST(CheckoutAmounts, AreWorkedOutAndWorded)
 
 TEST(CheckoutAmounts, HintsLeaveThePromoCodeOutAndRoundToHundredths)
 {
-    OrderForm form{
-        .delivery_price = 8, .total_order_cost = 30.125, .selected_delivery_type = delivery, .order_discount = 9, .promotion_discount = 5};
+    OrderForm form{.delivery_price = 8,
+                   .total_order_cost = 30.125,
+                   .selected_delivery_type = delivery,
+                   .order_discount = 9,
+                   .promotion_discount = 5};
     const DeliveryTerms terms{.minimumOrder = 25, .threshold = {true, 50}};
     EXPECT_EQ(shortfallsOf(form, terms).minimumOrder, std::nullopt);
     EXPECT_EQ(shortfallsOf(form, terms).freeDelivery, 24.88);
