@@ -38,6 +38,7 @@ public:
     void followList(double position);
 
 private:
+    void addClockHaze();
     void addOneStoreWidgets();
     void addBackDisc();
     void addTopButtons();

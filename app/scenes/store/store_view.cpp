@@ -1,6 +1,7 @@
 #include "app/scenes/store/store_view.h"
 
 #include "app/scenes/store/store.h"
+#include "app/screen/detail_rows.h"
 #include "app/screen/menu_ordering.h"
 #include "app/ui/filter_list.h"
 #include "app/ui/store_info_banner.h"
@@ -119,7 +120,7 @@ void StoreView::removeAllItems()
 
 void StoreView::addStatusbarSpace()
 {
-    list_.insertItem({.height = statusbar.height(), .onRender = [](ScrollRow&) {}});
+    list_.insertItem(blankRow(statusbar.height()));
 }
 
 void StoreView::addStoreInfoBanner(std::string name, std::string openingTime, const File& picture)
@@ -128,8 +129,17 @@ void StoreView::addStoreInfoBanner(std::string name, std::string openingTime, co
                                            .opening_time = {.text = std::move(openingTime)},
                                            .name = {.text = std::move(name)},
                                            .headroom = statusbar.height()};
-    list_.insertItem({.height = StoreInfoBanner::getSetting(ui).height,
+    const StoreInfoBanner::Setting setting = StoreInfoBanner::getSetting(ui);
+    list_.insertItem({.height = setting.height,
                       .onRender = [this, options](ScrollRow& row) { row.add<StoreInfoBanner>(ui, options); }});
+
+    // Under a picture the header has room for one line of the name.
+    const TextLook& look = setting.name;
+    const double width = screenWidth - 2 * px(sideMargin);
+    const double overflow =
+        ui.helper.getTextHeight(options.name.text, look.fontSize, look.font, width) - linesHeight(ui, look, 1);
+    if (options.image && overflow > 0)
+        list_.insertItem(blankRow(overflow));
 }
 
 void StoreView::addTerms(DeliveryPicture terms, std::string text)

@@ -298,6 +298,11 @@ TEST_F(StorePage, TheHeaderMakesRoomForAPictureOnlyWhenTheStoreHasBothSizes)
     list(storeRecord("milano", "Milano", {{"imageSmallUrlAdmin", picture}, {"imageUrlAdmin", picture}}));
     visit({"milano"});
     EXPECT_NEAR(phone.find("Milano").value().top - withoutPicture, ui().screen.contentWidth * 0.2, 1);
+
+    const std::string longName = "Burger Smoka Wawelskiego i Jego Wiernych Przyjaciół z Podgórza";
+    list(storeRecord("smok", longName, {{"imageSmallUrlAdmin", picture}, {"imageUrlAdmin", picture}}));
+    visit({"smok"});
+    EXPECT_LT(phone.find(longName).value().bottom, phone.find("Minimalna kwota").value().top);
 }
 
 TEST_F(StorePage, AnInfoMessagePassesAndAnAlertStays)
