@@ -283,6 +283,11 @@ TEST_F(Scrolling, AShortListStaysPutUnlessItsPaddingHidesRows)
     makeList(5, {.topPadding = 162});
     swipe({200, 300}, {0, -1}, 100);
     EXPECT_EQ(y(), 100);
+
+    list->remove();
+    makeList(5, {.bottomPadding = 162});
+    swipe({200, 300}, {0, -1}, 100);
+    EXPECT_EQ(y(), 100 - 162);
 }
 
 TEST_F(Scrolling, TheScrollBarFollowsADragAndFadesAfterIt)

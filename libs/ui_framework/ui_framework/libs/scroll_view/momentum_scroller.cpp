@@ -245,8 +245,9 @@ MomentumScroller::Overrun MomentumScroller::checkVertical(bool settles)
     if (!content_.scrollsVertically)
         return Overrun::none;
 
-    // The top padding counts, or the rows that it pushes out of the view could never be reached.
-    const bool fitsInView = content_.scrollSize.height + content_.padding.top < view_.height();
+    // The paddings count, or rows pushed out of the view or lying under a floating button could never be reached.
+    const platform::Insets& padding = content_.padding;
+    const bool fitsInView = padding.top + content_.scrollSize.height + padding.bottom < view_.height();
     const ScrollLimits limits = content_.limits();
     const bool isBeforeStart = fitsInView || content_.y() > limits.maxY;
     if (!isBeforeStart && content_.y() >= limits.minY)
