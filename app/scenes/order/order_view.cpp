@@ -43,6 +43,12 @@ constexpr double buttonGlyphSize = 28;
 constexpr double buttonSpacing = 12;
 constexpr double helpHeight = 44;
 
+/// The buttons stand above the system's bar, and the last row must be able to clear both.
+double roomForButtons(const Ui& ui)
+{
+    return ui.screen.toPx(spaceUnderList) + ui.screen.getBottomInset();
+}
+
 PageOptions pageOf(const Ui& ui, const OrderHeadline& headline)
 {
     return {
@@ -56,7 +62,7 @@ PageOptions pageOf(const Ui& ui, const OrderHeadline& headline)
 OrderView::OrderView(Screen& scene, const OrderHeadline& headline, std::string pickupCode)
     : Page(scene, pageOf(scene.ui, headline)),
       pickupCode_(std::move(pickupCode)),
-      list_(addList({.bottomPadding = px(spaceUnderList)}, {.swipeGoesBack = true})),
+      list_(addList({.bottomPadding = roomForButtons(ui)}, {.swipeGoesBack = true})),
       buttons_(ui.newStackPanel(bars, {.x = screenWidth - px(margin),
                                        .y = screenHeight - ui.screen.getBottomInset() - px(margin + buttonRadius),
                                        .orientation = StackOrientation::horizontal,
@@ -196,7 +202,7 @@ void OrderView::scrollToTopOf(int row)
     const ScrollItem& last = *list_.getItemAt(list_.getNumRows());
     const double rowTop = item.y + (list_.height() - item.height) / 2;
     // Never past the list's end, which would leave one message on an empty page.
-    const double farthest = last.y + (last.height - list_.height()) / 2 + px(spaceUnderList);
+    const double farthest = last.y + (last.height - list_.height()) / 2 + roomForButtons(ui);
     if (farthest > 0)
         list_.scrollToPosition({.y = -std::min(rowTop, farthest), .time = unseenScrollTime});
 }
