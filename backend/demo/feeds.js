@@ -16,8 +16,7 @@ function addBanners(records, origin) {
       ['takeout-box red-heart', 'hamburger tomato', 'sushi avocado']],
     ['rewards', 'home', 'Zbieraj punkty', 'Punkt za każde 10 zł', toScene('rewards'), 'berry',
       ['wrapped-gift sparkles party-popper', 'shortcake cherries', 'admission-tickets star']],
-    // Only the feed without sections hands a banner's address to the page, so this one belongs to none.
-    ['about', 'none', 'Jak działa Fuvo food?', 'Trzy kroki do obiadu', { ...toScene('iframe'), url: `${origin}/about` }, 'lagoon',
+    ['about', 'restaurant', 'Jak działa Fuvo food?', 'Trzy kroki do obiadu', { ...toScene('iframe'), url: `${origin}/about` }, 'lagoon',
       ['motor-scooter sparkles', 'pizza tomato', 'green-salad lemon']],
     ['cinema', 'restaurant', 'Kino Pod Chmurką', 'Seans za punkty', { target: `${origin}/partner` }, 'night',
       ['popcorn star', 'admission-tickets sparkles', 'cup-with-straw star']],
