@@ -12,6 +12,7 @@ constexpr auto requestTag = "getNews";
 
 void NewsScene::onCreate()
 {
+    cancelWhenLeft(requestTag);
     const auto fail = [this] {
         view_.hideLoader();
         showFailureToast();
@@ -24,11 +25,6 @@ void NewsScene::onCreate()
                  .onSuccess = [this](const NewsList& news) { show(news); },
                  .onError = fail,
                  .onAbandoned = [this] { view_.hideLoader(); }});
-}
-
-void NewsScene::onDestroy()
-{
-    app.api.cancel(requestTag);
 }
 
 void NewsScene::show(const NewsList& news)

@@ -11,7 +11,6 @@ public:
     using Scene::Scene;
 
     void onCreate() override;
-    void onDestroy() override;
 
     void onRowTouch(const News& news) { openInBrowser(news.url); }
 

@@ -13,6 +13,7 @@ constexpr auto resumeWait = 150ms;
 
 void OrdersScene::onCreate()
 {
+    cancelWhenLeft("getActiveOrders");
     app.lockUi(false);
     if (!params<OrdersParams>().refresh)
         return loadOrders();
@@ -24,13 +25,6 @@ void OrdersScene::onCreate()
 void OrdersScene::onResume()
 {
     after(resumeWait, [this] { loadOrders(); });
-}
-
-void OrdersScene::onDestroy()
-{
-    // A quick return has built the next list already, which would wait behind its lock for ever.
-    if (app.getActiveModuleName().scene != "orders")
-        app.api.cancel("getActiveOrders");
 }
 
 void OrdersScene::backTouched()

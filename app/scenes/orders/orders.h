@@ -12,7 +12,6 @@ public:
 
     void onCreate() override;
     void onResume() override;
-    void onDestroy() override;
     void backTouched() override;
 
     void goToOrdersHistory();

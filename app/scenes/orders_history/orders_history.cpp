@@ -11,6 +11,7 @@ constexpr auto requestTag = "getHistoryOrders";
 
 void OrdersHistoryScene::onCreate()
 {
+    cancelWhenLeft(requestTag);
     const auto stopWaiting = [this] { view_.hideLoader(); };
     const auto show = [this](const OrderList& orders) {
         view_.addItems(orders);
@@ -20,13 +21,6 @@ void OrdersHistoryScene::onCreate()
     view_.showLoader();
     app.api.get(requests::getHistoryOrders, untilLeft,
                 {.tag = requestTag, .onSuccess = show, .onError = stopWaiting, .onAbandoned = stopWaiting});
-}
-
-void OrdersHistoryScene::onDestroy()
-{
-    // After a quick return the request is that of the next history.
-    if (app.getActiveModuleName().scene != "orders_history")
-        app.api.cancel(requestTag);
 }
 
 } // namespace fuvo

@@ -11,7 +11,6 @@ public:
     using Scene::Scene;
 
     void onCreate() override;
-    void onDestroy() override;
 
 private:
     OrdersHistoryView view_{*this};

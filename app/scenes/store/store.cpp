@@ -31,6 +31,9 @@ struct StoreMemory {
 
 void StoreScene::onCreate()
 {
+    cancelWhenLeft(storeTag);
+    cancelWhenLeft(productsTag);
+    cancelWhenLeft(categoriesTag);
     if (store_ && store_->isActive) {
         enterStore();
         buildMenu();
@@ -42,15 +45,6 @@ void StoreScene::onCreate()
 void StoreScene::onResume()
 {
     getStore([this] { view_.hideLoader(); });
-}
-
-void StoreScene::onDestroy()
-{
-    // A store page that has followed this one is waiting under the same tags.
-    if (!container.isCurrent() && app.getActiveModuleName().scene == "store")
-        return;
-    app.api.cancel(storeTag);
-    cancelBuild();
 }
 
 const std::string& StoreScene::currentStoreId() const

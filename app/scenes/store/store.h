@@ -17,7 +17,6 @@ public:
 
     void onCreate() override;
     void onResume() override;
-    void onDestroy() override;
     /// Asks first when that would drop a filled basket.
     void backTouched() override;
 

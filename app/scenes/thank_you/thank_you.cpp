@@ -13,12 +13,8 @@ constexpr int teaserSize = 6;
 
 void ThankYouScene::onCreate()
 {
+    cancelWhenLeft(rewardsTag);
     app.services.loyalty_card.getCard(untilLeft, [this](const auto&) { loadRewards(); });
-}
-
-void ThankYouScene::onDestroy()
-{
-    app.api.cancel(rewardsTag);
 }
 
 void ThankYouScene::onBtnClicked()
