@@ -56,7 +56,9 @@ void OrderSubmission::onPlaced(const PlacedOrder& order)
 {
     placed_ = order;
     dropMenu();
-    if (form_.selected_payment_method == PaymentMethod::online && order.status == OrderStatus::awaitingPayment)
+    // An answer that states no status is no proof of payment.
+    const bool isUnpaid = order.status == OrderStatus::awaitingPayment || order.status == OrderStatus::unknown;
+    if (form_.selected_payment_method == PaymentMethod::online && isUnpaid)
         return pay();
 
     screen_.hideLoader();
