@@ -158,7 +158,15 @@ void RequestLayer::returnToSplash()
     app.backend.forgetSessionToken();
     app.removeFromHistory();
     showToast(app.strings.getKey("message_nodata_title"));
-    app.platform.loop.after(splashDelay, lifetime, [this] { app.goTo("splash"); });
+    if (splashTimer_.isActive())
+        return;
+    // A transition or a lock would refuse the navigation and leave the customer with no session and no way back.
+    splashTimer_ = app.platform.loop.every(splashDelay, lifetime, [this] {
+        if (!app.isInputFree())
+            return;
+        splashTimer_.cancel();
+        app.goTo("splash");
+    });
 }
 
 } // namespace fuvo::custom_api

@@ -127,6 +127,7 @@ private:
     void returnToSplash();
 
     const std::map<std::string, std::function<void()>> errorHandlers_;
+    Handle splashTimer_;
 };
 
 /// Gathers the request functions, which keep the layer alive between them.

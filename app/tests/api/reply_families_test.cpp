@@ -151,5 +151,18 @@ TEST_F(ReplyFamilies, ADeadSessionLeadsBackToTheSplash)
     EXPECT_EQ(currentScene(), "splash");
 }
 
+TEST_F(ReplyFamilies, ADeadSessionWaitsOutALockBeforeStartingOver)
+{
+    logIn();
+    standIn("splash");
+    backend.query("News").refuse(209);
+    app().lockUi(true);
+
+    EXPECT_EQ(run(requests::getNews).endings, "abandoned");
+    device.advance(2s);
+    app().lockUi(false);
+    expectScene("splash");
+}
+
 } // namespace
 } // namespace fuvo
