@@ -131,6 +131,7 @@ Handle ScriptedHttp::send(HttpRequest request, Owner owner, std::function<void(c
 {
     sent_.push_back(request);
     const auto exchange = std::make_shared<Exchange>(std::move(request), std::move(owner), std::move(onComplete));
+    std::erase_if(exchanges_, [](const auto& earlier) { return !earlier->isActive(); });
     exchanges_.push_back(exchange);
     if (const auto response = scriptedAnswer(exchange->request)) {
         exchange->isHeld = false;
