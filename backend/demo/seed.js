@@ -10,7 +10,7 @@ import { addRestaurants } from './restaurants.js';
 
 const batchSize = 50;
 
-function demoRecords(origin) {
+export function demoRecords(origin) {
   const records = new Records();
   for (const add of [addBasics, addRestaurants, addOtherStores, addDelicatessen, addFeeds, addOffers]) {
     add(records, origin);
