@@ -17,6 +17,7 @@ using platform::Milliseconds;
 using platform::Point;
 
 constexpr std::size_t trailLength = 40;
+constexpr int attentionSpan = 30; // Events on one scene.
 
 /// Mostly too short for a transition or an answer, so that the next event falls into them.
 constexpr std::array pauses{0ms, 0ms, 5ms, 20ms, 100ms, 100ms, 250ms, 350ms, 350ms, 450ms};
@@ -84,7 +85,7 @@ void Monkey::act()
         void (Monkey::*perform)();
         int perThousand;
     };
-    static constexpr std::array<Action, 17> actions{{
+    static constexpr std::array<Action, 18> actions{{
         {"tap", &Monkey::tapText, 480},
         {"tap beside", &Monkey::tapBesideText, 50},
         {"tap anywhere", &Monkey::tapAnywhere, 80},
@@ -93,7 +94,8 @@ void Monkey::act()
         {"edge swipe", &Monkey::swipeFromEdge, 10},
         {"finger down", &Monkey::leaveFingerDown, 10},
         {"type", &Monkey::type, 60},
-        {"back", &Monkey::pressBack, 75},
+        {"back", &Monkey::pressBack, 55},
+        {"tap and turn back", &Monkey::turnBackAtOnce, 20},
         {"errand", &Monkey::pursueOrder, 12},
         {"resume", &Monkey::suspendAndResume, 20},
         {"push", &Monkey::receivePush, 10},
@@ -112,10 +114,13 @@ void Monkey::act()
         return pursueOrder();
     if (town_.device.surface().takesText() && oneIn(3))
         return type();
+    // Stores and the checkout have so much to tap that they would take most of the time.
+    if (eventsOnScene_ > attentionSpan && oneIn(3))
+        return pressBack();
     int draw = random_.between(1, 1000);
     const Action& action =
         *std::ranges::find_if(actions, [&](const Action& it) { return (draw -= it.perThousand) <= 0; });
-    note(town_.currentScene() + ": " + action.name);
+    note(action.name);
     (this->*action.perform)();
 }
 
@@ -175,14 +180,24 @@ void Monkey::type()
 
 void Monkey::pressBack()
 {
+    note("  presses back");
     phone_.pressBack();
+}
+
+/// In the first moment in which the next screen takes input, while the last one is not yet destroyed.
+void Monkey::turnBackAtOnce()
+{
+    tapText();
+    for (Milliseconds waited{0}; waited < 1s && !town_.app().isInputFree(); ++waited)
+        town_.device.advance(1ms);
+    pressBack();
 }
 
 /// Chance alone would seldom get through the checkout, so now and then the monkey means it for a while.
 void Monkey::pursueOrder()
 {
     errandSteps_ = errandSteps_ > 0 ? errandSteps_ - 1 : random_.between(3, 25);
-    note(town_.currentScene() + ": a step towards an order");
+    note("a step towards an order");
     customer_.takeStep();
     town_.device.advance(400ms);
 }
@@ -305,7 +320,9 @@ Point Monkey::anyPoint()
 
 void Monkey::noteReach()
 {
-    ++reach_.scenes[town_.currentScene()];
+    const std::string scene = town_.currentScene();
+    eventsOnScene_ = std::exchange(scene_, scene) == scene ? eventsOnScene_ + 1 : 0;
+    ++reach_.scenes[scene];
     const auto noteOverlay = [this](const platform::Node* node) {
         if (const auto* fragment = dynamic_cast<const app_framework::FragmentContainer*>(node))
             ++reach_.overlays[fragment->moduleName];
@@ -321,9 +338,9 @@ void Monkey::noteReach()
     }
 }
 
-void Monkey::note(std::string line)
+void Monkey::note(const std::string& line)
 {
-    trail_.push_back(std::to_string(town_.device.loop().now().count()) + " ms " + std::move(line));
+    trail_.push_back(std::to_string(town_.device.loop().now().count()) + " ms, " + scene_ + ": " + line);
     if (trail_.size() > trailLength)
         trail_.pop_front();
 }

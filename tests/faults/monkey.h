@@ -36,6 +36,7 @@ private:
     void leaveFingerDown();
     void type();
     void pressBack();
+    void turnBackAtOnce();
     void pursueOrder();
     void suspendAndResume();
     void receivePush();
@@ -57,7 +58,7 @@ private:
     }
 
     void noteReach();
-    void note(std::string line);
+    void note(const std::string& line);
 
     const int seed_;
     Reach& reach_;
@@ -67,6 +68,8 @@ private:
     HungryCustomer customer_;
     int troublePercent_ = 0;
     int errandSteps_ = 0;
+    std::string scene_;
+    int eventsOnScene_ = 0;
     std::map<std::string, int> tapsByText_;
     std::deque<std::string> trail_; ///< The latest events and mishaps.
 };
