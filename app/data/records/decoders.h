@@ -2,7 +2,9 @@
 
 #include "app/data/records/json_reader.h"
 
-// Makes the records readable: `JsonReader{json}.as<StoreList>()`.
+// Makes the records readable: `JsonReader{json}.as<StoreList>()`. The definitions are in decoders/, one file to
+// each header of records. A record's inner parts are decoded by `static` overloads there: from an unnamed namespace,
+// argument-dependent lookup would not find them.
 
 namespace fuvo {
 
@@ -22,6 +24,7 @@ struct OrderProduct;
 struct OrderSchedule;
 struct PlacedOrder;
 struct Product;
+struct PromoCodeDefinition;
 struct PromoCodeRedeemed;
 struct Promote;
 struct RegulationEntry;
@@ -39,6 +42,7 @@ bool decode(JsonReader json, DeliveryAddress& address);
 bool decode(JsonReader json, DeliveryDay& day);
 bool decode(JsonReader json, Device& device);
 bool decode(JsonReader json, FavoriteStoreEntry& entry);
+bool decode(JsonReader json, File& file);
 bool decode(JsonReader json, GeoPoint& point);
 bool decode(JsonReader json, List& list);
 bool decode(JsonReader json, LoyaltyCardUser& card);
@@ -49,6 +53,7 @@ bool decode(JsonReader json, OrderProduct& product);
 bool decode(JsonReader json, OrderSchedule& schedule);
 bool decode(JsonReader json, PlacedOrder& order);
 bool decode(JsonReader json, Product& product);
+bool decode(JsonReader json, PromoCodeDefinition& definition);
 bool decode(JsonReader json, PromoCodeRedeemed& code);
 bool decode(JsonReader json, Promote& banner);
 bool decode(JsonReader json, RegulationEntry& entry);
@@ -56,6 +61,16 @@ bool decode(JsonReader json, RemoteConfig& config);
 bool decode(JsonReader json, Reward& reward);
 bool decode(JsonReader json, RewardRedeemed& redeemed);
 bool decode(JsonReader json, Store& store);
+bool decode(JsonReader json, TimeOfDay& time);
 bool decode(JsonReader json, User& user);
+
+template <class Entry>
+bool decode(JsonReader json, Week<Entry>& week)
+{
+    constexpr std::array weekdays{"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+    for (std::size_t day = 0; day < weekdays.size(); ++day)
+        json.read(weekdays[day], week.days[day]);
+    return json.isRecord();
+}
 
 } // namespace fuvo
