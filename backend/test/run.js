@@ -12,7 +12,7 @@ const testDirectory = fileURLToPath(new URL('.', import.meta.url));
 function runTests(directory) {
   const files = fs.readdirSync(testDirectory).filter((name) => name.endsWith('.test.js'));
   const options = { cwd: testDirectory, env: { ...process.env, FUVO_BACKEND_DIR: directory }, stdio: 'inherit' };
-  return spawnSync(process.execPath, ['--test', '--test-reporter=spec', ...files], options).status ?? 1;
+  return spawnSync(process.execPath, ['--test', '--test-reporter=dot', ...files], options).status ?? 1;
 }
 
 async function runOnTemporaryInstance() {
