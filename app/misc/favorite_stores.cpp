@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/data/glyphs.h"
 #include "app/data/requests/account.h"
 #include "app/data/temp_data.h"
 #include "app/misc/failure_toast.h"
@@ -12,8 +13,6 @@
 namespace fuvo {
 namespace {
 
-constexpr auto emptyHeart = "\uF387";
-constexpr auto filledHeart = "\uF388";
 constexpr double buttonRadius = 16;
 constexpr double heartSize = 16;
 
@@ -37,7 +36,7 @@ ui_framework::Button& FavoriteStores::newButton(platform::Group& parent)
     using namespace ui_framework;
 
     const FavoriteStoreEntry store = entryOf(tempData_.get(temp::store));
-    const auto heart = [this, store] { return isFavorite(store.objectId) ? filledHeart : emptyHeart; };
+    const auto heart = [this, store] { return isFavorite(store.objectId) ? glyphs::heart : glyphs::heartOutline; };
     ButtonOptions options{
         .look = Look::android,
         .config = {.style = ButtonStyle::floating,

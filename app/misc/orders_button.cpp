@@ -1,5 +1,6 @@
 #include "app/misc/orders_button.h"
 
+#include "app/data/glyphs.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/button.h"
 
@@ -8,14 +9,12 @@ namespace {
 
 using namespace ui_framework;
 
-constexpr auto ordersGlyph = "\uF3F7";
 constexpr double buttonWidth = 34;
 constexpr double iconSize = 24;
 constexpr double labelSize = 8;
 constexpr double labelY = 18;
 constexpr platform::Color defaultTextColor{0.2, 0.2, 0.2};
 
-constexpr auto dotGlyph = "\uF21B";
 constexpr double dotSize = 16;
 constexpr double dotY = -14;
 constexpr double innerDotX = 7;
@@ -35,7 +34,7 @@ OrdersButton::OrdersButton(platform::Placement placement, Ui& ui, std::optional<
                   .fontSize = screen.toPx(labelSize),
                   .color = textColor.value_or(defaultTextColor),
                   .y = screen.toPx(labelY)},
-        .icon = {.text = ordersGlyph, .fontSize = screen.toPx(iconSize), .color = ui.colors.accent},
+        .icon = {.text = glyphs::cart, .fontSize = screen.toPx(iconSize), .color = ui.colors.accent},
     };
     ui.newButton(*this, std::move(options));
 
@@ -67,7 +66,7 @@ void OrdersButton::addDot(const Ui& ui, int OrderCounts::*count, double x, platf
                                      .align = platform::Align::center,
                                      .color = textColor});
     };
-    dots_.push_back({count, addText(dotGlyph, ui.fonts.icons, dotSize, color),
+    dots_.push_back({count, addText(glyphs::dot, ui.fonts.icons, dotSize, color),
                      addText("", ui.fonts.bold, numberSize, ui.colors.white)});
 }
 

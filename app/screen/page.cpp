@@ -1,5 +1,6 @@
 #include "app/screen/page.h"
 
+#include "app/data/glyphs.h"
 #include "app/screen/screen.h"
 #include "ui_framework/ui/row.h"
 #include "ui_framework/ui/stack_panel.h"
@@ -10,7 +11,6 @@ using namespace ui_framework;
 
 namespace {
 
-constexpr auto closeGlyph = "\uF128";
 constexpr double closeGlyphSize = 32;
 constexpr double closeDiscSize = 20;
 
@@ -18,7 +18,7 @@ ButtonOptions closeButton(const Ui& ui, TouchCallback onTouch)
 {
     const double disc = ui.screen.toPx(closeDiscSize);
     return {.config = {.style = ButtonStyle::icon, .touchCallback = std::move(onTouch)},
-            .icon = {.text = closeGlyph,
+            .icon = {.text = glyphs::closeCircle,
                      .fontSize = ui.screen.toPx(closeGlyphSize),
                      .background_color = ui.colors.white,
                      .background_width = disc,

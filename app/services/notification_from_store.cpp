@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/data/glyphs.h"
 #include "app/data/requests/account.h"
 #include "app/data/temp_data.h"
 #include "app/misc/failure_toast.h"
@@ -17,8 +18,6 @@ namespace {
 using namespace ui_framework;
 
 constexpr auto generalTitle = "Powiadomienia o";
-constexpr auto outlineBell = "\uF399";
-constexpr auto filledBell = "\uF39B";
 constexpr double labelSize = 12;
 
 struct BellLook {
@@ -82,7 +81,7 @@ Button& NotificationFromStore::newButton(platform::Group& parent, const std::str
     const Topics topics = topicsFor(storeObjectId, withZeroWaste);
     const auto glyph = [this, topics] {
         const bool followsAny = std::ranges::any_of(topics, [this](const Topic& topic) { return isFollowed(topic); });
-        return followsAny ? filledBell : outlineBell;
+        return followsAny ? glyphs::bell : glyphs::bellOutline;
     };
 
     ButtonOptions options = bellOptions(ui_, size);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/data/glyphs.h"
 #include "platform/display/system_ui.h"
 #include "platform/platform.h"
 #include "ui_framework/ui.h"
@@ -72,9 +73,9 @@ void styleWidgets(ui_framework::Ui& ui)
     ui.select.setStyle({.config = {.height = std::max(ui.screen.toPx(20), ui.platform.systemUi.statusBarHeight()),
                                    .color = ui.colors.primary}});
     ui.loader.setStyle({.config = {.speed = std::chrono::seconds{1}},
-                        .icon = {.text = "\uF29C", .fontSize = ui.screen.toPx(44), .color = ui.colors.accent}});
+                        .icon = {.text = glyphs::loader, .fontSize = ui.screen.toPx(44), .color = ui.colors.accent}});
     ui.setButtonStyle(
-        {.config = {.style = ButtonStyle::back}, .icon = {.text = "\uF360", .fontSize = ui.screen.toPx(34)}});
+        {.config = {.style = ButtonStyle::back}, .icon = {.text = glyphs::backCircle, .fontSize = ui.screen.toPx(34)}});
     ui.progressBar.set({.progressColor = ui.colors.primary});
 }
 

@@ -1,3 +1,4 @@
+#include "app/data/glyphs.h"
 #include "app/data/screen_params/store.h"
 #include "app/tests/support/test_app.h"
 #include "app/ui/item_row.h"
@@ -13,8 +14,6 @@ using nlohmann::json;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr auto plus = "\uF48A";
-constexpr auto removeGlyph = "\uF37F";
 constexpr auto addButton = "DODAJ DO KOSZYKA";
 
 Product soup()
@@ -223,7 +222,7 @@ protected:
 
     void removeLine(const std::string& name)
     {
-        phone.tapAt({phone.find(removeGlyph).value().center().x, phone.find(name).value().center().y});
+        phone.tapAt({phone.find(glyphs::bin).value().center().x, phone.find(name).value().center().y});
         phone.wait(100ms);
     }
 
@@ -284,7 +283,7 @@ TEST_F(BasketScreen, AddsAgainFromThePlainProduct)
     app().temp_data.set(temp::store, openStore());
     addPizza("duża", "Ser");
     open("basket");
-    phone.tap(plus);
+    phone.tap(glyphs::plusCircle);
     phone.tap("DODAJ DO KOSZYKA | 22 zł");
     phone.wait(400ms);
 
@@ -305,7 +304,7 @@ TEST_F(BasketScreen, OpensThePictureFromTheRightEdgeAndTheProductFromElsewhere)
     phone.tapAt(edge);
     phone.wait(300ms);
     EXPECT_LT(phone.colorAt(edge).red, 0.5);
-    tapOn(plus);
+    tapOn(glyphs::plusCircle);
     EXPECT_EQ(phone.colorAt(edge), page);
     EXPECT_EQ(total(), 12.5);
 
@@ -349,15 +348,15 @@ TEST_F(StoreSearch, AddsAHitAtOnceOrThroughItsOverlay)
 {
     search("żur");
     EXPECT_FALSE(phone.shows("Margherita"));
-    phone.tap(plus);
-    phone.tap(plus);
+    phone.tap(glyphs::plusCircle);
+    phone.tap(glyphs::plusCircle);
     EXPECT_TRUE(showsExactly("2"));
     phone.insertText("x");
     phone.expect("Niestety, nie znaleźliśmy nic co pasuje");
     phone.pressBack();
 
     search("MARG");
-    phone.tap(plus);
+    phone.tap(glyphs::plusCircle);
     phone.tap(addButton);
     phone.wait(600ms);
     EXPECT_TRUE(showsExactly("1"));
@@ -370,7 +369,7 @@ TEST_F(StoreSearch, AddsNothingFromAClosedOrUnverifiedStore)
         const StorePtr store = openStore();
         (*store).*flag = false;
         search("żur", store);
-        EXPECT_FALSE(phone.shows(plus));
+        EXPECT_FALSE(phone.shows(glyphs::plusCircle));
         phone.tap("12.5 zł");
         phone.tap("LOKAL JEST ZAMKNIĘTY");
         app().removeOverlay({}, true);
@@ -391,12 +390,12 @@ protected:
 TEST_F(ProductRows, ShowWhatCanBeOrderedAndAtWhatPrice)
 {
     const std::pair<Product, std::vector<std::string>> cases[]{
-        {{.price = 12.5, .originalPrice = 15, .stock = 3}, {"15 zł", "12.5 zł", "z 3 szt.", plus}},
+        {{.price = 12.5, .originalPrice = 15, .stock = 3}, {"15 zł", "12.5 zł", "z 3 szt.", glyphs::plusCircle}},
         {{.price = 12, .stock = 0}, {"12 zł"}},
         {{.price = 12, .status = 1}, {"chwilowo niedostępne"}},
         {{.price = 0, .tag = "free_delivery"}, {}},
         {{.price = 0, .tag = "promotion", .rule = {.minimum_item_count = 2}}, {}},
-        {{.price = 9, .tag = "promotion"}, {"9 zł", plus}},
+        {{.price = 9, .tag = "promotion"}, {"9 zł", glyphs::plusCircle}},
     };
     for (const auto& [product, texts] : cases) {
         auto& place = addPlace();
@@ -416,7 +415,7 @@ TEST_F(ProductRows, ItemRowsCountInEveryStyle)
         place.add<ItemRow>(
             ui(),
             {.config = {.style = style}, .add = QuantityButton{true, countToSeven}, .counter = CountPart{6, true}});
-        tapOn(style == basket ? "\uF2C7" : plus);
+        tapOn(style == basket ? glyphs::plus : glyphs::plusCircle);
         EXPECT_TRUE(showsExactly("7"));
         EXPECT_TRUE(showsExactly("1"));
         phone.wait(600ms);

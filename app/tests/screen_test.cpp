@@ -1,3 +1,4 @@
+#include "app/data/glyphs.h"
 #include "app/screen/fragment.h"
 #include "app/screen/page.h"
 #include "app/screen/scene.h"
@@ -60,7 +61,7 @@ protected:
 TEST_F(ScreenTest, GoesBackByButtonKeyAndSwipe)
 {
     const std::function<void()> ways[] = {
-        [this] { phone.tap("\uF360"); },
+        [this] { phone.tap(glyphs::backCircle); },
         [this] { phone.pressBack(); },
         [this] {
             phone.drag({50, 900}, {device.stage().width() - 50, 900});
@@ -104,7 +105,7 @@ TEST_F(ScreenTest, ASceneThatWasLeftTouchesNeitherTheLoaderNorTheLockOfTheNext)
 TEST_F(ScreenTest, AnOverlayClosesByItsButtonAndTakesItsLockAlong)
 {
     const platform::Ref first = openFragment("list");
-    phone.tap("\uF128");
+    phone.tap(glyphs::closeCircle);
     phone.waitUntil("the overlay has closed", [&] { return !first; });
 
     auto& second = openFragment("list");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/data/glyphs.h"
 #include "app/data/screen_params/start.h"
 #include "app/misc/text_forms.h"
 #include "app/ui/component.h"
@@ -21,7 +22,6 @@ constexpr double barHeight = 40;
 constexpr double textMargins = 32;
 constexpr double textSize = 12;
 constexpr double textShift = 6;
-constexpr auto locationGlyph = "\uF456";
 constexpr double glyphSize = 18;
 constexpr double glyphInset = 12;
 
@@ -50,7 +50,7 @@ AddressBar::AddressBar(Placement placement, App& app, const Options& options) : 
              .width = width - px(textMargins),
              .align = Align::center});
     addText(*this, {ui.fonts.icons, px(glyphSize), ui.colors.accent},
-            {.text = locationGlyph, .x = -width / 2 + px(glyphInset), .anchorX = 0});
+            {.text = glyphs::location, .x = -width / 2 + px(glyphInset), .anchorX = 0});
 
     onTouch([&app](const TouchEvent& touch) {
         if (touch.phase == TouchPhase::ended)

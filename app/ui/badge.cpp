@@ -1,5 +1,6 @@
 #include "app/ui/badge.h"
 
+#include "app/data/glyphs.h"
 #include "ui_framework/ui.h"
 
 namespace fuvo {
@@ -8,7 +9,6 @@ using namespace platform;
 
 namespace {
 
-constexpr auto dotGlyph = "\uF21B";
 constexpr double boxWidth = 16;
 
 } // namespace
@@ -21,7 +21,7 @@ void addBadge(ui_framework::Ui& ui, Group& parent, const WrittenPart<int>& count
 
     const TextLook look = counter.over(usualLook);
     Text::Options box{
-        .text = dotGlyph, .x = centre.x, .y = centre.y, .width = ui.screen.toPx(boxWidth), .align = Align::center};
+        .text = glyphs::dot, .x = centre.x, .y = centre.y, .width = ui.screen.toPx(boxWidth), .align = Align::center};
     addText(parent, {ui.fonts.icons, look.fontSize, look.color}, box);
     box.text = std::to_string(counter.text);
     addText(parent, {look.font, look.fontSize / 2, white}, box);

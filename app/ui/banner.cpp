@@ -1,5 +1,6 @@
 #include "app/ui/banner.h"
 
+#include "app/data/glyphs.h"
 #include "platform/display/picture.h"
 #include "ui_framework/ui.h"
 
@@ -17,7 +18,6 @@ constexpr double stripPadding = 8;
 /// Dark on both edges, so that white letters stand out from a light or busy picture.
 constexpr Emboss raised{black.withAlpha(0.4), black.withAlpha(0.8)};
 
-constexpr auto dotGlyph = "\uF21B";
 constexpr double dotSize = 44;
 constexpr double dotWidth = 50;
 constexpr Point dotInset{30, 28};
@@ -83,7 +83,7 @@ void Banner::drawDeliveryTime(const DeliveryTime& badge)
     auto& group = add<Group>();
     group.setPosition(-setting_.image.width / 2 + px(dotInset.x), -setting_.image.height / 2 + px(dotInset.y));
     addText(group, {ui.fonts.icons, px(dotSize), ui.colors.yellow},
-            {.text = dotGlyph, .width = px(dotWidth), .align = Align::center});
+            {.text = glyphs::dot, .width = px(dotWidth), .align = Align::center});
     group.add<Picture>({.file = {badge.fileName},
                         .y = -px(clockRise),
                         .width = px(clockSize),

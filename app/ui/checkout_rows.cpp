@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/data/glyphs.h"
 #include "platform/display/picture.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/button.h"
@@ -93,9 +94,9 @@ void CheckoutRow::drawIcon(const Options& options)
 
     switch (options.style) {
     case delivery_address:
-        return glyph("\uF455", 50);
+        return glyph(glyphs::locationOutline, 50);
     case delivery_additional_info:
-        return glyph("\uF3E1", 50);
+        return glyph(glyphs::doorbell, 50);
     case delivery_type:
         return picture(fileOf(options.delivery_type), 40, textColor(options, ui.colors));
     case payment_type:
@@ -103,13 +104,13 @@ void CheckoutRow::drawIcon(const Options& options)
     case phone_number:
         return picture("app/images/phone.png", 44, ink);
     case user_name:
-        return glyph("\uF47D", 42);
+        return glyph(glyphs::person, 42);
     case document:
-        return glyph("\uF12F", 42);
+        return glyph(glyphs::document, 42);
     case promo_code:
-        return glyph(options.icon.value_or("\uF48E"), 42);
+        return glyph(options.icon.value_or(glyphs::priceTags), 42);
     case completion_type:
-        return glyph("\uF402", 44);
+        return glyph(glyphs::clockOutline, 44);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/data/glyphs.h"
 #include "app/services/categories.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/button.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int sheetColumns = 3;
 constexpr double sheetTitleSize = 14; ///< At which the longest cuisine fits a column.
 constexpr double buttonRadius = 24;
-constexpr auto filterGlyph = "\uF4A6";
 constexpr double glyphSize = 22;
 constexpr double labelSize = 12;
 constexpr double labelDrop = 32;
@@ -58,7 +58,7 @@ FiltersBar::FiltersBar(Placement placement, Ui& toolkit, const Options& options)
     : Component(placement, toolkit, {options.x, options.y}),
       button_(ui.newButton(
           *this, {.config = {.style = ButtonStyle::floating, .radius = px(buttonRadius), .color = ui.colors.accent},
-                  .icon = {.text = filterGlyph, .fontSize = px(glyphSize)}})),
+                  .icon = {.text = glyphs::sliders, .fontSize = px(glyphSize)}})),
       label_(addText(*this, {ui.fonts.regular, px(labelSize), ui.colors.primary}, {.y = px(labelDrop)}))
 {
     show({Categories::getName(options.filter_category), options.filter_category});

@@ -1,5 +1,6 @@
 #include "app/ui/item_row.h"
 
+#include "app/data/glyphs.h"
 #include "platform/display/picture.h"
 #include "ui_framework/ui.h"
 
@@ -38,8 +39,8 @@ ItemRow::Setting ItemRow::getSetting(const Ui& ui, Style style)
                     .description = {ui.fonts.regular, px(14), ui.colors.grayDarkExtra},
                     .price = {ui.fonts.light, px(14), ui.colors.grayDarkExtra},
                     .counter = {ui.fonts.icons, px(14), black},
-                    .add = button("\uF2C7", ui.colors.buttonBg),
-                    .remove = button("\uF2F4", ui.colors.red)};
+                    .add = button(glyphs::plus, ui.colors.buttonBg),
+                    .remove = button(glyphs::minus, ui.colors.red)};
     switch (style) {
     case Style::tile:
         setting.width = px(90);

@@ -1,6 +1,7 @@
 #include "app/ui/options_bar.h"
 
 #include "app/app.h"
+#include "app/data/glyphs.h"
 #include "platform/display/shape.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/button.h"
@@ -17,7 +18,6 @@ constexpr double frameRadius = 12;
 constexpr double frameShift = 16;
 constexpr double buttonDistance = 19;
 constexpr double accountWidth = 34;
-constexpr auto accountGlyph = "\uF47D";
 constexpr double accountGlyphSize = 28;
 constexpr double dividerHeight = 32;
 constexpr double dividerAlpha = 0.3;
@@ -35,11 +35,12 @@ OptionsBar::OptionsBar(Placement placement, App& app, const Options& options) : 
     add<Rect>(
         {.x = middle, .width = px(frameSize.width), .height = px(frameSize.height), .cornerRadius = px(frameRadius)})
         .setVisible(false);
-    ui.newButton(*this, {.config = {.style = ButtonStyle::icon,
-                                    .x = middle + px(buttonDistance),
-                                    .width = px(accountWidth),
-                                    .touchCallback = [&app] { app.goTo("my_account"); }},
-                         .icon = {.text = accountGlyph, .fontSize = px(accountGlyphSize), .color = ui.colors.accent}});
+    ui.newButton(*this,
+                 {.config = {.style = ButtonStyle::icon,
+                             .x = middle + px(buttonDistance),
+                             .width = px(accountWidth),
+                             .touchCallback = [&app] { app.goTo("my_account"); }},
+                  .icon = {.text = glyphs::person, .fontSize = px(accountGlyphSize), .color = ui.colors.accent}});
     add<Rect>({.x = middle + px(1),
                .width = px(1),
                .height = px(dividerHeight),

@@ -1,5 +1,6 @@
 #include "app/ui/plus_minus.h"
 
+#include "app/data/glyphs.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/button.h"
 
@@ -50,7 +51,7 @@ void flyToBasket(Ui& ui, Group& parent, std::string text, Point start)
 PlusMinus::Setting PlusMinus::getSetting(const Ui& ui)
 {
     const Screen& screen = ui.screen;
-    return {.add = {.glyph = "\uF48A",
+    return {.add = {.glyph = glyphs::plusCircle,
                     .look = {ui.fonts.icons, screen.toPx(34), ui.colors.accent},
                     .width = screen.toPx(42),
                     .height = screen.toPx(30),

@@ -1,5 +1,6 @@
 #include "app/ui/store_item.h"
 
+#include "app/data/glyphs.h"
 #include "app/ui/pill.h"
 #include "platform/display/picture.h"
 #include "ui_framework/ui.h"
@@ -27,11 +28,6 @@ constexpr double chipTextGap = 2;
 constexpr double chipTextSize = 12;
 constexpr double iconSize = 18;
 constexpr Color closedShade = black.withAlpha(0.3);
-
-constexpr auto deliveryGlyph = "\uF369";
-constexpr auto waitingTimeGlyph = "\uF3B3";
-constexpr auto minimumOrderGlyph = "\uF110";
-constexpr auto distanceGlyph = "\uF3BB";
 
 /// A store says "vege" where a product says "vegetarian".
 bool isStoreDiet(std::string_view tag)
@@ -109,12 +105,12 @@ void StoreItem::drawChips(const Options& options)
                                          .orientation = StackOrientation::horizontal,
                                          .spacing = px(chipSpacing)});
     if (options.delivery.isAvailable) {
-        drawChip(row, deliveryGlyph, options.delivery.text);
+        drawChip(row, glyphs::bicycle, options.delivery.text);
         if (!options.delivery_waiting_time.empty())
-            drawChip(row, waitingTimeGlyph, options.delivery_waiting_time);
-        drawChip(row, minimumOrderGlyph, options.minimum_order);
+            drawChip(row, glyphs::clock, options.delivery_waiting_time);
+        drawChip(row, glyphs::bag, options.minimum_order);
     }
-    drawChip(row, distanceGlyph, options.distance);
+    drawChip(row, glyphs::walker, options.distance);
 
     for (const std::string& tag : options.tags) {
         if (isStoreDiet(tag))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/data/glyphs.h"
 #include "platform/display/picture.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/stack_panel.h"
@@ -61,7 +62,7 @@ StoreProductRow::Setting StoreProductRow::getSetting(const Ui& ui, Style style)
         setting.title = {fonts.semi_bold, px(16), colors.black};
         setting.price = {fonts.regular, px(16), colors.primary};
         setting.counter = setting.price;
-        setting.remove = {.glyph = "\uF37F",
+        setting.remove = {.glyph = glyphs::bin,
                           .look = {fonts.icons, px(26), colors.accent},
                           .width = px(42),
                           .height = px(30),

@@ -1,5 +1,6 @@
 #include "app/ui/wall_item.h"
 
+#include "app/data/glyphs.h"
 #include "platform/display/shape.h"
 #include "ui_framework/ui.h"
 
@@ -14,7 +15,6 @@ constexpr double sideShare = 0.48;
 constexpr double textsHeight = 42;
 constexpr double textMargins = 8;
 
-constexpr auto dotGlyph = "\uF21B";
 constexpr double dotSize = 7;
 constexpr double dotGap = 4;
 constexpr double dotShift = 2;
@@ -73,7 +73,7 @@ void WallItem::drawPicture(const Options& options)
 
 void WallItem::drawTexts(const Options& options)
 {
-    Text& dot = addText(*this, {ui.fonts.icons, px(dotSize), ui.colors.primary}, {.text = dotGlyph, .anchorX = 1});
+    Text& dot = addText(*this, {ui.fonts.icons, px(dotSize), ui.colors.primary}, {.text = glyphs::dot, .anchorX = 1});
     const double left = -textWidth() / 2 + dot.width() + px(dotShift);
     const double top = -setting_.height / 2;
     const double titleHeight = addLines(ui, *this, options.title, setting_.title, {left, top}, textWidth(), 1);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/data/glyphs.h"
 #include "app_framework/data/json_files.h"
 #include "platform/core/event_loop.h"
 #include "platform/services/system_info.h"
@@ -29,7 +30,7 @@ protected:
 
     void openAccount()
     {
-        phone().tap("\uF47D");
+        phone().tap(glyphs::person);
         expectScene("my_account");
     }
 

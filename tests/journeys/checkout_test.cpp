@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/data/glyphs.h"
 #include "app/misc/text_forms.h"
 #include "tests/journeys/journey.h"
 
@@ -7,9 +8,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
-
-constexpr auto searchGlyph = "\uF4A4";
-constexpr auto plusGlyph = "\uF2C7";
 
 class CheckoutJourney : public Journey {
 protected:
@@ -22,7 +20,7 @@ protected:
     void enterStore(std::string_view store)
     {
         arriveOnFeed();
-        phone().tap(searchGlyph);
+        phone().tap(glyphs::search);
         expectScene("stores");
         phone().insertText(store.substr(0, store.find(' ')));
         phone().wait(1s);
@@ -81,7 +79,7 @@ protected:
     {
         tap("Dodaj KOD promocyjny");
         expectScene("promo_codes");
-        phone().tap(plusGlyph);
+        phone().tap(glyphs::plus);
         answer(code);
         phone().wait(1s);
         phone().pressBack();

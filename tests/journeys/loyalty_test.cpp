@@ -1,11 +1,10 @@
 #include "app/app.h"
+#include "app/data/glyphs.h"
 #include "app/data/requests/orders.h"
 #include "tests/journeys/journey.h"
 
 namespace fuvo {
 namespace {
-
-constexpr auto plusGlyph = "\uF2C7";
 
 class LoyaltyJourney : public Journey {
 protected:
@@ -37,7 +36,7 @@ protected:
 
     void addCode(std::string_view code)
     {
-        phone().tap(plusGlyph);
+        phone().tap(glyphs::plus);
         phone().type("KOD", code);
         phone().tap("Zapisz");
         phone().expectNo("Wpisz kod promocyjny");

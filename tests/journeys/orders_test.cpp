@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/data/glyphs.h"
 #include "app/data/requests/orders.h"
 #include "app/misc/orders_button.h"
 #include "platform/display/stage.h"
@@ -11,8 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace testing;
 
-constexpr auto ordersGlyph = "\uF3F7";
-constexpr auto dotGlyph = "\uF21B";
 /// The list frees the input as soon as it has loaded, which can be while the screen before it is still sliding away.
 constexpr auto transitionTime = 1s;
 
@@ -36,7 +35,7 @@ protected:
     /// Opens the list, and sends the rating prompt away at the first visit.
     void openList()
     {
-        phone().tap(ordersGlyph);
+        phone().tap(glyphs::cart);
         expectScene("orders");
         phone().expect(placed.orderId);
         if (std::exchange(isFirstVisit_, false)) {
@@ -82,7 +81,7 @@ private:
         const bool isButton = dynamic_cast<const OrdersButton*>(&group) != nullptr;
         for (const platform::Node* child : group.children()) {
             const auto* text = dynamic_cast<const platform::Text*>(child);
-            if (isButton && text && text->isVisible() && text->text() == dotGlyph)
+            if (isButton && text && text->isVisible() && text->text() == glyphs::dot)
                 return text;
             if (const platform::Text* dot = child->asGroup() ? findDot(*child->asGroup()) : nullptr)
                 return dot;

@@ -1,5 +1,6 @@
 #include "app/fragments/product/choice_row.h"
 
+#include "app/data/glyphs.h"
 #include "ui_framework/ui.h"
 
 namespace fuvo {
@@ -28,8 +29,8 @@ double nameWidth(const Ui& ui)
 const char* markOf(ChoiceRow::Kind kind, bool isChosen)
 {
     if (kind == ChoiceRow::Kind::size)
-        return isChosen ? "\uF375" : "\uF3A6";
-    return isChosen ? "\uF373" : "\uF372";
+        return isChosen ? glyphs::radioOn : glyphs::radioOff;
+    return isChosen ? glyphs::checkboxTicked : glyphs::checkboxEmpty;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/fragments/store_info/store_info_view.h"
 
+#include "app/data/glyphs.h"
 #include "app/fragments/store_info/store_info.h"
 #include "app/ui/component.h"
 
@@ -45,13 +46,13 @@ StoreInfoView::StoreInfoView(StoreInfoFragment& fragment)
 void StoreInfoView::addRows(const std::string& storeObjectId, const std::string& name, const std::string& address)
 {
     constexpr ActionLook map{.rowHeight = 100,
-                             .glyph = "\uF1FF",
+                             .glyph = glyphs::mapPin,
                              .glyphSize = 60,
                              .label = "Pokaż na mapie",
                              .labelSize = 16,
                              .labelDrop = 32};
     constexpr ActionLook call{
-        .rowHeight = 74, .glyph = "\uF2D2", .glyphSize = 40, .label = "zadzwoń", .labelSize = 12, .labelDrop = 26};
+        .rowHeight = 74, .glyph = glyphs::call, .glyphSize = 40, .label = "zadzwoń", .labelSize = 12, .labelDrop = 26};
 
     addName(name, address);
     addAction(map, [this] { fragment_.showOnMap(); });

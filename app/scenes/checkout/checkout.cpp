@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/data/glyphs.h"
 #include "app/data/menu_cache.h"
 #include "app/data/requests/address.h"
 #include "app/data/requests/catalogue.h"
@@ -24,7 +25,6 @@ namespace {
 /// Longer than the transition, during which the app cannot navigate.
 constexpr auto leavingDelay = 500ms;
 constexpr auto defaultRegulationId = "mivsXKYXEG";
-constexpr auto addCodeGlyph = "\uF48C";
 
 struct CheckoutMemory {
     std::string storeObjectId;
@@ -175,7 +175,7 @@ void CheckoutScene::addCodeRows(const CodeOffer& codes)
         return;
     view_->addItem({.style = CheckoutRowStyle::promo_code,
                     .text = "Dodaj KOD promocyjny",
-                    .icon = addCodeGlyph,
+                    .icon = glyphs::priceTag,
                     .button_icon = ui.fonts.icon.plus},
                    [this] { app.goTo("promo_codes"); });
     if (!codes.isEmpty())

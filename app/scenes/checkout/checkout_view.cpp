@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/data/glyphs.h"
 #include "app/screen/screen.h"
 #include "app/ui/order_item_row.h"
 #include "app/ui/wide_button.h"
@@ -59,7 +60,7 @@ void CheckoutView::removeAllItems()
 void CheckoutView::addHint(Hint kind, std::string message)
 {
     const Color color = kind == Hint::warning ? ui.colors.red : ui.colors.blue;
-    const std::string glyph = kind == Hint::warning ? "\uF101" : "\uF149";
+    const std::string glyph = kind == Hint::warning ? glyphs::alert : glyphs::infoCircle;
     const auto draw = [this, color, glyph, message = std::move(message)](ScrollRow& row) {
         const double width = screenWidth - 2 * px(margin);
         row.add<Rect>({.width = width,

@@ -1,5 +1,6 @@
 #include "app/scenes/force_update/force_update_view.h"
 
+#include "app/data/glyphs.h"
 #include "app/scenes/force_update/force_update.h"
 #include "ui_framework/ui/no_data.h"
 
@@ -8,8 +9,6 @@ namespace fuvo {
 using namespace ui_framework;
 
 namespace {
-
-constexpr auto bulbGlyph = "\uF36C";
 
 PageOptions pageOf(ForceUpdateScene& scene)
 {
@@ -28,7 +27,7 @@ PageOptions pageOf(ForceUpdateScene& scene)
 ForceUpdateView::ForceUpdateView(ForceUpdateScene& scene, const std::string& description) : Page(scene, pageOf(scene))
 {
     addNotice({.image = {.isActive = false},
-               .icon = {{.text = bulbGlyph, .color = ui.colors.white}},
+               .icon = {{.text = glyphs::bulb, .color = ui.colors.white}},
                .title = {.text = text("message_update_required_title"), .color = ui.colors.white},
                .description = {.text = description, .color = ui.colors.white},
                .button = {{.config = {.style = ButtonStyle::raisedFill, .touchCallback = [&scene] { scene.update(); }},

@@ -1,5 +1,6 @@
 #include "app/scenes/order/order_view.h"
 
+#include "app/data/glyphs.h"
 #include "app/scenes/order/big_code.h"
 #include "app/screen/screen.h"
 #include "app/ui/message_row.h"
@@ -15,7 +16,6 @@ using namespace ui_framework;
 
 namespace {
 
-constexpr auto expandGlyph = "\uF25E";
 constexpr double sentenceTitleSize = 18;
 constexpr double stateLineHeight = 2;
 constexpr auto stateLineDelay = 500ms;
@@ -80,7 +80,7 @@ void OrderView::addCodeButton()
     navbar->addToRightButtons({.config = {.style = ButtonStyle::icon,
                                           .height = navbar->barHeight(),
                                           .touchCallback = [this] { expandTouched(); }},
-                               .icon = {.text = expandGlyph, .color = ui.colors.accent}});
+                               .icon = {.text = glyphs::expand, .color = ui.colors.accent}});
 }
 
 /// The titles of this screen are longer than most, and must not run under the bar's buttons.

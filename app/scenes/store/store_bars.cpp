@@ -1,5 +1,6 @@
 #include "app/scenes/store/store_bars.h"
 
+#include "app/data/glyphs.h"
 #include "app/scenes/store/store.h"
 #include "app/ui/address_bar.h"
 #include "app/ui/filter_list.h"
@@ -20,7 +21,6 @@ constexpr double solidFrom = -400; ///< In pixels, whatever the screen.
 constexpr auto topButtonTag = "store";
 constexpr double buttonRadius = 16;
 constexpr double buttonGap = 8;
-constexpr auto infoGlyph = "\uF14A";
 constexpr double infoGlyphSize = 16;
 constexpr double topButtonsWidth = 2 * (2 * buttonRadius + buttonGap);
 constexpr double titleGap = 8;
@@ -149,7 +149,7 @@ void StoreBars::addTopButtons()
                         .color = white,
                         .shadow = noShadow,
                         .touchCallback = [this] { scene_.openInfo(); }},
-             .icon = {.text = infoGlyph, .fontSize = ui.screen.toPx(infoGlyphSize), .color = ui.colors.accent}}),
+             .icon = {.text = glyphs::info, .fontSize = ui.screen.toPx(infoGlyphSize), .color = ui.colors.accent}}),
         slot);
 }
 

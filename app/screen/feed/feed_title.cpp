@@ -1,5 +1,6 @@
 #include "app/screen/feed/feed_title.h"
 
+#include "app/data/glyphs.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/row_options.h"
 
@@ -18,7 +19,6 @@ constexpr double rowPadding = 16;
 constexpr double titleSize = 20;
 constexpr double iconSize = 23;
 constexpr double iconGap = 8;
-constexpr auto moreGlyph = "\uF30F";
 constexpr double moreSize = 22;
 
 TextLook titleLook(const Ui& ui, const FeedTitle::Options& options)
@@ -39,8 +39,8 @@ FeedTitle::FeedTitle(Placement placement, Ui& toolkit, const Options& options) :
 
     double room = 2 * edge - px(iconGap) - icon.width();
     if (options.is_more) {
-        const Text& more =
-            addText(*this, {ui.fonts.icons, px(moreSize), look.color}, {.text = moreGlyph, .x = edge, .anchorX = 1});
+        const Text& more = addText(*this, {ui.fonts.icons, px(moreSize), look.color},
+                                   {.text = glyphs::arrowForward, .x = edge, .anchorX = 1});
         room -= px(iconGap) + more.width();
     }
     // The backend names lists and sections, at any length.

@@ -1,5 +1,6 @@
 #include "app/screen/feed/feed_view.h"
 
+#include "app/data/glyphs.h"
 #include "app/screen/catalogue_cards.h"
 #include "app/screen/feed/feed_scene.h"
 #include "app/ui/address_bar.h"
@@ -33,12 +34,6 @@ constexpr double optionsInset = 32;
 
 constexpr double searchRadius = 32;
 constexpr double searchGlyphSize = 28;
-
-constexpr auto searchGlyph = "\uF4A4";
-constexpr auto noStoresGlyph = "\uF4D7";
-constexpr auto favoritesGlyph = "\uF388";
-constexpr auto openGlyph = "\uF3B0";
-constexpr auto closedGlyph = "\uF3BB";
 
 PageOptions pageOptions(const Config& config, bool leadsBack)
 {
@@ -95,7 +90,7 @@ void FeedView::addSearchButton()
                                    .radius = px(searchRadius),
                                    .color = ui.colors.white,
                                    .touchCallback = [this] { scene_.search(); }},
-                        .icon = {.text = searchGlyph, .fontSize = px(searchGlyphSize), .color = ui.colors.accent}});
+                        .icon = {.text = glyphs::search, .fontSize = px(searchGlyphSize), .color = ui.colors.accent}});
 }
 
 void FeedView::removeAllItems()
@@ -123,7 +118,7 @@ void FeedView::addSectionTitle(std::string title)
 
 void FeedView::addNoStores(std::string message)
 {
-    addCategory({.title = std::move(message), .icon = noStoresGlyph});
+    addCategory({.title = std::move(message), .icon = glyphs::sadFace});
 }
 
 std::string FeedView::addCarousel(double height, double spacing)
@@ -195,7 +190,7 @@ void FeedView::addFavorites(const std::vector<FavoriteStoreEntry>& favorites)
 {
     if (favorites.empty())
         return;
-    addCategory({.title = text("category_favorite"), .icon = favoritesGlyph});
+    addCategory({.title = text("category_favorite"), .icon = glyphs::heart});
     const double side = HomeSquare::getSetting(ui).height;
     const std::string carousel = addCarousel(side, px(tileSpacing));
     for (const FavoriteStoreEntry& favorite : favorites) {
@@ -232,9 +227,9 @@ void FeedView::addWall(const Wall& wall)
 
 void FeedView::addStoreGroups(const StoreGroups& groups)
 {
-    addStores({.title = "Otwarte", .icon = openGlyph}, groups.open);
-    addStores({.title = "otwarte | tylko odbiór", .icon = openGlyph}, groups.pickupOnly);
-    addStores({.title = "Zamknięte", .icon = closedGlyph}, groups.closed);
+    addStores({.title = "Otwarte", .icon = glyphs::sun}, groups.open);
+    addStores({.title = "otwarte | tylko odbiór", .icon = glyphs::sun}, groups.pickupOnly);
+    addStores({.title = "Zamknięte", .icon = glyphs::walker}, groups.closed);
 }
 
 void FeedView::addStores(FeedTitle::Options title, const FeedStores& stores)

@@ -1,3 +1,4 @@
+#include "app/data/glyphs.h"
 #include "app/services/option_sheet.h"
 #include "app/tests/support/test_app.h"
 #include "ui_framework/ui/button.h"
@@ -125,7 +126,7 @@ TEST_F(ServicesTest, AFailedFavouriteIsUndoneAfterAnotherStoreWasOpened)
     auto& first = heartOf("S1");
     tap(first);
     phone.wait(500ms);
-    EXPECT_EQ(first.icon()->text(), "\uF388");
+    EXPECT_EQ(first.icon()->text(), glyphs::heart);
     const Endpoint request = backend.function("setUserFavoriteStore");
     EXPECT_EQ(request.lastBody()["favoriteStore"][1], (Json{{"objectId", "S1"}, {"imageUrl", ""}, {"name", "Bar"}}));
 
@@ -134,7 +135,7 @@ TEST_F(ServicesTest, AFailedFavouriteIsUndoneAfterAnotherStoreWasOpened)
     request.release({{"status", 400}});
 
     EXPECT_THAT(app().temp_data.get(temp::favoriteStore), ElementsAre(FavoriteStoreEntry{"S2"}));
-    EXPECT_EQ(second.icon()->text(), "\uF388");
+    EXPECT_EQ(second.icon()->text(), glyphs::heart);
     expectFailureToast();
 }
 
@@ -275,7 +276,7 @@ TEST_F(PushTopicsTest, ARefusedChangeIsUndoneInTheListAndOnTheBell)
     list({.objectId = "S1", .name = "Bar Mleczny"});
     topics.setInitialState({"promotion"});
     const auto& bell = topics.newButton(spot(), "S1");
-    EXPECT_EQ(bell.icon()->text(), "\uF399");
+    EXPECT_EQ(bell.icon()->text(), glyphs::bellOutline);
 
     tap(bell);
     phone.expect("Powiadomienia z Bar Mleczny");
@@ -283,11 +284,11 @@ TEST_F(PushTopicsTest, ARefusedChangeIsUndoneInTheListAndOnTheBell)
     EXPECT_FALSE(phone.shows("Talvik"));
     switchAndSave({"Rabaty i zniżki"});
     EXPECT_EQ(request.lastBody()["add_tags"], Json{"promotion_S1"});
-    EXPECT_EQ(bell.icon()->text(), "\uF39B");
+    EXPECT_EQ(bell.icon()->text(), glyphs::bell);
 
     request.release({{"status", 400}});
     EXPECT_THAT(topics.subscribedTags(), ElementsAre("promotion"));
-    EXPECT_EQ(bell.icon()->text(), "\uF399");
+    EXPECT_EQ(bell.icon()->text(), glyphs::bellOutline);
     expectFailureToast();
 }
 

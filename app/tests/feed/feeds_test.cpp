@@ -1,3 +1,4 @@
+#include "app/data/glyphs.h"
 #include "app/data/screen_params/feeds.h"
 #include "app/data/screen_params/store.h"
 #include "app/tests/support/test_app.h"
@@ -10,8 +11,6 @@ namespace {
 using nlohmann::json;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-constexpr auto searchGlyph = "\uF4A4";
 
 json patched(json record, const json& changes)
 {
@@ -401,7 +400,7 @@ TEST_P(BothFeeds, LeadsToTheSearchAndToABannersStore)
     banners.answer(
         json::array({banner({{"target", "store"}, {"storeObjectId", "Bella-id"}, {"categoryObjectId", "pies"}})}));
     openFeed();
-    phone.tap(searchGlyph);
+    phone.tap(glyphs::search);
     expectScene("stores");
     EXPECT_EQ(standInParams<StoresParams>()->store_type, "all");
     EXPECT_TRUE(standInParams<StoresParams>()->set_focus);

@@ -1,3 +1,4 @@
+#include "app/data/glyphs.h"
 #include "app/data/screen_params/loyalty.h"
 #include "app/data/screen_params/store.h"
 #include "app/fragments/reward/reward_rules.h"
@@ -11,7 +12,6 @@ using nlohmann::json;
 using testing::ElementsAre;
 
 constexpr int deadSession = 209;
-constexpr auto plusGlyph = "\uF2C7";
 
 json with(json record, const json& changes)
 {
@@ -351,7 +351,7 @@ protected:
 
     void add(const std::string& typed)
     {
-        phone.tap(plusGlyph);
+        phone.tap(glyphs::plus);
         phone.type("KOD", typed);
         phone.tap("Zapisz");
         phone.wait(500ms);
@@ -421,7 +421,7 @@ TEST_F(PromoCodesTest, ACodeThatIsAcceptedAfterLeavingStillReachesTheCheckout)
 {
     codes.answer(json::array());
     openFrom("checkout", "promo_codes");
-    phone.tap(plusGlyph);
+    phone.tap(glyphs::plus);
     phone.pressBack();
     phone.wait(500ms);
     EXPECT_FALSE(phone.shows("Wpisz kod promocyjny"));

@@ -1,3 +1,4 @@
+#include "app/data/glyphs.h"
 #include "app/data/screen_params/orders.h"
 #include "app/data/screen_params/store.h"
 #include "app/tests/support/test_app.h"
@@ -179,13 +180,13 @@ TEST_F(OrderScreens, AReadyOrderShowsItsCodeLargeUntilATouchOrTheBackKey)
 {
     openDetail({{"status", 2}});
     const auto showsBigCode = [this] { return Value(phone.texts(), Contains("4711")); };
-    phone.tap("\uF25E");
+    phone.tap(glyphs::expand);
     EXPECT_TRUE(showsBigCode());
     phone.tap("tel: +");
     EXPECT_FALSE(showsBigCode());
     EXPECT_THAT(device.system().openedUrls, IsEmpty());
 
-    phone.tap("\uF25E");
+    phone.tap(glyphs::expand);
     phone.pressBack();
     settle();
     EXPECT_FALSE(showsBigCode());

@@ -1,3 +1,4 @@
+#include "app/data/glyphs.h"
 #include "app/data/records/decoders.h"
 #include "app/data/screen_params/store.h"
 #include "app/misc/outside_links.h"
@@ -12,9 +13,6 @@ using nlohmann::json;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr auto plus = "\uF48A";
-constexpr auto infoGlyph = "\uF14A";
-constexpr auto closeGlyph = "\uF128";
 constexpr auto basketBar = "koszyk";
 
 json storeRecord(const std::string& id, const std::string& name, const json& changes = json::object())
@@ -114,8 +112,8 @@ TEST_F(StorePage, OpensAListedStoreWithoutAskingForItAndLeadsToTheCheckout)
     EXPECT_EQ(app().temp_data.get(temp::store), store);
     EXPECT_EQ(app().temp_data.get(temp::storeUserObjectId), "owner of roma");
 
-    phone.tap(plus);
-    phone.tap(plus);
+    phone.tap(glyphs::plusCircle);
+    phone.tap(glyphs::plusCircle);
     EXPECT_TRUE(showsExactly("2"));
     phone.wait(400ms);
     phone.tap("£40");
@@ -145,7 +143,7 @@ TEST_F(StorePage, FetchesAnUnlistedStoreAndListsItOnce)
     resume();
     resume();
     phone.expect("Margherita");
-    phone.expect(infoGlyph);
+    phone.expect(glyphs::info);
     EXPECT_THAT(app().stores.getList(), ElementsAre(app().temp_data.get(temp::store)));
     EXPECT_EQ(app().temp_data.get(temp::storeObjectId), "roma");
 }
@@ -162,7 +160,7 @@ TEST_F(StorePage, TrustsTheCachedStoreExceptInTheFirstMinutesOfAnHour)
     setTime(13, 1);
     resume();
     EXPECT_FALSE(app().temp_data.get(temp::storeIsOpen));
-    EXPECT_FALSE(phone.shows(plus));
+    EXPECT_FALSE(phone.shows(glyphs::plusCircle));
 }
 
 TEST_F(StorePage, ComesOutOfItsLoaderWhenTheMenuFails)
@@ -219,7 +217,7 @@ TEST_F(StorePage, AutomaticRowsFollowTheMenuAndTheCustomersOwnStay)
     };
     products.answer(json::array({freeDelivery, discount(-5), product("Margherita", "pizzas")}));
     const StorePtr roma = openRoma();
-    phone.tap(plus);
+    phone.tap(glyphs::plusCircle);
     phone.expect("15 zł");
 
     products.answer(json::array({discount(-2)}));
@@ -240,7 +238,7 @@ TEST_F(StorePage, SharesABorrowedMenuWithTheOptionGroupsForTwoMinutes)
     EXPECT_EQ(products.lastWhere()["storeObjectId"], "hq");
     EXPECT_EQ(categories.lastWhere()["storeObjectId"], "hq");
 
-    phone.tap(plus);
+    phone.tap(glyphs::plusCircle);
     phone.expect("Ser");
     EXPECT_FALSE(phone.shows("Jajko"));
     phone.wait(600ms);
@@ -259,11 +257,11 @@ TEST_F(StorePage, SellsNothingFromAClosedOrUnverifiedStoreAnywhere)
     for (const char* flag : {"isOpen", "isVerified"}) {
         SCOPED_TRACE(flag);
         openRoma({{flag, false}});
-        EXPECT_FALSE(phone.shows(plus));
+        EXPECT_FALSE(phone.shows(glyphs::plusCircle));
         phone.tap("szukaj w Roma");
         phone.insertText("marg");
         phone.wait(200ms);
-        EXPECT_FALSE(phone.shows(plus));
+        EXPECT_FALSE(phone.shows(glyphs::plusCircle));
         phone.tap("Margherita");
         phone.wait(600ms);
         if (phone.shows("DODAJ DO KOSZYKA"))
@@ -281,13 +279,13 @@ TEST_F(StorePage, RowsOfferNeitherFreeDeliveryNorAnythingForRoomServiceAlone)
     phone.tap("Dowóz gratis");
     phone.wait(600ms);
     EXPECT_EQ(phone.texts(), page);
-    EXPECT_FALSE(phone.shows(plus) || phone.shows("20 zł"));
+    EXPECT_FALSE(phone.shows(glyphs::plusCircle) || phone.shows("20 zł"));
 
     products.answer(longMenu());
     list(storeRecord("hotel", "Hotel", {{"deliveryType", {{"delivery", false}, {"collect", false}, {"room", true}}}}));
     visit({"hotel"});
     EXPECT_TRUE(phone.shows("Margherita"));
-    EXPECT_FALSE(phone.shows(plus));
+    EXPECT_FALSE(phone.shows(glyphs::plusCircle));
 }
 
 TEST_F(StorePage, TheHeaderMakesRoomForAPictureOnlyWhenTheStoreHasBothSizes)
@@ -324,7 +322,7 @@ TEST_F(StorePage, AnInfoMessagePassesAndAnAlertStays)
 TEST_F(StorePage, AsksOnceBeforeDroppingAFilledBasket)
 {
     openRoma();
-    phone.tap(plus);
+    phone.tap(glyphs::plusCircle);
     basket().setNote("bez cebuli");
     phone.drag({100, 700}, {700, 700});
     EXPECT_THAT(phone.alertTexts(),
@@ -383,7 +381,7 @@ TEST_F(StorePage, ThePickerOfAChainSwitchesToTheOtherStoresOwnRecord)
     const json branch = storeRecord("west", "Roma Zachód", {{"addressInformation", {{"street", "Polna"}}}});
     products.answer(longMenu({freeDelivery}));
     const StorePtr first = openRoma();
-    phone.tap(plus);
+    phone.tap(glyphs::plusCircle);
 
     backend.query("Store").failTransport();
     phone.tap("Możliwy odbiór");
@@ -412,7 +410,7 @@ TEST_F(StorePage, LeadsToTheMapAndTheDiallerWithTheStoresTextAsData)
     openRoma({{"addressInformation",
                {{"street", "Al. ../?x#"}, {"flat_number", "2"}, {"phone_number", "+48 600-100;200*#"}}}});
     phone.tap("Możliwy odbiór");
-    phone.tap(infoGlyph);
+    phone.tap(glyphs::info);
     EXPECT_FALSE(app().isInputFree());
     phone.expect("Al. ../?x# 5 2, Łódź");
     phone.tap("Pokaż na mapie");
@@ -422,7 +420,7 @@ TEST_F(StorePage, LeadsToTheMapAndTheDiallerWithTheStoresTextAsData)
                             settings.maps.base_url + "/maps/@51.75,19.45,20z", "tel:+48600100200"));
     EXPECT_EQ(device.system().callPermissionRequests, 1);
 
-    phone.tap(closeGlyph);
+    phone.tap(glyphs::closeCircle);
     phone.expectNo("zadzwoń");
     EXPECT_EQ(currentScene(), "store");
     EXPECT_EQ(directionsUrl({.directions_url = "to/"}, {"A&B", "5", "", "Nowy Sącz"}),
@@ -432,7 +430,7 @@ TEST_F(StorePage, LeadsToTheMapAndTheDiallerWithTheStoresTextAsData)
 TEST_F(StorePage, OpensNothingForAStoreWithoutAPlaceOrANumber)
 {
     openRoma({{"location", nullptr}, {"addressInformation", {{"phone_number", "brak"}}}});
-    phone.tap(infoGlyph);
+    phone.tap(glyphs::info);
     phone.tap("Pokaż na mapie");
     phone.tap("zadzwoń");
     EXPECT_THAT(device.system().openedUrls, IsEmpty());

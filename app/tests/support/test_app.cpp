@@ -1,5 +1,6 @@
 #include "app/tests/support/test_app.h"
 
+#include "app/data/glyphs.h"
 #include "app_framework/engine/scene_container.h"
 #include "platform/display/text.h"
 
@@ -14,7 +15,6 @@ namespace {
 /// A little more than a frame, in which the director becomes ready and destroys a scene that was left.
 constexpr auto oneFrame = 20ms;
 constexpr auto transitionTime = 400ms;
-constexpr auto loaderGlyph = "\uF29C";
 
 Config exampleSettings()
 {
@@ -29,7 +29,7 @@ bool holdsLoader(const platform::Node& node)
     if (!node.isVisible())
         return false;
     if (const auto* text = dynamic_cast<const platform::Text*>(&node))
-        return text->text() == loaderGlyph;
+        return text->text() == glyphs::loader;
     const auto* group = dynamic_cast<const platform::Group*>(&node);
     return group && std::ranges::any_of(group->children(), [](const auto* child) { return holdsLoader(*child); });
 }

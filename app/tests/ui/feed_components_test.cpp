@@ -1,3 +1,4 @@
+#include "app/data/glyphs.h"
 #include "app/data/screen_params/start.h"
 #include "app/tests/support/test_app.h"
 #include "app/ui/address_bar.h"
@@ -160,7 +161,7 @@ TEST_F(FeedComponents, TheOptionsBarOpensTheAccount)
 {
     standIn("my_account");
     place().add<OptionsBar>(app(), {});
-    phone.tap("\uF47D");
+    phone.tap(glyphs::person);
     expectScene("my_account");
 }
 
