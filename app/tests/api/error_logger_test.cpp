@@ -1,4 +1,4 @@
-#include "app/tests/api/api_test.h"
+#include "app/tests/support/api_test.h"
 
 namespace fuvo {
 namespace {

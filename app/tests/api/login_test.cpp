@@ -1,5 +1,5 @@
 #include "app/data/requests/catalogue.h"
-#include "app/tests/api/api_test.h"
+#include "app/tests/support/api_test.h"
 
 namespace fuvo {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/data/requests/catalogue.h"
 #include "app/data/requests/loyalty.h"
 #include "app/data/requests/orders.h"
-#include "app/tests/api/api_test.h"
+#include "app/tests/support/api_test.h"
 
 namespace fuvo {
 namespace {

@@ -1,5 +1,5 @@
 #include "app/data/screen_params/start.h"
-#include "app/tests/api/api_test.h"
+#include "app/tests/support/api_test.h"
 
 namespace fuvo {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/misc/saved_login.h"
 #include "app/scenes/register/credential_rules.h"
-#include "app/tests/api/api_test.h"
+#include "app/tests/support/api_test.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 #include "app/data/screen_params/store.h"
 #include "app/misc/saved_login.h"
 #include "app/scenes/start_section/section_items.h"
-#include "app/tests/api/api_test.h"
+#include "app/tests/support/api_test.h"
 
 namespace fuvo {
 namespace {
