@@ -34,19 +34,6 @@ protected:
         expectScene("my_account");
     }
 
-    void flipSwitchOf(std::string_view row)
-    {
-        const ui_framework::Screen& screen = app().ui.screen;
-        phone().tapAt({screen.contentWidth - screen.toPx(40), phone().find(row).value().center().y});
-    }
-
-    void goOnToFeed()
-    {
-        chooseSection("Wszystko");
-        expectScene("category");
-        settle();
-    }
-
     /// From the feed to the feed.
     void registerAccount()
     {

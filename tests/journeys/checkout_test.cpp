@@ -11,12 +11,6 @@ using nlohmann::json;
 
 class CheckoutJourney : public Journey {
 protected:
-    void tap(std::string_view text)
-    {
-        phone().scrollTo(text);
-        phone().tap(text);
-    }
-
     void enterStore(std::string_view store)
     {
         arriveOnFeed();
@@ -31,11 +25,11 @@ protected:
 
     void addToBasket(std::string_view product, std::initializer_list<std::string_view> choices = {})
     {
-        tap(product);
+        phone().scrollAndTap(product);
         phone().expect("DODAJ DO KOSZYKA");
         phone().wait(500ms);
         for (const std::string_view choice : choices)
-            tap(choice);
+            phone().scrollAndTap(choice);
         phone().tap("DODAJ DO KOSZYKA");
         phone().expectNo("DODAJ DO KOSZYKA");
         phone().wait(500ms); // The overlay still takes taps after its button has slid off the screen.
@@ -50,7 +44,7 @@ protected:
 
     void choose(std::string_view row, std::string_view option)
     {
-        tap(row);
+        phone().scrollAndTap(row);
         phone().expect("Zamknij");
         phone().tap(option);
         phone().wait(600ms);
@@ -69,15 +63,15 @@ protected:
     void collectInPerson()
     {
         choose("Dostawa", "Odbiór na miejscu");
-        tap("numeru telefonu");
+        phone().scrollAndTap("numeru telefonu");
         answer("600100200");
-        tap("podaj imię i nazwisko");
+        phone().scrollAndTap("podaj imię i nazwisko");
         answer("Ola Nowak");
     }
 
     void redeem(std::string_view code)
     {
-        tap("Dodaj KOD promocyjny");
+        phone().scrollAndTap("Dodaj KOD promocyjny");
         expectScene("promo_codes");
         phone().tap(glyphs::plus);
         answer(code);
@@ -88,7 +82,7 @@ protected:
 
     void completeAddress(std::string_view street = "Długa", std::string_view building = "5")
     {
-        tap("podaj numer telefonu");
+        phone().scrollAndTap("podaj numer telefonu");
         expectScene("my_location");
         phone().type("Ulica", street);
         phone().type("Nr budynku", building);
@@ -215,7 +209,7 @@ TEST_F(CheckoutJourney, SeveralScheduledDays)
     choose("Odbiór na miejscu", "Dostawa");
     choose("BLIK", "Gotówką");
 
-    tap("wybierz datę dostawy");
+    phone().scrollAndTap("wybierz datę dostawy");
     for (const int day : {5, 3, 4})
         phone().tap(app().temp_helper.timestampToString(app().platform.clock.now() + std::chrono::days{day}, true));
     phone().tap("Wybierz");

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "app/data/requests/orders.h"
 #include "ui_framework/ui.h"
 
 namespace fuvo {
@@ -41,8 +42,7 @@ void Journey::settle()
 void Journey::chooseSection(std::string_view section)
 {
     expectScene("start_section");
-    phone().scrollTo(section);
-    phone().tap(section);
+    phone().scrollAndTap(section);
 }
 
 void Journey::startAsNewCustomer(std::string_view section)
@@ -56,10 +56,8 @@ void Journey::startAsNewCustomer(std::string_view section)
 void Journey::enterAddress(std::string_view city, std::string_view street, std::string_view building)
 {
     expectScene("my_location");
-    if (const auto terms = phone().find("akceptuje regulamin")) {
-        const ui_framework::Screen& screen = app().ui.screen;
-        phone().tapAt({screen.contentWidth - screen.toPx(40), terms->center().y});
-    }
+    if (phone().shows("akceptuje regulamin"))
+        flipSwitchOf("akceptuje regulamin");
     phone().type("Miasto", city);
     phone().type("Ulica", street);
     phone().type("Nr budynku", building);
@@ -78,9 +76,36 @@ void Journey::arriveOnFeed(std::string_view section)
 void Journey::returnToFeed(std::string_view section)
 {
     launch();
+    goOnToFeed(section);
+}
+
+void Journey::goOnToFeed(std::string_view section)
+{
     chooseSection(section);
     expectScene("category");
     settle();
+}
+
+void Journey::flipSwitchOf(std::string_view row)
+{
+    const ui_framework::Screen& screen = app().ui.screen;
+    phone().tapAt({screen.contentWidth - screen.toPx(40), phone().find(row).value().center().y});
+}
+
+PlacedOrder Journey::placeOrder(const std::string& promoCodeId)
+{
+    std::optional<PlacedOrder> placed;
+    const platform::Lifetime waiting;
+    app().api.get(requests::order, waiting,
+                  {.query = {.delivery_address = {.phone_number = "48600100200"},
+                             .selected_delivery_type = DeliveryType::collect,
+                             .selected_payment_method = PaymentMethod::cash,
+                             .item_object_id = {{.objectId = "pizzeria-spaghetti", .quantity = 2}},
+                             .store_object_id = "pizzeria",
+                             .promo_code_object_id = promoCodeId},
+                   .onSuccess = [&placed](const PlacedOrder& answer) { placed = answer; }});
+    phone().waitUntil("the order", [&placed] { return placed.has_value(); });
+    return *placed;
 }
 
 std::string Journey::customerId()

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/data/records/order.h"
 #include "platform/testing/fakes.h"
 #include "platform/testing/scratch_directory.h"
 #include "tests/journeys/local_backend.h"
@@ -50,6 +51,14 @@ protected:
 
     /// A later start of a customer who has an address, up to the section's loaded feed.
     void returnToFeed(std::string_view section = "Wszystko");
+
+    /// From the section screen to the section's loaded feed.
+    void goOnToFeed(std::string_view section = "Wszystko");
+
+    void flipSwitchOf(std::string_view row);
+
+    /// Orders two plates of spaghetti for 62 zł, to collect and pay in cash, without going through the screens.
+    PlacedOrder placeOrder(const std::string& promoCodeId = {});
 
     /// The id of the user who is logged in.
     [[nodiscard]] std::string customerId();

@@ -17,23 +17,6 @@ protected:
         settle();
     }
 
-    /// Two plates of spaghetti for 62 zł, to collect. Answers the order's id.
-    std::string placeOrder(const std::string& promoCodeId = {})
-    {
-        std::optional<PlacedOrder> placed;
-        const platform::Lifetime waiting;
-        app().api.get(requests::order, waiting,
-                      {.query = {.delivery_address = {.phone_number = "48600100200"},
-                                 .selected_delivery_type = DeliveryType::collect,
-                                 .selected_payment_method = PaymentMethod::cash,
-                                 .item_object_id = {{.objectId = "pizzeria-spaghetti", .quantity = 2}},
-                                 .store_object_id = "pizzeria",
-                                 .promo_code_object_id = promoCodeId},
-                       .onSuccess = [&placed](const PlacedOrder& answer) { placed = answer; }});
-        phone().waitUntil("the order", [&placed] { return placed.has_value(); });
-        return placed->objectId;
-    }
-
     void addCode(std::string_view code)
     {
         phone().tap(glyphs::plus);
@@ -45,7 +28,7 @@ protected:
 
 TEST_F(LoyaltyJourney, ACompletedOrderEarnsPointsThatBuyAReward)
 {
-    const std::string order = placeOrder();
+    const std::string order = placeOrder().objectId;
     open("rewards");
     phone().expect("Punkty: 0");
     phone().tap("Kawa na wynos");
@@ -103,7 +86,7 @@ TEST_F(LoyaltyJourney, APromoCodeIsAddedOnceAndGoesWithItsLastUse)
     returnToFeed();
     const PromoCodeList kept = app().promo_codes.getAvailable("pizzeria", 62, DeliveryType::collect);
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(backend.get("Order", placeOrder(kept.front().objectId))["orderValue"], 47);
+    EXPECT_EQ(backend.get("Order", placeOrder(kept.front().objectId).objectId)["orderValue"], 47);
     open("promo_codes");
     phone().expect("Nie masz aktywnych kodów promocyjnych.");
 }

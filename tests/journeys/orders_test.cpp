@@ -22,14 +22,7 @@ protected:
     {
         arriveOnFeed();
         app().save_data.set(saved::fastPaymentSeen, true);
-        app().api.get(requests::order, app().lifetime,
-                      {.query = {.delivery_address = {.phone_number = "48600100200"},
-                                 .selected_delivery_type = DeliveryType::collect,
-                                 .selected_payment_method = PaymentMethod::cash,
-                                 .item_object_id = {{.objectId = "pizzeria-spaghetti", .quantity = 2}},
-                                 .store_object_id = "pizzeria"},
-                       .onSuccess = [this](const PlacedOrder& answer) { placed = answer; }});
-        phone().waitUntil("the order", [this] { return !placed.objectId.empty(); });
+        placed = placeOrder();
     }
 
     /// Opens the list, and sends the rating prompt away at the first visit.
@@ -162,8 +155,7 @@ TEST_F(OrderJourney, AFinishedOrderIsOrderedAgainFromTheHistory)
     expectScene("orders_history");
     openDetail();
     phone().expect("Suma: 62 zł");
-    phone().scrollTo("zamów ponownie");
-    phone().tap("zamów ponownie");
+    phone().scrollAndTap("zamów ponownie");
     expectScene("store");
     phone().expect("ZAMÓW PONOWNIE");
     phone().expect("Spaghetti bolognese");

@@ -28,7 +28,6 @@ protected:
     }
 
     void tap(const platform::Node& node) { phone.tapAt(node.contentBounds().center()); }
-    void expectFailureToast() { phone.expect(app().strings.getKey("toast_error_tryagain")); }
 };
 
 TEST_F(ServicesTest, TheWeekdayFollowsTheClockPastMidnight)
@@ -136,7 +135,7 @@ TEST_F(ServicesTest, AFailedFavouriteIsUndoneAfterAnotherStoreWasOpened)
 
     EXPECT_THAT(app().temp_data.get(temp::favoriteStore), ElementsAre(FavoriteStoreEntry{"S2"}));
     EXPECT_EQ(second.icon()->text(), glyphs::heart);
-    expectFailureToast();
+    phone.expect(failureToast());
 }
 
 TEST_F(ServicesTest, TheLoyaltyCardIsLookedUpOnceAndThenReadByItsId)
@@ -289,7 +288,7 @@ TEST_F(PushTopicsTest, ARefusedChangeIsUndoneInTheListAndOnTheBell)
     request.release({{"status", 400}});
     EXPECT_THAT(topics.subscribedTags(), ElementsAre("promotion"));
     EXPECT_EQ(bell.icon()->text(), glyphs::bellOutline);
-    expectFailureToast();
+    phone.expect(failureToast());
 }
 
 class ActiveOrdersTest : public ServicesTest {

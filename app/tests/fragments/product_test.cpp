@@ -1,5 +1,6 @@
 #include "app/data/glyphs.h"
 #include "app/data/screen_params/store.h"
+#include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
 #include "app/ui/item_row.h"
 #include "app/ui/menu_row.h"
@@ -46,11 +47,8 @@ json optionRecords()
 
 StorePtr openStore()
 {
-    OpeningHours hours;
-    hours.is_active = true;
-    hours.days.fill(OpeningDay{true, {0, 0}, {24, 0}});
-    return std::make_shared<Store>(
-        Store{.isOpen = true, .isVerified = true, .openingHours = hours, .deliveryType = {.delivery = true}});
+    return std::make_shared<Store>(Store{
+        .isOpen = true, .isVerified = true, .openingHours = aroundTheClock(), .deliveryType = {.delivery = true}});
 }
 
 class MenuOverlay : public TestApp {
@@ -59,14 +57,7 @@ protected:
 
     Basket& basket() { return app().store_basket; }
     double total() { return totalPrice(basket().getItems()); }
-    bool showsExactly(const std::string& text) { return std::ranges::count(phone.texts(), text) > 0; }
     void tapOn(std::string_view text) { phone.tapAt(phone.find(text).value().center()); }
-
-    void choose(const std::string& name)
-    {
-        phone.scrollTo(name);
-        phone.tap(name);
-    }
 
     void openProduct(Product product, bool isStoreOpen = true)
     {
@@ -78,8 +69,8 @@ protected:
     void addPizza(const std::string& size, const std::string& extra)
     {
         openProduct(pizza());
-        choose(size);
-        choose(extra);
+        phone.scrollAndTap(size);
+        phone.scrollAndTap(extra);
         phone.tap(addButton);
         phone.wait(400ms);
     }
@@ -93,11 +84,11 @@ TEST_F(ProductOverlay, ChargesThePriceThatItShows)
 {
     openProduct(pizza());
     phone.expect("DODAJ DO KOSZYKA | 22 zł");
-    choose("Ser");
-    choose("duża");
+    phone.scrollAndTap("Ser");
+    phone.scrollAndTap("duża");
     phone.expect("+5.2 zł");
     phone.expect("| 40.1 zł");
-    choose("średnia");
+    phone.scrollAndTap("średnia");
     phone.expect("+3 zł");
     phone.expect("| 31 zł");
 
@@ -120,10 +111,10 @@ TEST_F(ProductOverlay, AddsOnceOnADoubleTap)
 TEST_F(ProductOverlay, SaysWhyAChoiceIsRefused)
 {
     openProduct(pizza({"extras", "sauces"}));
-    choose("ogromna");
+    phone.scrollAndTap("ogromna");
     phone.expect("ogromna jest w tej chwili nie dostepne");
     for (const char* extra : {"Ser", "Szynka", "Oliwki"})
-        choose(extra);
+        phone.scrollAndTap(extra);
     phone.expect("Limit to 2");
 
     phone.tap(addButton);
@@ -139,13 +130,13 @@ TEST_F(ProductOverlay, AddsNothingUntilTheOptionsHaveArrived)
 {
     backend.query("Product").hold();
     openProduct(pizza());
-    choose("duża");
+    phone.scrollAndTap("duża");
     phone.tap(addButton);
     EXPECT_THAT(basket().getItems(), IsEmpty());
 
     backend.query("Product").release(optionRecords());
     phone.wait(100ms);
-    choose("Oliwki");
+    phone.scrollAndTap("Oliwki");
     phone.tap(addButton);
     EXPECT_DOUBLE_EQ(total(), 35.9);
 }
@@ -154,7 +145,7 @@ TEST_F(ProductOverlay, AddsNothingWhenTheOptionsFail)
 {
     backend.query("Product").failTransport();
     openProduct(pizza());
-    phone.expect(app().strings.getKey("toast_error_tryagain"));
+    phone.expect(failureToast());
     phone.tap(addButton);
     EXPECT_THAT(basket().getItems(), IsEmpty());
 }
@@ -172,7 +163,7 @@ TEST_F(ProductOverlay, KeepsTheMenuForTwoMinutes)
 TEST_F(ProductOverlay, AddsNothingThatCannotBeOrdered)
 {
     openProduct(pizza(), false);
-    choose("duża");
+    phone.scrollAndTap("duża");
     phone.tap("LOKAL JEST ZAMKNIĘTY");
     phone.pressBack();
 
@@ -203,7 +194,7 @@ TEST_F(ProductOverlay, DescribesTheProductAndClosesOnAPull)
     product.markings.heating_required = true;
     openProduct(product);
     for (const char* text : {"15 zł", "12.5 zł", "0.25kg", "vegan", "bardzo ostre", "wymaga podgrzania"})
-        EXPECT_TRUE(showsExactly(text)) << text;
+        EXPECT_TRUE(phone.showsExactly(text)) << text;
     EXPECT_FALSE(phone.shows("keto"));
 
     phone.drag({200, 200}, {200, ui().screen.contentHeight * 0.8}, 600ms);
@@ -236,8 +227,8 @@ TEST_F(BasketOverlay, RemovesTheLineThatWasTappedWithItsOptions)
     openBasket();
     removeLine("Margherita | mała");
 
-    EXPECT_FALSE(showsExactly("Ser"));
-    EXPECT_TRUE(showsExactly("Szynka"));
+    EXPECT_FALSE(phone.showsExactly("Ser"));
+    EXPECT_TRUE(phone.showsExactly("Szynka"));
     EXPECT_EQ(total(), 28 + 4);
 }
 
@@ -287,7 +278,7 @@ TEST_F(BasketScreen, AddsAgainFromThePlainProduct)
     phone.tap("DODAJ DO KOSZYKA | 22 zł");
     phone.wait(400ms);
 
-    EXPECT_TRUE(showsExactly("2"));
+    EXPECT_TRUE(phone.showsExactly("2"));
     EXPECT_EQ(basket().getItems().back().name, "Margherita | mała");
     EXPECT_DOUBLE_EQ(total(), 34.9 + 5.2 + 22);
 }
@@ -318,7 +309,7 @@ TEST_F(BasketScreen, ListsAProductOnceAndNoFreePromotion)
     addPizza("duża", "Szynka");
     basket().addItem({.objectId = "promo", .name = "Rabat", .price = 0, .tag = "promotion"});
     open("basket");
-    EXPECT_TRUE(showsExactly("2"));
+    EXPECT_TRUE(phone.showsExactly("2"));
     for (const char* text : {"duża", "Ser", "Rabat"})
         EXPECT_FALSE(phone.shows(text)) << text;
 }
@@ -350,7 +341,7 @@ TEST_F(StoreSearch, AddsAHitAtOnceOrThroughItsOverlay)
     EXPECT_FALSE(phone.shows("Margherita"));
     phone.tap(glyphs::plusCircle);
     phone.tap(glyphs::plusCircle);
-    EXPECT_TRUE(showsExactly("2"));
+    EXPECT_TRUE(phone.showsExactly("2"));
     phone.insertText("x");
     phone.expect("Niestety, nie znaleźliśmy nic co pasuje");
     phone.pressBack();
@@ -359,7 +350,7 @@ TEST_F(StoreSearch, AddsAHitAtOnceOrThroughItsOverlay)
     phone.tap(glyphs::plusCircle);
     phone.tap(addButton);
     phone.wait(600ms);
-    EXPECT_TRUE(showsExactly("1"));
+    EXPECT_TRUE(phone.showsExactly("1"));
     EXPECT_EQ(total(), 2 * 12.5 + 22);
 }
 
@@ -416,10 +407,10 @@ TEST_F(ProductRows, ItemRowsCountInEveryStyle)
             ui(),
             {.config = {.style = style}, .add = QuantityButton{true, countToSeven}, .counter = CountPart{6, true}});
         tapOn(style == basket ? glyphs::plus : glyphs::plusCircle);
-        EXPECT_TRUE(showsExactly("7"));
-        EXPECT_TRUE(showsExactly("1"));
+        EXPECT_TRUE(phone.showsExactly("7"));
+        EXPECT_TRUE(phone.showsExactly("1"));
         phone.wait(600ms);
-        EXPECT_FALSE(showsExactly("1"));
+        EXPECT_FALSE(phone.showsExactly("1"));
         place.remove();
     }
 }

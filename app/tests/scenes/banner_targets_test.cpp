@@ -34,7 +34,7 @@ TEST_F(NewsScreen, StopsItsLoaderAfterAnyFailure)
 {
     news.failTransport();
     open("news");
-    phone.expect(app().strings.getKey("toast_error_tryagain"));
+    phone.expect(failureToast());
     EXPECT_FALSE(showsLoader());
 
     news.refuse(107);

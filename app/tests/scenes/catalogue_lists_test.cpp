@@ -114,7 +114,7 @@ TEST_F(GridTest, AFailureLeavesTheWayBackOpen)
 {
     products.failTransport();
     openFrom("home", "grid", wall("lunch"));
-    phone.expect(app().strings.getKey("toast_error_tryagain"));
+    phone.expect(failureToast());
     phone.pressBack();
     expectScene("home");
 }

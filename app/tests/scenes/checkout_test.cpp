@@ -1,5 +1,6 @@
 #include "app/data/screen_params/orders.h"
 #include "app/data/screen_params/store.h"
+#include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
 #include "app/ui/call_to_action_popup.h"
 #include "platform/display/stage.h"
@@ -32,8 +33,7 @@ protected:
                     .longitude = 19.94,
                     .user_name = "Ola"});
         app().temp_data.set(temp::featureThankYouPage, false);
-        store->openingHours.emplace().is_active = true;
-        store->openingHours->days.fill(OpeningDay{.is_open = true, .close = {24, 0}});
+        store->openingHours = aroundTheClock();
         app().stores.setList({store});
         order.answer({{"objectId", "o1"}, {"orderId", "1234"}, {"status", 0}});
     }
@@ -52,15 +52,9 @@ protected:
         openFrom("store", "checkout", CheckoutParams{store->objectId});
     }
 
-    void tap(std::string_view text)
-    {
-        phone.scrollTo(text);
-        phone.tap(text);
-    }
-
     void choose(std::string_view row, std::string_view option)
     {
-        tap(row);
+        phone.scrollAndTap(row);
         phone.wait(600ms);
         phone.tap(option);
         phone.wait(600ms);
@@ -68,7 +62,7 @@ protected:
 
     void enter(std::string_view row, std::string_view text)
     {
-        tap(row);
+        phone.scrollAndTap(row);
         phone.wait(600ms);
         phone.insertText(text);
         phone.tap("Zapisz");
@@ -180,7 +174,7 @@ TEST_F(CheckoutTest, EveryRefusalIsToldAndUnlocksTheScreen)
     };
     const Case cases[]{
         {"too_many_orders", "Masz zbyt wiele aktywnych zmówień", false},
-        {"minimum_order_not_met", app().strings.getKey("toast_error_tryagain"), false},
+        {"minimum_order_not_met", failureToast(), false},
         {"product_not_available", "jeden z produktów już nie jest dostępny", true},
         {"delivery_not_available", "Brak kuriera", true},
         {"store_is_closed", "Lokal zamknięty", true},
@@ -287,7 +281,7 @@ TEST_F(CheckoutTest, ContactDataAreSavedButCompanyDataTravelOnlyWithAnInvoice)
     order.refuse(FakeBackend::scriptFailed);
     openCheckout();
     choose("Dostawa", "Odbiór na miejscu");
-    tap("FAKTURĘ");
+    phone.scrollAndTap("FAKTURĘ");
     enter("Twoje dane firmowe", "Firma, NIP 1");
     enter("Dodaj komentarz", "Bez cebuli");
     phone.expect("Bez cebuli");
@@ -302,7 +296,7 @@ TEST_F(CheckoutTest, ContactDataAreSavedButCompanyDataTravelOnlyWithAnInvoice)
     confirm();
     EXPECT_EQ(order.lastBody()["customerInfo"]["business_information"], "Firma, NIP 1");
     EXPECT_EQ(order.lastBody()["messageFromCustomer"][0]["message"], "Bez cebuli");
-    tap("FAKTURĘ");
+    phone.scrollAndTap("FAKTURĘ");
     confirm();
     EXPECT_EQ(order.lastBody()["customerInfo"].value("business_information", ""), "");
 }
@@ -313,7 +307,7 @@ TEST_F(CheckoutTest, TheKindAndThePaymentAreRememberedWhileTheStoreOffersThem)
     store->paymentMethod.card = true;
     openCheckout();
     choose("Kartą", "Gotówką");
-    tap("Dodaj KOD");
+    phone.scrollAndTap("Dodaj KOD");
     expectScene("promo_codes");
     app().goBack();
     expectScene("checkout");
@@ -425,7 +419,7 @@ TEST_F(CheckoutTest, AScheduleGivesADateOrADayWithAnHour)
     backend.function("getAvailableDeliveryDaysForScheduledOrder")
         .answer(json::array({{{"name", "Piątek"}, {"object_id", "any"}, {"times", {noon + 2 * day}}}}));
     openCheckout();
-    tap("wybierz datę dostawy");
+    phone.scrollAndTap("wybierz datę dostawy");
 
     schedules.answer({{{"objectId", "any"}, {"name", "Inny termin"}, {"tag", "days"}, {"completionOffset", 2}},
                       {{"objectId", "bake"}, {"name", "Wypiek"}, {"completionTime", noon + day}}});
@@ -495,7 +489,7 @@ TEST_F(ThankYouTest, StaysUsableWithoutRewards)
 {
     rewards.failTransport();
     open("thank_you");
-    phone.expect(app().strings.getKey("toast_error_tryagain"));
+    phone.expect(failureToast());
     phone.tap("Twoje zamówienia");
     expectScene("orders");
 }

@@ -1,6 +1,7 @@
 #include "app/data/glyphs.h"
 #include "app/data/screen_params/feeds.h"
 #include "app/data/screen_params/store.h"
+#include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
 
 #include <algorithm>
@@ -11,12 +12,6 @@ namespace {
 using nlohmann::json;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-json patched(json record, const json& changes)
-{
-    record.merge_patch(changes);
-    return record;
-}
 
 json store(const std::string& name, const std::string& cuisine, const json& changes = json::object())
 {
@@ -100,7 +95,7 @@ protected:
     [[nodiscard]] auto timesShown(const std::string& text) { return std::ranges::count(phone.texts(), text); }
     [[nodiscard]] double heightOf(const std::string& text) { return phone.find(text).value().top; }
     [[nodiscard]] bool isAtRest() { return !showsLoader() && app().isInputFree(); }
-    [[nodiscard]] bool showsFailure() { return phone.shows(app().strings.getKey("toast_error_tryagain")); }
+    [[nodiscard]] bool showsFailure() { return phone.shows(failureToast()); }
 
     Endpoint stores = backend.query("Store");
     Endpoint banners = backend.query("Promote");
@@ -275,8 +270,7 @@ TEST_P(BothFeeds, ReturnsToWhereItWasLeftUnlessItHasBecomeShorter)
         many.push_back(store("Lokal " + std::to_string(number), "pizza"));
     stores.answer(many);
     openFeed();
-    phone.scrollTo("LOKAL 25");
-    phone.tap("LOKAL 25");
+    phone.scrollAndTap("LOKAL 25");
     expectScene("store");
     openFeed();
     EXPECT_TRUE(phone.shows("LOKAL 25"));

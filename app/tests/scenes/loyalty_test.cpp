@@ -3,6 +3,7 @@
 #include "app/data/screen_params/store.h"
 #include "app/fragments/reward/reward_rules.h"
 #include "app/misc/reward_price.h"
+#include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
 
 namespace fuvo {
@@ -13,22 +14,16 @@ using testing::ElementsAre;
 
 constexpr int deadSession = 209;
 
-json with(json record, const json& changes)
-{
-    record.update(changes);
-    return record;
-}
-
 json reward(const std::string& name, double price, const json& changes = json::object())
 {
-    return with({{"objectId", name},
-                 {"name", name},
-                 {"price", price},
-                 {"stock", 2},
-                 {"tag", "treats"},
-                 {"state", "ready"},
-                 {"target", "fuvo"}},
-                changes);
+    return patched({{"objectId", name},
+                    {"name", name},
+                    {"price", price},
+                    {"stock", 2},
+                    {"tag", "treats"},
+                    {"state", "ready"},
+                    {"target", "fuvo"}},
+                   changes);
 }
 
 json rewardList(const std::string& name, const std::string& tag)
@@ -48,8 +43,6 @@ protected:
         const Timestamp time = app().platform.clock.now() + std::chrono::hours{hours};
         return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
     }
-
-    [[nodiscard]] std::string failureToast() { return app().strings.getKey("toast_error_tryagain"); }
 
     void expectAtRest()
     {
@@ -243,7 +236,7 @@ protected:
                                     {"howToUse", "Pokaż w kasie."},
                                     {"source", {{"name", "Pod Chmurką"}, {"url", "https://kino.test"}}}});
         const json record = {{"objectId", "mine"}, {"state", "redeemed"}, {"reward", cinema}};
-        records.answer(json::array({with(record, changes)}));
+        records.answer(json::array({patched(record, changes)}));
     }
 
     void activate()
@@ -346,7 +339,7 @@ protected:
                                  {"value", 0.15},
                                  {"expirationDate", inHours(3)}};
         return {
-            {"objectId", word}, {"stock", 1}, {"expirationDate", inHours(3)}, {"parent", with(definition, changes)}};
+            {"objectId", word}, {"stock", 1}, {"expirationDate", inHours(3)}, {"parent", patched(definition, changes)}};
     }
 
     void add(const std::string& typed)

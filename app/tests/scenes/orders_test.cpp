@@ -103,7 +103,7 @@ TEST_F(OrderScreens, AResumeReloadsTheListAndAFailureKeepsIt)
     phone.suspend();
     phone.resume();
     phone.wait(500ms);
-    EXPECT_TRUE(phone.shows(app().strings.getKey("toast_error_tryagain")));
+    EXPECT_TRUE(phone.shows(failureToast()));
     EXPECT_TRUE(phone.shows("Zapraszamy do odbioru."));
     phone.pressBack();
     expectScene("home");
@@ -199,7 +199,7 @@ TEST_F(OrderScreens, AFailedRequestToCancelCanBeSentAgain)
     messages.failTransport();
     chooseOption("Anuluj zamówienie");
     phone.answerAlert("anuluj");
-    phone.expect(app().strings.getKey("toast_error_tryagain"));
+    phone.expect(failureToast());
     EXPECT_FALSE(isWaiting());
 
     messages.hold();
@@ -271,8 +271,7 @@ TEST_F(OrderScreens, TheHistoryOpensAnOrderWithBareReferencesAndOrdersItAgain)
     expectScene("order");
     EXPECT_FALSE(phone.shows("Kod promocyjny") || phone.shows("Zaplanowane dni"));
 
-    phone.scrollTo("zamów ponownie");
-    phone.tap("zamów ponownie");
+    phone.scrollAndTap("zamów ponownie");
     expectScene("store");
     EXPECT_EQ(standInParams<StoreParams>()->store_object_id, "s1");
     EXPECT_EQ(standInParams<StoreParams>()->products.front().objectId, "p1");
@@ -283,7 +282,7 @@ TEST_F(OrderScreens, AFailedHistoryStaysBlankWithoutItsLoader)
     orders.failTransport();
     open("orders_history");
     EXPECT_FALSE(showsLoader());
-    EXPECT_FALSE(phone.shows(app().strings.getKey("toast_error_tryagain")));
+    EXPECT_FALSE(phone.shows(failureToast()));
 }
 
 } // namespace

@@ -182,7 +182,7 @@ TEST_F(SplashTest, AFailedLoginWaitsForAResumeAndAStaleOneAsksAgain)
     startAsReturningCustomer();
     login.failTransport();
     EXPECT_TRUE(showsLoader());
-    phone.expect(app().strings.getKey("toast_error_tryagain"));
+    phone.expect(failureToast());
     device.advance(10s);
     EXPECT_FALSE(showsLoader());
     EXPECT_EQ(currentScene(), "splash");
@@ -232,7 +232,7 @@ TEST_F(WelcomeTest, ALoginThatFailedHalfwayIsRepeated)
     backend.query("Device").failTransport();
     start();
     phone.tap("START");
-    phone.expect(app().strings.getKey("toast_error_tryagain"));
+    phone.expect(failureToast());
     ASSERT_TRUE(savedLogin(app().save_data));
 
     backend.query("Device").answer(Json::array());

@@ -1,5 +1,6 @@
 #include "app/scenes/store/menu.h"
 #include "app/scenes/store/store_terms.h"
+#include "app/tests/support/records.h"
 
 #include <gtest/gtest.h>
 
@@ -142,11 +143,8 @@ TEST(StoreTerms, DeliveryAndPickup)
 TEST(StoreTerms, BottomMessage)
 {
     using enum BottomMessage::Kind;
-    OpeningHours always;
-    always.is_active = true;
-    always.days.fill(OpeningDay{true, {0, 0}, {24, 0}});
-    const Store delivering{.isOpen = true, .openingHours = always, .deliveryType = {.delivery = true}};
-    const Store pickupOnly{.isOpen = true, .openingHours = always, .deliveryType = {.collect = true}};
+    const Store delivering{.isOpen = true, .openingHours = aroundTheClock(), .deliveryType = {.delivery = true}};
+    const Store pickupOnly{.isOpen = true, .openingHours = aroundTheClock(), .deliveryType = {.collect = true}};
 
     EXPECT_EQ(bottomMessage(delivering, DeliveryStatus::ok, mondayNoon), std::nullopt);
     for (const DeliveryStatus status : {DeliveryStatus::too_far, DeliveryStatus::address_missing})

@@ -2,6 +2,7 @@
 #include "app/data/records/decoders.h"
 #include "app/data/screen_params/store.h"
 #include "app/misc/outside_links.h"
+#include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
 
 #include <algorithm>
@@ -28,15 +29,14 @@ json storeRecord(const std::string& id, const std::string& name, const json& cha
         record["openingHours"][day] = {{"is_open", true}, {"open", {{"hour", 8}}}, {"close", {{"hour", 22}}}};
     record.update({{"objectId", id}, {"name", name}, {"userObjectId", "owner of " + id}});
     record["location"] = FakeBackend::geoPoint(51.75, 19.45);
-    record.merge_patch(changes);
-    return record;
+    return patched(record, changes);
 }
 
 json product(const std::string& name, const std::string& category, const json& changes = json::object())
 {
-    json record{{"objectId", name}, {"name", name}, {"price", 20}, {"tag", "product"}, {"categoryObjectId", category}};
-    record.update(changes);
-    return record;
+    return patched(
+        {{"objectId", name}, {"name", name}, {"price", 20}, {"tag", "product"}, {"categoryObjectId", category}},
+        changes);
 }
 
 /// Margherita, a screenful of other pizzas, and soups far below.
@@ -97,8 +97,6 @@ protected:
         phone.wait(500ms);
     }
 
-    bool showsExactly(const std::string& text) { return std::ranges::count(phone.texts(), text) > 0; }
-
     Endpoint products = backend.query("Product");
     Endpoint categories = backend.query("Category");
 };
@@ -114,7 +112,7 @@ TEST_F(StorePage, OpensAListedStoreWithoutAskingForItAndLeadsToTheCheckout)
 
     phone.tap(glyphs::plusCircle);
     phone.tap(glyphs::plusCircle);
-    EXPECT_TRUE(showsExactly("2"));
+    EXPECT_TRUE(phone.showsExactly("2"));
     phone.wait(400ms);
     phone.tap("£40");
     phone.wait(600ms);
@@ -125,7 +123,7 @@ TEST_F(StorePage, OpensAListedStoreWithoutAskingForItAndLeadsToTheCheckout)
     app().goBack();
     expectScene("store");
     phone.expect("Margherita");
-    EXPECT_TRUE(showsExactly("2"));
+    EXPECT_TRUE(phone.showsExactly("2"));
     EXPECT_EQ(products.count() + categories.count(), 2);
 }
 
@@ -173,7 +171,7 @@ TEST_F(StorePage, ComesOutOfItsLoaderWhenTheMenuFails)
     products.answer(json::array({product("Pierogi", "dish_of_the_day"), product("Margherita", "pizzas")}));
     categories.failTransport();
     resume();
-    phone.expect(app().strings.getKey("toast_error_tryagain"));
+    phone.expect(failureToast());
     phone.expect("Pierogi");
     EXPECT_FALSE(phone.shows("Margherita"));
     EXPECT_TRUE(app().isInputFree());
@@ -345,7 +343,7 @@ TEST_F(StorePage, OpensAtAProductOnceAndMovesBetweenCategories)
     list(storeRecord("roma", "Roma"));
     visit({.store_object_id = "roma", .product_object_id = "Wariant 8"});
     EXPECT_TRUE(phone.shows("Wariant 8"));
-    EXPECT_TRUE(showsExactly("Roma"));
+    EXPECT_TRUE(phone.showsExactly("Roma"));
 
     phone.tap("Pizze");
     phone.wait(500ms);
@@ -367,7 +365,7 @@ TEST_F(StorePage, ARememberedPositionNeverLiesBeyondAShorterMenu)
     visit({.store_object_id = "roma", .product_object_id = "Rosół"});
     visit({"roma"});
     EXPECT_TRUE(phone.shows("Rosół"));
-    EXPECT_TRUE(showsExactly("Roma"));
+    EXPECT_TRUE(phone.showsExactly("Roma"));
 
     products.answer(json::array({product("Margherita", "pizzas")}));
     setTime(12, 40);

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "app/data/requests/account.h"
+#include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
 
 namespace fuvo {
@@ -49,13 +50,12 @@ protected:
 
     [[nodiscard]] static Json customer(const std::string& objectId, const Json& changes = Json::object())
     {
-        Json user{{"objectId", objectId},
-                  {"sessionToken", "token-" + objectId},
-                  {"whatType", "customer"},
-                  {"isActive", true},
-                  {"agreements", Json::parse(R"([{"tag": "marketing_push", "isAccepted": true}])")}};
-        user.merge_patch(changes);
-        return user;
+        return patched({{"objectId", objectId},
+                        {"sessionToken", "token-" + objectId},
+                        {"whatType", "customer"},
+                        {"isActive", true},
+                        {"agreements", Json::parse(R"([{"tag": "marketing_push", "isAccepted": true}])")}},
+                       changes);
     }
 
     /// Logs in on an install that the backend does not know yet.

@@ -71,6 +71,8 @@ protected:
     void settle();
     /// Whether a loader is turning.
     [[nodiscard]] bool showsLoader();
+    /// The text that asks the customer to try again.
+    [[nodiscard]] std::string failureToast() { return app().strings.getKey("toast_error_tryagain"); }
 
 private:
     std::any standInParams_;

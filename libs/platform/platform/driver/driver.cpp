@@ -107,6 +107,11 @@ bool Driver::shows(std::string_view text) const
     return find(text).has_value();
 }
 
+bool Driver::showsExactly(std::string_view text) const
+{
+    return std::ranges::count(texts(), text) > 0;
+}
+
 std::optional<Bounds> Driver::find(std::string_view text) const
 {
     const auto match = bestMatch(visibleTexts(surface_.stage()), text);
@@ -204,6 +209,12 @@ bool Driver::scrollUntilShown(std::string_view text, Point grip, double step)
         wait(bounceTime);
     }
     return false;
+}
+
+void Driver::scrollAndTap(std::string_view text)
+{
+    scrollTo(text);
+    tap(text);
 }
 
 void Driver::insertText(std::string_view text)

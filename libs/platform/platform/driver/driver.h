@@ -32,6 +32,8 @@ public:
 
     [[nodiscard]] std::vector<std::string> texts() const;
     [[nodiscard]] bool shows(std::string_view text) const;
+    /// Whether one of the texts is this one, whole and in this case.
+    [[nodiscard]] bool showsExactly(std::string_view text) const;
     [[nodiscard]] std::optional<Bounds> find(std::string_view text) const;
     void expect(std::string_view text);
     void expectNo(std::string_view text);
@@ -43,6 +45,7 @@ public:
 
     /// Drags the list under `grip` (the screen's middle by default) down, then up, until the text is in plain view.
     void scrollTo(std::string_view text, std::optional<Point> grip = {});
+    void scrollAndTap(std::string_view text);
 
     /// Types into whatever has the keyboard.
     void insertText(std::string_view text);
