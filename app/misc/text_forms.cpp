@@ -1,22 +1,10 @@
 #include "app/misc/text_forms.h"
 
-#include <array>
-#include <charconv>
 #include <utility>
 
 #include "platform/core/utf8.h"
 
 namespace fuvo {
-
-std::string numberText(double value)
-{
-    constexpr int significantDigits = 14;
-    std::array<char, 32> buffer{};
-    const double unsignedZero = value == 0 ? 0 : value;
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), unsignedZero,
-                                       std::chars_format::general, significantDigits);
-    return {buffer.data(), written.ptr};
-}
 
 std::string clockText(TimeOfDay time)
 {

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "app/data/records/common.h"
+#include "platform/core/numbers.h"
 
 namespace fuvo {
 
-/// The shortest decimal form with at most 14 significant digits, whatever the locale: "12", "12.5", "0.3".
-[[nodiscard]] std::string numberText(double value);
+using platform::numberText;
 
 /// "9:05".
 [[nodiscard]] std::string clockText(TimeOfDay time);

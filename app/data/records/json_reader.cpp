@@ -1,8 +1,9 @@
 #include "app/data/records/json_reader.h"
 
+#include "platform/core/numbers.h"
+#include "platform/core/utf8.h"
+
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -12,28 +13,6 @@ namespace {
 
 /// About the year 5000: far enough for any "never expires", near enough for calendars and sums.
 constexpr double longestSeconds = 1e11;
-
-std::optional<double> parseNumber(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    const char* const end = text.data() + text.find_last_not_of(blanks) + 1;
-
-    double number = 0;
-    const auto [stop, error] = std::from_chars(text.data() + first, end, number);
-    if (error != std::errc{} || stop != end || !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
-
-std::string writeNumber(double number)
-{
-    constexpr int significantDigits = 14;
-    char text[32];
-    return {text, std::to_chars(text, std::end(text), number, std::chars_format::general, significantDigits).ptr};
-}
 
 template <class Value>
 bool assignIfPresent(std::optional<Value> found, Value& value)
@@ -83,7 +62,7 @@ std::optional<double> JsonReader::number() const
     if (value_ && value_->is_number())
         return value_->get<double>();
     if (value_ && value_->is_string())
-        return parseNumber(value_->get_ref<const std::string&>());
+        return platform::parseNumber(platform::utf8::trimmed(value_->get_ref<const std::string&>()));
     return std::nullopt;
 }
 
@@ -94,7 +73,7 @@ std::optional<std::string> JsonReader::text() const
     if (value_ && value_->is_number_integer())
         return value_->dump();
     if (value_ && value_->is_number())
-        return writeNumber(value_->get<double>());
+        return platform::numberText(value_->get<double>());
     return std::nullopt;
 }
 

@@ -48,6 +48,12 @@ std::string_view slice(std::string_view text, std::size_t first, std::size_t cou
     return text.substr(0, bytesOfFirst(count, text));
 }
 
+std::string_view trimmed(std::string_view text, std::string_view blanks)
+{
+    const auto first = text.find_first_not_of(blanks);
+    return first == text.npos ? std::string_view{} : text.substr(first, text.find_last_not_of(blanks) + 1 - first);
+}
+
 std::string encode(char32_t codePoint)
 {
     return QString::fromUcs4(&codePoint, 1).toStdString();

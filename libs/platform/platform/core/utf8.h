@@ -15,6 +15,9 @@ namespace platform::utf8 {
 [[nodiscard]] std::string_view slice(std::string_view text, std::size_t first,
                                      std::size_t count = std::string_view::npos);
 
+/// Without the `blanks`, which are ASCII characters, at its two ends.
+[[nodiscard]] std::string_view trimmed(std::string_view text, std::string_view blanks = " \t\r\n");
+
 [[nodiscard]] std::string encode(char32_t codePoint);
 
 } // namespace platform::utf8

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <utility>
 
+#include "platform/core/numbers.h"
 #include "platform/core/utf8.h"
 #include "platform/display/stage.h"
 #include "ui_framework/ui.h"
@@ -39,17 +38,11 @@ struct LiveInputs {
 
 InputValue readNumber(std::string_view text)
 {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
+    text = utf8::trimmed(text, " ");
     if (text.starts_with('+'))
         text.remove_prefix(1);
-
-    double number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc{} || stop != end || !std::isfinite(number))
-        return std::string{};
-    return number;
+    const auto number = parseNumber(text);
+    return number ? InputValue{*number} : InputValue{std::string{}};
 }
 
 Rect& drawTouchArea(Group& parent, const InputOptions& options)
@@ -67,10 +60,7 @@ std::string toText(const InputValue& value)
     if (const auto* text = std::get_if<std::string>(&value))
         return *text;
     constexpr int significantDigits = 15;
-    std::array<char, 32> digits;
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), std::get<double>(value),
-                                       std::chars_format::general, significantDigits);
-    return {digits.data(), written.ptr};
+    return numberText(std::get<double>(value), significantDigits);
 }
 
 Input::Input(Placement placement, Ui& ui, Options options)
