@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/data/requests/orders.h"
-#include "app/misc/optional_callback.h"
 #include "app/misc/payment_page.h"
 #include "app/misc/payment_signal.h"
 #include "app_framework/data/api.h"
@@ -21,8 +20,8 @@ OnlinePayments::OnlinePayments(app_framework::Api& api, ui_framework::Ui& ui, co
 
 void OnlinePayments::pay(platform::Owner owner, Payment payment)
 {
-    const auto onFail = guardOptional(owner, payment.onFail);
-    const auto onAddress = [this, onFail, onDone = guardOptional(owner, payment.onDone),
+    const std::function<void()> onFail = owner.guard(payment.onFail);
+    const auto onAddress = [this, onFail, onDone = owner.guard(payment.onDone),
                             orderObjectId = payment.orderObjectId](const CloudStatusResult& answer) {
         if (answer.message.empty())
             onFail();

@@ -1,7 +1,6 @@
 #include "app/misc/orders.h"
 
 #include "app/data/requests/orders.h"
-#include "app/misc/optional_callback.h"
 #include "app/misc/orders_button.h"
 #include "app_framework/data/api.h"
 #include "app_framework/engine/director.h"
@@ -43,16 +42,15 @@ void Orders::getActiveOrders()
 
 void Orders::getActiveOrders(platform::Owner owner, Callbacks callbacks)
 {
-    const auto recount = [this, onSuccess = guardOptional(owner, callbacks.onSuccess)](const OrderList& orders) {
+    const auto recount = [this, onSuccess = owner.guard(callbacks.onSuccess)](const OrderList& orders) {
         counts_ = countByStage(orders);
         onSuccess(orders);
         publish();
     };
+    const std::function<void()> onError = owner.guard(callbacks.onError);
+    const std::function<void()> onAbandoned = owner.guard(callbacks.onAbandoned);
     api_.get(requests::getActiveOrders, answers_,
-             {.tag = "getActiveOrders",
-              .onSuccess = recount,
-              .onError = guardOptional(owner, callbacks.onError),
-              .onAbandoned = guardOptional(owner, callbacks.onAbandoned)});
+             {.tag = "getActiveOrders", .onSuccess = recount, .onError = onError, .onAbandoned = onAbandoned});
 }
 
 void Orders::onOfferAnswered(int choice)

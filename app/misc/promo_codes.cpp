@@ -4,7 +4,6 @@
 
 #include "app/data/local_files.h"
 #include "app/data/requests/loyalty.h"
-#include "app/misc/optional_callback.h"
 #include "app/misc/text_forms.h"
 #include "app_framework/data/api.h"
 
@@ -61,7 +60,7 @@ void PromoCodes::refresh(bool force)
 
 void PromoCodes::load(platform::Owner owner, Callback callback)
 {
-    const Callback report = guardOptional(std::move(owner), std::move(callback));
+    const Callback report = owner.guard(std::move(callback));
     const auto keep = [this, report, request = ++lastRequest_](const PromoCodeList& codes) {
         if (request > lastAnswered_) {
             lastAnswered_ = request;

@@ -2,7 +2,6 @@
 
 #include "app/data/requests/loyalty.h"
 #include "app/data/save_data.h"
-#include "app/misc/optional_callback.h"
 #include "app_framework/data/api.h"
 
 namespace fuvo {
@@ -21,7 +20,7 @@ void LoyaltyCard::getCard(platform::Owner owner, Callback callback)
 
 void LoyaltyCard::refreshMyPoints(std::string programmeId, platform::Owner owner, Callback callback)
 {
-    const Callback report = guardOptional(std::move(owner), std::move(callback));
+    const Callback report = owner.guard(std::move(callback));
     const auto keep = [this, report](const LoyaltyCardUser& card) {
         if (!saveData_.has(saved::fuvoLoyaltyCardObjectId) && !card.objectId.empty())
             saveData_.set(saved::fuvoLoyaltyCardObjectId, card.objectId);

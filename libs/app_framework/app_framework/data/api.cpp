@@ -9,18 +9,6 @@
 
 namespace app_framework {
 
-namespace {
-
-/// The caller's callback, made safe to call when it is absent or its owner has gone.
-ErasedCallback whileAlive(const platform::Owner& owner, ErasedCallback callback)
-{
-    if (!callback)
-        return [](const void*) {};
-    return owner.guard(std::move(callback));
-}
-
-} // namespace
-
 void RequestCatalogue::insert(std::string_view name, Entry entry)
 {
     if (!entries_.emplace(name, std::move(entry)).second)
@@ -56,7 +44,7 @@ std::optional<platform::Handle> Api::dispatch(std::string_view name, const std::
         return std::nullopt;
 
     const bool callerHasOnSuccess = static_cast<bool>(options.onSuccess);
-    const auto onSuccess = whileAlive(owner, std::move(options.onSuccess));
+    const auto onSuccess = owner.guard(std::move(options.onSuccess));
     if (!options.cacheTag.empty()) {
         if (const auto cached = cache_.find(options.cacheTag, *function.resultType)) {
             onSuccess(cached.get());
@@ -71,12 +59,11 @@ std::optional<platform::Handle> Api::dispatch(std::string_view name, const std::
         onSuccess(result);
         removeCompletedTag(tag);
     };
-    const auto fail = [this, onError = whileAlive(owner, std::move(options.onError)),
-                       tag = options.tag](const void* error) {
+    const auto fail = [this, onError = owner.guard(std::move(options.onError)), tag = options.tag](const void* error) {
         onError(error);
         removeCompletedTag(tag);
     };
-    const auto abandon = [this, onAbandoned = whileAlive(owner, std::move(options.onAbandoned)),
+    const auto abandon = [this, onAbandoned = owner.guard(std::move(options.onAbandoned)),
                           tag = options.tag](const void* nothing) {
         removeCompletedTag(tag);
         onAbandoned(nothing);
@@ -85,7 +72,7 @@ std::optional<platform::Handle> Api::dispatch(std::string_view name, const std::
     const auto request = function.run(options.query, {.onSuccess = lifetime_.guard(succeed),
                                                       .onError = lifetime_.guard(fail),
                                                       .onAbandoned = lifetime_.guard(abandon),
-                                                      .onStart = whileAlive(owner, std::move(options.onStart)),
+                                                      .onStart = owner.guard(std::move(options.onStart)),
                                                       .params = std::move(options.params),
                                                       .custom = std::move(options.custom),
                                                       .callerHasOnSuccess = callerHasOnSuccess});

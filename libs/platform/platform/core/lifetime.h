@@ -20,11 +20,15 @@ public:
     /// Runs `cleanUp` once when the lifetime ends, or at once if it has ended.
     Handle onEnd(std::function<void()> cleanUp) const;
 
-    /// Wraps a callback so that it does nothing once the lifetime has ended.
+    /// Wraps a callback so that it does nothing once the lifetime has ended. An empty `std::function` is fine too.
     template <class Callback>
     [[nodiscard]] auto guard(Callback callback) const
     {
         return [owner = *this, callback = std::move(callback)](auto&&... arguments) {
+            if constexpr (requires { callback.target_type(); }) {
+                if (!callback)
+                    return;
+            }
             if (owner.isAlive())
                 callback(std::forward<decltype(arguments)>(arguments)...);
         };
