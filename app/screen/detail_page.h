@@ -2,6 +2,7 @@
 
 #include "app/screen/page.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -13,6 +14,9 @@ class Fragment;
 /// action button that starts hidden. Pulling the list down closes it, and its loader locks input.
 class DetailPage : public Page {
 public:
+    /// How long after it opens the page gets its blank last row.
+    static constexpr auto fillerDelay = std::chrono::milliseconds{200};
+
     /// A blank last row, which makes the list at least half a screen's width longer than the screen.
     void fillMissingScrollSpace();
 

@@ -15,22 +15,22 @@ constexpr double descriptionPadding = 24;
 constexpr double descriptionSize = 16;
 constexpr double barWidth = 2;
 
-double textWidth(const Ui& ui)
+double heightOf(Ui& ui, const std::string& text, const TextLook& look)
+{
+    return ui.helper.getTextHeight(text, look.fontSize, look.font, detailTextWidth(ui));
+}
+
+} // namespace
+
+double detailTextWidth(const Ui& ui)
 {
     return ui.screen.contentWidth - ui.screen.toPx(textMargins);
 }
 
-double leftEdge(const Ui& ui)
+double detailLeftEdge(const Ui& ui)
 {
     return ui.screen.toPx(margin) - ui.screen.contentWidth / 2;
 }
-
-double heightOf(Ui& ui, const std::string& text, const TextLook& look)
-{
-    return ui.helper.getTextHeight(text, look.fontSize, look.font, textWidth(ui));
-}
-
-} // namespace
 
 ScrollItemOptions blankRow(double height)
 {
@@ -50,19 +50,19 @@ ScrollItemOptions descriptionRow(Ui& ui, const std::string& text)
     const TextLook look{ui.fonts.regular, ui.screen.toPx(descriptionSize), ui.colors.grayDarkExtra};
     const double height = heightOf(ui, text, look);
     const auto draw = [=, &ui](ScrollRow& row) {
-        const double left = leftEdge(ui);
+        const double left = detailLeftEdge(ui);
         row.add<Rect>(
             {.x = left, .width = ui.screen.toPx(barWidth), .height = height, .anchorX = 0, .fill = ui.colors.primary});
-        addText(row, look, {.text = text, .x = -left, .width = textWidth(ui), .anchorX = 1});
+        addText(row, look, {.text = text, .x = -left, .width = detailTextWidth(ui), .anchorX = 1});
     };
     return {.height = height + ui.screen.toPx(descriptionPadding), .onRender = draw};
 }
 
 ScrollItemOptions paragraphRow(Ui& ui, const std::string& text, const TextLook& look, double padding, Align align)
 {
-    const double width = textWidth(ui);
+    const double width = detailTextWidth(ui);
     const Text::Options paragraph{
-        .text = text, .x = align == Align::left ? leftEdge(ui) + width / 2 : 0, .width = width, .align = align};
+        .text = text, .x = align == Align::left ? detailLeftEdge(ui) + width / 2 : 0, .width = width, .align = align};
     return {.height = heightOf(ui, text, look) + ui.screen.toPx(padding),
             .onRender = [look, paragraph](ScrollRow& row) { addText(row, look, paragraph); }};
 }

@@ -10,6 +10,10 @@
 
 namespace fuvo {
 
+/// The width of a wrapped text, and the left margin as seen from a row's centre.
+[[nodiscard]] double detailTextWidth(const ui_framework::Ui& ui);
+[[nodiscard]] double detailLeftEdge(const ui_framework::Ui& ui);
+
 [[nodiscard]] ui_framework::ScrollItemOptions blankRow(double height);
 
 /// A square as wide as the screen.

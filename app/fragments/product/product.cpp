@@ -10,8 +10,6 @@ namespace fuvo {
 
 namespace {
 
-constexpr auto fillerDelay = 200ms;
-
 const Product& productOf(const ProductParams& params)
 {
     if (!params.product)
@@ -36,7 +34,7 @@ void ProductFragment::onCreate()
     loadOptionGroups();
     if (product.imageUrlAdmin)
         view_.scroll();
-    after(fillerDelay, [this] {
+    after(DetailPage::fillerDelay, [this] {
         isFillerDue_ = true;
         fillWhenComplete();
     });

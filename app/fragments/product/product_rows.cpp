@@ -19,8 +19,6 @@ using namespace ui_framework;
 
 namespace {
 
-constexpr double margin = 16;
-constexpr double textMargins = 48;
 constexpr double textPadding = 24;
 constexpr double freeTextPadding = 32;
 constexpr double nameSize = 26;
@@ -138,8 +136,8 @@ public:
 
 private:
     [[nodiscard]] double px(double units) const { return ui_.screen.toPx(units); }
-    [[nodiscard]] double left() const { return px(margin) - width_ / 2; }
-    [[nodiscard]] double textWidth() const { return width_ - px(textMargins); }
+    [[nodiscard]] double left() const { return detailLeftEdge(ui_); }
+    [[nodiscard]] double textWidth() const { return detailTextWidth(ui_); }
     [[nodiscard]] TextLook noteLook() const { return {ui_.fonts.regular, px(noteSize), ui_.colors.grayDarkExtra}; }
 
     [[nodiscard]] double heightOf(const std::string& text, const TextLook& look, double width) const

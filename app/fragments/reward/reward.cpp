@@ -14,7 +14,6 @@ using ui_framework::AlertButton;
 
 namespace {
 
-constexpr auto fillerDelay = 200ms;
 constexpr auto formsDescription = "Dostępne opcje odbioru nagrody.";
 
 const Reward& rewardOf(const RewardParams& params)
@@ -52,7 +51,7 @@ RewardFragment::RewardFragment(App& application, app_framework::FragmentContaine
 void RewardFragment::onCreate()
 {
     view_.addReward(reward_, photo());
-    after(fillerDelay, [this] { view_.fillMissingScrollSpace(); });
+    after(DetailPage::fillerDelay, [this] { view_.fillMissingScrollSpace(); });
     updateButton();
     view_.fadeIn();
     app.error_logger.log("reward page", reward_.name + " - " + reward_.objectId);
