@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/config/config.h"
 #include "app/data/availability_tag.h"
 #include "app/data/backend_connection.h"
@@ -19,8 +21,6 @@
 #include "app_framework/framework.h"
 #include "app_framework/utils/typed_slots.h"
 #include "platform/services/inert_push_client.h"
-
-#include <string>
 
 namespace fuvo {
 

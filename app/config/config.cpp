@@ -1,9 +1,9 @@
 #include "app/config/config.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace fuvo {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/core/color.h"
-
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/color.h"
 
 namespace fuvo {
 

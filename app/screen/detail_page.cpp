@@ -1,10 +1,10 @@
 #include "app/screen/detail_page.h"
 
+#include <algorithm>
+
 #include "app/screen/detail_rows.h"
 #include "app/screen/fragment.h"
 #include "app/ui/wide_button.h"
-
-#include <algorithm>
 
 namespace fuvo {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/screen/page.h"
-
 #include <chrono>
 #include <functional>
 #include <optional>
+
+#include "app/screen/page.h"
 
 namespace fuvo {
 

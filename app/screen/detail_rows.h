@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "app/data/records/common.h"
 #include "app/ui/component.h"
 #include "ui_framework/libs/scroll_view/scroll_item.h"
-
-#include <string>
 
 // The list items that a `DetailPage` describes its subject with.
 

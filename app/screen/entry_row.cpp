@@ -1,10 +1,10 @@
 #include "app/screen/entry_row.h"
 
+#include <algorithm>
+
 #include "platform/display/stage.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/row.h"
-
-#include <algorithm>
 
 namespace fuvo {
 

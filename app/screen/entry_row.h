@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui_framework/libs/scroll_view/scroll_item.h"
-
 #include <functional>
 #include <string>
+
+#include "ui_framework/libs/scroll_view/scroll_item.h"
 
 namespace ui_framework {
 class Ui;

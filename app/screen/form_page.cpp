@@ -1,9 +1,9 @@
 #include "app/screen/form_page.h"
 
+#include <algorithm>
+
 #include "app/config/config.h"
 #include "platform/display/picture.h"
-
-#include <algorithm>
 
 namespace fuvo {
 

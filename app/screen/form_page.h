@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/screen/page.h"
-#include "ui_framework/ui/input.h"
-
 #include <functional>
 #include <string>
+
+#include "app/screen/page.h"
+#include "ui_framework/ui/input.h"
 
 namespace fuvo {
 

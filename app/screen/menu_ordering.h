@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "app/ui/menu_row.h"
 #include "ui_framework/libs/scroll_view/scroll_item.h"
-
-#include <functional>
 
 // How a product gets from a list of menu rows into the basket.
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "app/screen/view.h"
 #include "ui_framework/libs/scroll_view/scroll_view.h"
 #include "ui_framework/ui/navbar.h"
 #include "ui_framework/ui/statusbar.h"
-
-#include <optional>
 
 namespace fuvo {
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "app/app.h"
 #include "app_framework/engine/controller.h"
 #include "app_framework/engine/module_container.h"
 #include "platform/core/handle.h"
 #include "ui_framework/ui.h"
-
-#include <chrono>
-#include <functional>
-#include <optional>
-#include <string>
 
 namespace fuvo {
 

@@ -1,13 +1,13 @@
 #include "app/screen/view.h"
 
+#include <algorithm>
+
 #include "app/screen/screen.h"
 #include "app/ui/image_popup.h"
 #include "platform/display/picture.h"
 #include "platform/display/stage.h"
 #include "ui_framework/ui/loader.h"
 #include "ui_framework/ui/no_data.h"
-
-#include <algorithm>
 
 namespace fuvo {
 

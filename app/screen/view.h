@@ -1,12 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/color.h"
 #include "platform/core/ref.h"
 #include "platform/display/group.h"
 #include "platform/display/shape.h"
 #include "ui_framework/ui.h"
-
-#include <string>
 
 namespace fuvo {
 

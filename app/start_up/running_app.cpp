@@ -1,5 +1,7 @@
 #include "app/start_up/running_app.h"
 
+#include <functional>
+
 #include "app/app.h"
 #include "app/data/custom_api/custom_api.h"
 #include "app/start_up/order_refresh.h"
@@ -11,8 +13,6 @@
 #include "platform/services/random.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/toast.h"
-
-#include <functional>
 
 namespace fuvo {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/config/config.h"
-
 #include <memory>
 #include <string>
+
+#include "app/config/config.h"
 
 namespace platform {
 struct Platform;

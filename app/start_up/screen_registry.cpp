@@ -1,9 +1,5 @@
 #include "app/start_up/screen_registry.h"
 
-#include "app/screen/fragment.h"
-#include "app/screen/scene.h"
-
-// In alphabetical order, like the lines below.
 #include "app/fragments/basket/basket.h"
 #include "app/fragments/product/product.h"
 #include "app/fragments/reward/reward.h"
@@ -38,6 +34,8 @@
 #include "app/scenes/store/store.h"
 #include "app/scenes/stores/stores.h"
 #include "app/scenes/thank_you/thank_you.h"
+#include "app/screen/fragment.h"
+#include "app/screen/scene.h"
 
 namespace fuvo {
 

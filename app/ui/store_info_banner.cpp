@@ -1,8 +1,8 @@
 #include "app/ui/store_info_banner.h"
 
-#include "ui_framework/ui.h"
-
 #include <algorithm>
+
+#include "ui_framework/ui.h"
 
 namespace fuvo {
 

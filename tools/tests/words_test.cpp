@@ -1,6 +1,6 @@
-#include "tools/drive/words.h"
-
 #include <gtest/gtest.h>
+
+#include "tools/drive/words.h"
 
 namespace fuvo {
 namespace {

@@ -1,12 +1,12 @@
 #include "app/data/records/json_reader.h"
 
-#include "platform/core/numbers.h"
-#include "platform/core/utf8.h"
-
 #include <algorithm>
 #include <limits>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/numbers.h"
+#include "platform/core/utf8.h"
 
 namespace fuvo {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/data/records/remote_config.h"
-
 #include <string>
+
+#include "app/data/records/remote_config.h"
 
 // What the screens of the start-up road are opened with.
 

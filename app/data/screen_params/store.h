@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/data/records/order.h"
-#include "app/data/records/product.h"
-#include "app/data/records/store.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "app/data/records/order.h"
+#include "app/data/records/product.h"
+#include "app/data/records/store.h"
 
 // What the store page and its overlays are opened with. An overlay can outlive its opener, so the opener wraps each
 // callback in `lifetime.guard`.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "app/misc/basket_item.h"
 #include "app/screen/view.h"
-
-#include <functional>
 
 namespace fuvo {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/ui/component.h"
-#include "ui_framework/libs/scroll_view/scroll_item.h"
-
 #include <functional>
 #include <string>
+
+#include "app/ui/component.h"
+#include "ui_framework/libs/scroll_view/scroll_item.h"
 
 namespace fuvo {
 

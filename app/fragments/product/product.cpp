@@ -1,10 +1,10 @@
 #include "app/fragments/product/product.h"
 
-#include "app/data/menu_cache.h"
-#include "ui_framework/ui/toast.h"
-
 #include <stdexcept>
 #include <utility>
+
+#include "app/data/menu_cache.h"
+#include "ui_framework/ui/toast.h"
 
 namespace fuvo {
 

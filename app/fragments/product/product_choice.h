@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/services/product_options.h"
-
 #include <cstddef>
 #include <optional>
 #include <vector>
+
+#include "app/services/product_options.h"
 
 namespace fuvo {
 

@@ -1,5 +1,8 @@
 #include "app/fragments/product/product_rows.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/misc/text_forms.h"
 #include "app/screen/detail_rows.h"
 #include "app/services/allergen.h"
@@ -8,9 +11,6 @@
 #include "platform/display/stage.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/stack_panel.h"
-
-#include <algorithm>
-#include <array>
 
 namespace fuvo {
 

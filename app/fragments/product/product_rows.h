@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/data/records/product.h"
-#include "ui_framework/libs/scroll_view/scroll_item.h"
-
 #include <string>
 #include <vector>
+
+#include "app/data/records/product.h"
+#include "ui_framework/libs/scroll_view/scroll_item.h"
 
 namespace ui_framework {
 class Ui;

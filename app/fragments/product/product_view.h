@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/screen/detail_page.h"
-#include "app/services/product_options.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "app/screen/detail_page.h"
+#include "app/services/product_options.h"
 
 namespace fuvo {
 

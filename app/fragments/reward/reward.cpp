@@ -1,12 +1,12 @@
 #include "app/fragments/reward/reward.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "app/data/requests/loyalty.h"
 #include "app/misc/reward_price.h"
 #include "platform/services/system.h"
 #include "ui_framework/ui/alert.h"
-
-#include <stdexcept>
-#include <utility>
 
 namespace fuvo {
 

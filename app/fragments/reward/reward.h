@@ -1,12 +1,12 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/data/screen_params/loyalty.h"
 #include "app/fragments/reward/reward_rules.h"
 #include "app/fragments/reward/reward_view.h"
 #include "app/screen/fragment.h"
-
-#include <string>
-#include <vector>
 
 namespace ui_framework {
 struct AlertButton;

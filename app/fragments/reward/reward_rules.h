@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/data/records/loyalty.h"
-
 #include <vector>
+
+#include "app/data/records/loyalty.h"
 
 namespace fuvo {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/data/records/loyalty.h"
-#include "app/screen/detail_page.h"
-
 #include <functional>
 #include <string>
+
+#include "app/data/records/loyalty.h"
+#include "app/screen/detail_page.h"
 
 namespace fuvo {
 

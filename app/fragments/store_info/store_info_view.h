@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/screen/page.h"
-
 #include <functional>
 #include <string>
+
+#include "app/screen/page.h"
 
 namespace fuvo {
 

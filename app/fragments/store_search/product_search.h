@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/data/records/product.h"
-
 #include <string_view>
+
+#include "app/data/records/product.h"
 
 namespace fuvo {
 

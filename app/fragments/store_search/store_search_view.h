@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "app/data/records/product.h"
 #include "app/screen/page.h"
 #include "ui_framework/ui/searchbar.h"
-
-#include <string>
 
 namespace fuvo {
 

@@ -1,9 +1,9 @@
 #include "app/scenes/basket/basket.h"
 
+#include <algorithm>
+
 #include "app/data/screen_params/store.h"
 #include "app/screen/menu_ordering.h"
-
-#include <algorithm>
 
 namespace fuvo {
 

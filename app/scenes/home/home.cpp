@@ -1,8 +1,8 @@
 #include "app/scenes/home/home.h"
 
-#include "platform/services/system.h"
-
 #include <utility>
+
+#include "platform/services/system.h"
 
 namespace fuvo {
 

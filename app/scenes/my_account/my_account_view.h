@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "app/scenes/my_account/menu_entry.h"
 #include "app/screen/page.h"
-
-#include <vector>
 
 namespace fuvo {
 

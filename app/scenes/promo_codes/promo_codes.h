@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "app/scenes/promo_codes/promo_codes_view.h"
 #include "app/screen/scene.h"
-
-#include <string>
 
 namespace fuvo {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "app/data/records/feed.h"
 #include "app/data/records/loyalty.h"
-
-#include <vector>
 
 namespace fuvo {
 

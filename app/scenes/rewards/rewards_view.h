@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "app/data/records/feed.h"
 #include "app/data/records/loyalty.h"
 #include "app/screen/page.h"
-
-#include <string>
 
 namespace fuvo {
 

@@ -1,11 +1,11 @@
 #include "app/scenes/store/menu.h"
 
-#include "app/misc/opening_hours.h"
-
 #include <algorithm>
 #include <iterator>
 #include <tuple>
 #include <unordered_map>
+
+#include "app/misc/opening_hours.h"
 
 namespace fuvo {
 

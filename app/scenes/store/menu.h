@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/data/records/order.h"
 #include "app/data/records/product.h"
 #include "app/misc/basket_item.h"
-
-#include <string>
-#include <vector>
 
 // How a store's products and categories become its menu. Both lists come in the store's own order.
 

@@ -2,14 +2,14 @@
 
 #include "app/scenes/store/store.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/data/menu_cache.h"
 #include "app/data/requests/catalogue.h"
 #include "app/scenes/store/menu.h"
 #include "app/scenes/store/store_terms.h"
 #include "app/ui/menu_row.h"
-
-#include <algorithm>
-#include <utility>
 
 namespace fuvo {
 

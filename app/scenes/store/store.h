@@ -1,11 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "app/data/screen_params/store.h"
 #include "app/scenes/store/store_view.h"
 #include "app/screen/scene.h"
-
-#include <functional>
-#include <string>
 
 namespace fuvo {
 

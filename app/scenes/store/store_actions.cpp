@@ -1,9 +1,8 @@
 // What the customer does on the store page: its taps, its overlays, the store picker and leaving.
 
-#include "app/scenes/store/store.h"
-
 #include "app/data/requests/catalogue.h"
 #include "app/misc/outside_links.h"
+#include "app/scenes/store/store.h"
 #include "app/screen/menu_ordering.h"
 #include "platform/display/system_ui.h"
 #include "platform/services/system.h"

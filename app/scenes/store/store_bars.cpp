@@ -1,5 +1,7 @@
 #include "app/scenes/store/store_bars.h"
 
+#include <algorithm>
+
 #include "app/data/glyphs.h"
 #include "app/scenes/store/store.h"
 #include "app/ui/address_bar.h"
@@ -7,8 +9,6 @@
 #include "app/ui/options_bar.h"
 #include "ui_framework/ui/navbar.h"
 #include "ui_framework/ui/statusbar.h"
-
-#include <algorithm>
 
 namespace fuvo {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/data/records/store.h"
-#include "app/services/delivery.h"
-
 #include <optional>
 #include <string>
+
+#include "app/data/records/store.h"
+#include "app/services/delivery.h"
 
 // What the store page tells the customer about getting an order from this store.
 

@@ -1,13 +1,13 @@
 #include "app/scenes/store/store_view.h"
 
+#include <algorithm>
+
 #include "app/scenes/store/store.h"
 #include "app/screen/detail_rows.h"
 #include "app/screen/menu_ordering.h"
 #include "app/ui/filter_list.h"
 #include "app/ui/store_info_banner.h"
 #include "ui_framework/ui/row.h"
-
-#include <algorithm>
 
 namespace fuvo {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/scenes/store/menu.h"
 #include "app/scenes/store/store_bars.h"
 #include "app/scenes/store/store_terms.h"
 #include "app/screen/page.h"
 #include "app/ui/checkout_rows.h"
-
-#include <optional>
-#include <string>
 
 namespace fuvo {
 

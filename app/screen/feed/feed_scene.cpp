@@ -1,12 +1,12 @@
 #include "app/screen/feed/feed_scene.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/data/screen_params/feeds.h"
 #include "app/data/screen_params/store.h"
 #include "platform/services/random.h"
 #include "platform/services/system.h"
-
-#include <algorithm>
-#include <array>
 
 namespace fuvo {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/data/requests/catalogue.h"
-#include "app/screen/feed/feed_view.h"
-#include "app/screen/scene.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "app/data/requests/catalogue.h"
+#include "app/screen/feed/feed_view.h"
+#include "app/screen/scene.h"
 
 namespace fuvo {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/data/records/feed.h"
-#include "app/data/records/store.h"
-#include "app/services/delivery.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/data/records/feed.h"
+#include "app/data/records/store.h"
+#include "app/services/delivery.h"
 
 // What a feed makes of the stores around the customer: whose promotions it shows, and how it groups them.
 

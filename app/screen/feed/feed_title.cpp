@@ -1,11 +1,11 @@
 #include "app/screen/feed/feed_title.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/data/glyphs.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/row_options.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace fuvo {
 

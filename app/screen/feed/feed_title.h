@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/ui/component.h"
-
 #include <optional>
 #include <string>
+
+#include "app/ui/component.h"
 
 namespace fuvo {
 

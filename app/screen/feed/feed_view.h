@@ -1,15 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/data/records/user.h"
 #include "app/screen/feed/feed_stores.h"
 #include "app/screen/feed/feed_title.h"
 #include "app/screen/feed/feed_walls.h"
 #include "app/screen/page.h"
 #include "app/ui/filters_bar.h"
-
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace fuvo {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/data/records/feed.h"
-#include "app/data/records/product.h"
-
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/data/records/feed.h"
+#include "app/data/records/product.h"
 
 // How promoted products are dealt out to the curated lists, and what they write on their stores' cards.
 

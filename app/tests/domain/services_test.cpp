@@ -1,4 +1,5 @@
 #include "app/tests/domain/services_test.h"
+
 #include "app/data/glyphs.h"
 #include "app/services/option_sheet.h"
 #include "ui_framework/ui/button.h"

@@ -1,8 +1,8 @@
-#include "app/fragments/product/product_choice.h"
-#include "app/fragments/store_search/product_search.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "app/fragments/product/product_choice.h"
+#include "app/fragments/store_search/product_search.h"
 
 namespace fuvo {
 namespace {

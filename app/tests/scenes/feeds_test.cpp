@@ -1,10 +1,10 @@
+#include <algorithm>
+
 #include "app/data/glyphs.h"
 #include "app/data/screen_params/feeds.h"
 #include "app/data/screen_params/store.h"
 #include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
-
-#include <algorithm>
 
 namespace fuvo {
 namespace {

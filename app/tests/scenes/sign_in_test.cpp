@@ -1,8 +1,8 @@
+#include <cmath>
+
 #include "app/misc/saved_login.h"
 #include "app/scenes/register/credential_rules.h"
 #include "app/tests/support/api_test.h"
-
-#include <cmath>
 
 namespace fuvo {
 namespace {

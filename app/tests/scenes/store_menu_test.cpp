@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "app/scenes/store/menu.h"
 #include "app/scenes/store/store_terms.h"
 #include "app/tests/support/records.h"
-
-#include <gtest/gtest.h>
 
 namespace fuvo {
 namespace {

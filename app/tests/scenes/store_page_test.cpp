@@ -1,11 +1,11 @@
+#include <algorithm>
+
 #include "app/data/glyphs.h"
 #include "app/data/records/decoders.h"
 #include "app/data/screen_params/store.h"
 #include "app/misc/outside_links.h"
 #include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
-
-#include <algorithm>
 
 namespace fuvo {
 namespace {

@@ -1,8 +1,8 @@
-#include "app/screen/feed/feed_stores.h"
-#include "app/screen/feed/feed_walls.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "app/screen/feed/feed_stores.h"
+#include "app/screen/feed/feed_walls.h"
 
 namespace fuvo {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/tests/support/fake_backend.h"
 
-#include "platform/core/encoding.h"
-
 #include <stdexcept>
+
+#include "platform/core/encoding.h"
 
 namespace fuvo {
 

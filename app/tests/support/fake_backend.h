@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/testing/scripted_http.h"
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include <string>
-#include <vector>
+#include "platform/testing/scripted_http.h"
 
 namespace fuvo {
 

@@ -1,10 +1,10 @@
 #include "app/tests/support/test_app.h"
 
+#include <algorithm>
+
 #include "app/data/glyphs.h"
 #include "app_framework/engine/scene_container.h"
 #include "platform/display/text.h"
-
-#include <algorithm>
 
 namespace fuvo {
 

@@ -1,18 +1,18 @@
 #pragma once
 
+#include <any>
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "app/app.h"
 #include "app/start_up/running_app.h"
 #include "app/tests/support/fake_backend.h"
 #include "app_framework/engine/fragment_container.h"
 #include "platform/testing/test_platform.h"
 #include "ui_framework/ui.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <any>
-#include <optional>
-#include <string>
 
 namespace fuvo {
 

@@ -1,9 +1,9 @@
 #include "app_framework/framework.h"
 
-#include "ui_framework/ui.h"
-
 #include <functional>
 #include <stdexcept>
+
+#include "ui_framework/ui.h"
 
 namespace app_framework {
 

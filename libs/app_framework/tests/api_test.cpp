@@ -1,6 +1,5 @@
-#include "framework_test.h"
-
 #include "app_framework/data/request_catalogue.h"
+#include "framework_test.h"
 
 namespace app_framework {
 namespace {

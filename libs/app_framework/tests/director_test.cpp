@@ -1,7 +1,6 @@
-#include "framework_test.h"
-
 #include "app_framework/engine/fragment_container.h"
 #include "app_framework/engine/scene_container.h"
+#include "framework_test.h"
 
 namespace app_framework {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "app_framework/framework.h"
 #include "platform/testing/test_platform.h"
 #include "ui_framework/ui.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 namespace app_framework {
 

@@ -1,12 +1,11 @@
-#include "framework_test.h"
+#include <utility>
 
 #include "app_framework/engine/scene_container.h"
 #include "app_framework/masters/master_side.h"
 #include "app_framework/masters/master_tab.h"
 #include "app_framework/templates/asset_page.h"
+#include "framework_test.h"
 #include "ui_framework/ui/tab_menu.h"
-
-#include <utility>
 
 namespace app_framework {
 namespace {

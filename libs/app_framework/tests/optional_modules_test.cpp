@@ -1,9 +1,8 @@
-#include "framework_test.h"
-
 #include "app_framework/data/observable_model.h"
 #include "app_framework/data/saved_data.h"
 #include "app_framework/debug/crash_logger.h"
 #include "app_framework/debug/performance_overlay.h"
+#include "framework_test.h"
 
 namespace app_framework {
 namespace {

@@ -1,8 +1,7 @@
-#include "framework_test.h"
-
-#include "platform/testing/scratch_directory.h"
-
 #include <nlohmann/json.hpp>
+
+#include "framework_test.h"
+#include "platform/testing/scratch_directory.h"
 
 namespace app_framework {
 namespace {

@@ -1,7 +1,6 @@
-#include "platform/core/event_loop.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/core/event_loop.h"
 #include "platform/testing/fakes.h"
 
 namespace platform {

@@ -3,13 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "offscreen_page.h"
 #include "platform/host/web_protocol.h"

@@ -1,6 +1,5 @@
-#include "ui_framework/ui/button.h"
-
 #include "toolkit_test.h"
+#include "ui_framework/ui/button.h"
 #include "ui_framework/ui/shadow.h"
 
 namespace ui_framework {

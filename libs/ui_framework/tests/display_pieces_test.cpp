@@ -1,5 +1,4 @@
 #include "toolkit_test.h"
-
 #include "ui_framework/ui/card.h"
 #include "ui_framework/ui/clock.h"
 #include "ui_framework/ui/slider.h"

@@ -1,6 +1,5 @@
-#include "ui_framework/ui/input.h"
-
 #include "toolkit_test.h"
+#include "ui_framework/ui/input.h"
 #include "ui_framework/ui/searchbar.h"
 
 namespace ui_framework {

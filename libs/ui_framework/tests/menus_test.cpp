@@ -1,6 +1,5 @@
-#include "toolkit_test.h"
-
 #include "platform/services/system_info.h"
+#include "toolkit_test.h"
 #include "ui_framework/ui/grid_panel.h"
 #include "ui_framework/ui/side_menu.h"
 #include "ui_framework/ui/stack_panel.h"

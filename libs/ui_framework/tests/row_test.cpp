@@ -1,7 +1,6 @@
-#include "ui_framework/ui/row.h"
-
 #include "toolkit_test.h"
 #include "ui_framework/ui/progress_bar.h"
+#include "ui_framework/ui/row.h"
 
 namespace ui_framework {
 namespace {

@@ -1,9 +1,8 @@
-#include "ui_framework/libs/scroll_view/scroll_view.h"
-
 #include <algorithm>
 
 #include "toolkit_test.h"
 #include "ui_framework/libs/que_manager.h"
+#include "ui_framework/libs/scroll_view/scroll_view.h"
 
 namespace ui_framework {
 namespace {

@@ -1,11 +1,11 @@
 #include "app_framework/data/api.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "app_framework/data/cache.h"
 #include "app_framework/data/request_catalogue.h"
 #include "app_framework/debug/printer.h"
-
-#include <algorithm>
-#include <stdexcept>
 
 namespace app_framework {
 

@@ -1,10 +1,5 @@
 #pragma once
 
-#include "app_framework/data/callback.h"
-#include "app_framework/data/request.h"
-#include "platform/core/handle.h"
-#include "platform/core/lifetime.h"
-
 #include <any>
 #include <chrono>
 #include <memory>
@@ -13,6 +8,11 @@
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
+
+#include "app_framework/data/callback.h"
+#include "app_framework/data/request.h"
+#include "platform/core/handle.h"
+#include "platform/core/lifetime.h"
 
 namespace app_framework {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app_framework/data/callback.h"
-#include "app_framework/data/request.h"
-
 #include <any>
 #include <type_traits>
+
+#include "app_framework/data/callback.h"
+#include "app_framework/data/request.h"
 
 namespace app_framework {
 

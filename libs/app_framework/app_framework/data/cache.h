@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/services/wall_clock.h"
-
 #include <chrono>
 #include <concepts>
 #include <map>
@@ -10,6 +8,8 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+
+#include "platform/services/wall_clock.h"
 
 namespace app_framework {
 

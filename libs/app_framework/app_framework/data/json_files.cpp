@@ -1,11 +1,11 @@
 #include "app_framework/data/json_files.h"
 
-#include "platform/services/files.h"
-#include "ui_framework/libs/helper.h"
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include <stdexcept>
+#include "platform/services/files.h"
+#include "ui_framework/libs/helper.h"
 
 namespace app_framework {
 

@@ -1,9 +1,9 @@
 #include "app_framework/data/observable_model.h"
 
-#include "app_framework/framework.h"
-
 #include <array>
 #include <stdexcept>
+
+#include "app_framework/framework.h"
 
 namespace app_framework {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app_framework/data/api_call.h"
-#include "app_framework/data/cache.h"
-#include "platform/core/handle.h"
-
 #include <map>
 #include <string>
 #include <typeinfo>
+
+#include "app_framework/data/api_call.h"
+#include "app_framework/data/cache.h"
+#include "platform/core/handle.h"
 
 namespace app_framework {
 

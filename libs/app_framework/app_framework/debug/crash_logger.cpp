@@ -1,12 +1,12 @@
 #include "app_framework/debug/crash_logger.h"
 
+#include <utility>
+
 #include "app_framework/debug/printer.h"
 #include "platform/core/encoding.h"
 #include "platform/platform.h"
 #include "platform/services/http.h"
 #include "platform/services/system_info.h"
-
-#include <utility>
 
 namespace app_framework {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/core/event_loop.h"
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
-#include <optional>
-#include <string>
+#include "platform/core/event_loop.h"
 
 namespace platform {
 struct Platform;

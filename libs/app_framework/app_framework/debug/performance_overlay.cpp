@@ -1,10 +1,10 @@
 #include "app_framework/debug/performance_overlay.h"
 
+#include <cmath>
+
 #include "app_framework/engine/director.h"
 #include "platform/display/stage.h"
 #include "platform/platform.h"
-
-#include <cmath>
 
 namespace app_framework {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/display/text.h"
-
 #include <optional>
+
+#include "platform/display/text.h"
 
 namespace app_framework {
 

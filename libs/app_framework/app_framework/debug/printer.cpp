@@ -1,14 +1,14 @@
 #include "app_framework/debug/printer.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/core/utf8.h"
 #include "platform/display/node.h"
 #include "platform/services/system.h"
 #include "platform/services/system_info.h"
-
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <cstdio>
 
 namespace app_framework {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <concepts>
 #include <deque>
 #include <initializer_list>
@@ -9,6 +7,8 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 class Node;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/core/lifetime.h"
-
 #include <any>
 #include <functional>
 #include <map>
 #include <string>
+
+#include "platform/core/lifetime.h"
 
 namespace app_framework {
 

@@ -2,6 +2,10 @@
 
 #include "app_framework/engine/director.h"
 
+#include <algorithm>
+#include <ranges>
+#include <stdexcept>
+
 #include "app_framework/debug/printer.h"
 #include "app_framework/engine/effects.h"
 #include "app_framework/engine/fragment_container.h"
@@ -9,10 +13,6 @@
 #include "platform/core/event_loop.h"
 #include "platform/display/stage.h"
 #include "platform/platform.h"
-
-#include <algorithm>
-#include <ranges>
-#include <stdexcept>
 
 namespace app_framework {
 

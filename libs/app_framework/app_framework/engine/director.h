@@ -1,14 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "app_framework/config.h"
 #include "app_framework/engine/controller.h"
 #include "app_framework/engine/options.h"
 #include "platform/core/handle.h"
 #include "platform/core/lifetime.h"
 #include "ui_framework/overlays.h"
-
-#include <memory>
-#include <vector>
 
 namespace platform {
 class Group;

@@ -1,14 +1,13 @@
 // What lies around the director's scenes: its layers, overlays, the input blocker, keys and application events.
 
-#include "app_framework/engine/director.h"
+#include <ranges>
 
+#include "app_framework/engine/director.h"
 #include "app_framework/engine/scene_container.h"
 #include "platform/core/event_loop.h"
 #include "platform/display/shape.h"
 #include "platform/display/stage.h"
 #include "platform/platform.h"
-
-#include <ranges>
 
 namespace app_framework {
 

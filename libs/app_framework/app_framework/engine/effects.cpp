@@ -1,9 +1,9 @@
 #include "app_framework/engine/effects.h"
 
+#include <algorithm>
+
 #include "platform/display/node.h"
 #include "platform/display/stage.h"
-
-#include <algorithm>
 
 namespace app_framework {
 

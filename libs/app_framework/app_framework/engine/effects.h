@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app_framework/engine/options.h"
-
 #include <functional>
+
+#include "app_framework/engine/options.h"
 
 namespace platform {
 class Node;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app_framework/engine/controller.h"
-#include "platform/display/group.h"
-
 #include <any>
 #include <memory>
 #include <string>
+
+#include "app_framework/engine/controller.h"
+#include "platform/display/group.h"
 
 namespace app_framework {
 

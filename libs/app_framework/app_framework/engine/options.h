@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/core/color.h"
-
 #include <any>
 #include <chrono>
 #include <optional>
 #include <string>
+
+#include "platform/core/color.h"
 
 namespace app_framework {
 

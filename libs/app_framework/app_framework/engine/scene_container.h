@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "app_framework/engine/module_container.h"
 #include "app_framework/engine/options.h"
 #include "platform/core/ref.h"
-
-#include <vector>
 
 namespace app_framework {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app_framework/engine/fragment_container.h"
-
 #include <functional>
+
+#include "app_framework/engine/fragment_container.h"
 
 namespace app_framework {
 

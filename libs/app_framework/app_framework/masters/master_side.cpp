@@ -1,9 +1,9 @@
 #include "app_framework/masters/master_side.h"
 
+#include <stdexcept>
+
 #include "app_framework/framework.h"
 #include "ui_framework/ui.h"
-
-#include <stdexcept>
 
 namespace app_framework {
 

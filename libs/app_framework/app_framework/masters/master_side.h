@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app_framework/masters/fragment_switcher.h"
-#include "ui_framework/ui/side_menu.h"
-
 #include <any>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app_framework/masters/fragment_switcher.h"
+#include "ui_framework/ui/side_menu.h"
 
 namespace app_framework {
 

@@ -1,11 +1,11 @@
 #include "app_framework/masters/master_tab.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "app_framework/framework.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/tab_menu.h"
-
-#include <algorithm>
-#include <stdexcept>
 
 namespace app_framework {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app_framework/masters/fragment_switcher.h"
-#include "ui_framework/css/icons.h"
-
 #include <any>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app_framework/masters/fragment_switcher.h"
+#include "ui_framework/css/icons.h"
 
 namespace ui_framework {
 class TabMenu;

@@ -1,10 +1,10 @@
 #include "app_framework/templates/asset_carousels.h"
 
+#include <utility>
+
 #include "platform/display/text.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/tile.h"
-
-#include <utility>
 
 namespace app_framework {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/core/color.h"
-#include "platform/display/group.h"
-#include "ui_framework/libs/scroll_view/scroll_view.h"
-
 #include <any>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/core/color.h"
+#include "platform/display/group.h"
+#include "ui_framework/libs/scroll_view/scroll_view.h"
 
 namespace app_framework {
 

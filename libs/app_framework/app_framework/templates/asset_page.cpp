@@ -1,5 +1,7 @@
 #include "app_framework/templates/asset_page.h"
 
+#include <algorithm>
+
 #include "app_framework/framework.h"
 #include "platform/display/stage.h"
 #include "ui_framework/ui.h"
@@ -7,8 +9,6 @@
 #include "ui_framework/ui/loader.h"
 #include "ui_framework/ui/progress_bar.h"
 #include "ui_framework/ui/stack_panel.h"
-
-#include <algorithm>
 
 namespace app_framework {
 

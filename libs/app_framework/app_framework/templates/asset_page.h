@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app_framework/templates/asset_carousels.h"
-#include "app_framework/templates/asset_page_style.h"
-
 #include <any>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app_framework/templates/asset_carousels.h"
+#include "app_framework/templates/asset_page_style.h"
 
 namespace ui_framework {
 class Button;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/core/color.h"
-
 #include <array>
 #include <chrono>
 #include <optional>
+
+#include "platform/core/color.h"
 
 namespace app_framework {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/platform.h"
 #include "platform/services/system.h"
 #include "ui_framework/utils/device.h"
-
-#include <utility>
 
 namespace app_framework {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui_framework/libs/helper.h"
-
 #include <set>
+
+#include "ui_framework/libs/helper.h"
 
 namespace platform {
 class Random;

@@ -1,12 +1,12 @@
 #include "platform/core/event_loop.h"
 
-#include <cxxabi.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <map>
 #include <vector>
+
+#include <cxxabi.h>
 
 namespace platform {
 namespace {

@@ -1,7 +1,8 @@
 #include "platform/core/utf8.h"
 
-#include <QString>
 #include <algorithm>
+
+#include <QString>
 
 namespace platform::utf8 {
 namespace {

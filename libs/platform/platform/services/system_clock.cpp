@@ -1,8 +1,9 @@
 #include "platform/services/system_clock.h"
 
+#include <stdexcept>
+
 #include <QDateTime>
 #include <QTimeZone>
-#include <stdexcept>
 
 namespace platform {
 

@@ -1,11 +1,12 @@
 #include "platform/testing/test_platform.h"
 
+#include <stdexcept>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <stdexcept>
 
 #include "platform/core/qt_application.h"
 

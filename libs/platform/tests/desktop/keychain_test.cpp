@@ -1,8 +1,7 @@
-#include "platform/host/keychain.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/qt_application.h"
+#include "platform/host/keychain.h"
 
 namespace platform {
 namespace {

@@ -1,17 +1,15 @@
-#include "platform/host/window_host.h"
-
-#include <gmock/gmock.h>
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
 #include <QWindow>
+#include <gmock/gmock.h>
 
 #include "platform/core/utf8.h"
 #include "platform/display/picture.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
+#include "platform/host/window_host.h"
 #include "platform/services/system.h"
 #include "platform/testing/scratch_directory.h"
 

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
-
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <gmock/gmock.h>
 
 #include "platform/host/headless_host.h"
 #include "platform/testing/scratch_directory.h"

@@ -1,6 +1,5 @@
-#include "platform/host/network_http.h"
-
 #include "loopback_test.h"
+#include "platform/host/network_http.h"
 
 namespace platform {
 namespace {

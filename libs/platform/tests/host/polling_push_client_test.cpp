@@ -1,7 +1,6 @@
-#include "platform/host/polling_push_client.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/host/polling_push_client.h"
 #include "platform/testing/test_platform.h"
 
 namespace platform {

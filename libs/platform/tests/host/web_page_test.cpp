@@ -1,7 +1,6 @@
-#include "platform/display/web_view.h"
-
 #include "loopback_test.h"
 #include "platform/display/stage.h"
+#include "platform/display/web_view.h"
 
 namespace platform {
 namespace {

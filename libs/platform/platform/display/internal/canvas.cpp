@@ -1,12 +1,13 @@
 #include "platform/display/internal/canvas.h"
 
+#include <algorithm>
+#include <array>
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QtMath>
-#include <algorithm>
-#include <array>
 
 #include "platform/display/internal/glyphs.h"
 #include "platform/display/internal/picture_store.h"

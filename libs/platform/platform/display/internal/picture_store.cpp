@@ -1,14 +1,15 @@
 #include "platform/display/internal/picture_store.h"
 
+#include <algorithm>
+#include <future>
+#include <map>
+#include <vector>
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <algorithm>
-#include <future>
-#include <map>
-#include <vector>
 
 namespace platform {
 namespace {

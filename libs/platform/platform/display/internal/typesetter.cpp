@@ -1,12 +1,13 @@
 #include "platform/display/internal/typesetter.h"
 
+#include <map>
+
 #include <QCache>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QRawFont>
 #include <QTextLayout>
-#include <map>
 
 #include "platform/display/internal/glyphs.h"
 #include "platform/services/files.h"
