@@ -1,10 +1,10 @@
 #include "app_framework/debug/printer.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/numbers.h"
 #include "platform/core/utf8.h"
 #include "platform/display/node.h"
 #include "platform/services/system.h"
@@ -19,9 +19,7 @@ constexpr std::string_view mask = "***";
 
 std::string toText(double number)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.14g", number);
-    return text;
+    return platform::numberText(number);
 }
 
 bool containsAny(std::string_view text, std::initializer_list<std::string_view> parts)
