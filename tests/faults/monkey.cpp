@@ -1,12 +1,12 @@
 #include "tests/faults/monkey.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+
+#include <cxxabi.h>
 
 #include "app_framework/engine/fragment_container.h"
 

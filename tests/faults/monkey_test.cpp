@@ -1,7 +1,7 @@
-#include "tests/faults/monkey.h"
-
 #include <cstdlib>
 #include <iostream>
+
+#include "tests/faults/monkey.h"
 
 namespace fuvo {
 namespace {
