@@ -42,7 +42,7 @@ QImage blankScreen()
     return {screenSize, QImage::Format_RGB32};
 }
 
-platform::FileName storePhoto(platform::TestPlatform& phone, const std::string& name, int width, int height)
+std::string jpegBytes(int width, int height)
 {
     QImage photo{width, height, QImage::Format_RGB32};
     for (int y = 0; y < height; ++y) {
@@ -51,8 +51,13 @@ platform::FileName storePhoto(platform::TestPlatform& phone, const std::string& 
     }
     QBuffer bytes;
     photo.save(&bytes, "JPEG");
+    return bytes.data().toStdString();
+}
+
+platform::FileName storePhoto(platform::TestPlatform& phone, const std::string& name, int width, int height)
+{
     const platform::FileName file{name, platform::Directory::temporary};
-    phone.files().write(file, bytes.data().toStdString());
+    phone.files().write(file, jpegBytes(width, height));
     return file;
 }
 

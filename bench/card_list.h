@@ -18,6 +18,8 @@ inline constexpr int cardPitch = 600;
 
 [[nodiscard]] QImage blankScreen();
 
+[[nodiscard]] std::string jpegBytes(int width, int height);
+
 /// Stores a JPEG file of the given size.
 platform::FileName storePhoto(platform::TestPlatform& phone, const std::string& name, int width, int height);
 

@@ -1,8 +1,7 @@
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <stdexcept>
 
+#include "benchmarks.h"
 #include "card_list.h"
 #include "ui_framework/libs/scroll_view/scroll_view.h"
 #include "ui_framework/ui.h"
@@ -68,6 +67,8 @@ private:
     int framesHeld_ = 0;
 };
 
+} // namespace
+
 /// Whole frames of flings through the middle of a scroll view: touches, momentum, drawing and recycling rows, painting.
 void fling(benchmark::State& state, int cards)
 {
@@ -104,21 +105,6 @@ void fling(benchmark::State& state, int cards)
 
     if (cardsDrawn < cardsFlungThrough)
         throw std::logic_error("the list did not scroll");
-    state.counters["ratioLimit"] = 2.5;
 }
 
-void fling50(benchmark::State& state)
-{
-    fling(state, 50);
-}
-BENCHMARK(fling50)->Iterations(1500);
-
-void fling5000(benchmark::State& state)
-{
-    fling(state, 5000);
-    state.counters["limitToPrevious"] = 1.2;
-}
-BENCHMARK(fling5000)->Iterations(1500);
-
-} // namespace
 } // namespace bench

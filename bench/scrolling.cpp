@@ -1,11 +1,9 @@
-#include <benchmark/benchmark.h>
-
 #include <thread>
 
+#include "benchmarks.h"
 #include "card_list.h"
 
 namespace bench {
-namespace {
 
 using namespace std::chrono_literals;
 using platform::PictureDecoding;
@@ -19,7 +17,6 @@ void direct(benchmark::State& state)
     for (auto _ : state)
         list.paint(screen, scrollOffset(frame++));
 }
-BENCHMARK(direct);
 
 void tree(benchmark::State& state)
 {
@@ -37,16 +34,14 @@ void tree(benchmark::State& state)
         list.setY(-scrollOffset(frame++));
         paintFrame(phone, screen, PictureDecoding::immediate);
     }
-    state.counters["ratioLimit"] = 2;
 }
-BENCHMARK(tree);
 
 /// Scrolls at the pace of a real screen while every card brings a photo straight from a camera.
 void photosArriving(benchmark::State& state)
 {
     constexpr int cards = 16;
     platform::TestPlatform phone;
-    const std::string bytes = phone.files().read(storePhoto(phone, "photo", 3000, 2000)).value();
+    const std::string bytes = jpegBytes(3000, 2000);
     const auto fileOf = [](int card) {
         return platform::FileName{std::to_string(card), platform::Directory::temporary};
     };
@@ -71,9 +66,7 @@ void photosArriving(benchmark::State& state)
         worst = std::max<decltype(worst)>(worst, std::chrono::steady_clock::now() - start);
         std::this_thread::sleep_until(start + 17ms);
     }
-    state.counters["worstFrame"] = worst.count();
+    state.counters["longest"] = worst.count();
 }
-BENCHMARK(photosArriving)->Iterations(180);
 
-} // namespace
 } // namespace bench

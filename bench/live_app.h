@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "app/start_up/running_app.h"
+#include "benchmarks.h"
+#include "platform/driver/driver.h"
+#include "platform/host/desktop_phone.h"
+#include "platform/host/phone_window.h"
+#include "platform/host/real_time.h"
+#include "platform/testing/fakes.h"
+#include "platform/testing/scratch_directory.h"
+#include "samples.h"
+#include "tapped_http.h"
+
+namespace bench {
+
+/// The settings of the backend that runs in $FUVO_BACKEND_DIR.
+[[nodiscard]] std::string settingsFile();
+
+/// The app on a new phone as its window host runs it: real time, real HTTP and the real window, though on no display.
+class LiveApp {
+public:
+    explicit LiveApp(Window window = Window::phone);
+    ~LiveApp();
+
+    [[nodiscard]] platform::Driver& phone() { return driver_; }
+    [[nodiscard]] TappedHttp& http() { return http_; }
+    [[nodiscard]] fuvo::App& app() { return running_->app(); }
+
+    /// Waits until the scene has slid in and everything that it asked for has come.
+    void expectScene(std::string_view name);
+
+    /// Unlike the driver's input these go through the window, and so count towards their frame.
+    void touch(platform::TouchPhase phase, platform::Point point);
+    void pressBack();
+
+    /// The frames that are painted while `steps` run.
+    [[nodiscard]] Samples framesDuring(const std::function<void()>& steps);
+
+    /// Runs steps that are not timed with the app's waits cut short, painting only some of the frames.
+    void hurry(const std::function<void()>& steps);
+
+private:
+    void pass(platform::Milliseconds time);
+    void skip(platform::Milliseconds time);
+
+    platform::ScratchDirectory data_;
+    platform::MemoryCredentials credentials_;
+    platform::DesktopPhone desktop_;
+    TappedHttp http_{desktop_.http, desktop_.files};
+    platform::Platform platform_;
+    std::optional<platform::RealTime> time_{std::in_place, desktop_.loop};
+    platform::PhoneWindow window_{desktop_, *time_};
+    platform::Driver driver_;
+    std::optional<fuvo::RunningApp> running_;
+    std::optional<std::string> error_;
+    bool isHurrying_ = false;
+    platform::Lifetime lifetime_;
+};
+
+} // namespace bench

@@ -1,0 +1,117 @@
+#include <ctime>
+
+#include "benchmarks.h"
+#include "card_list.h"
+#include "customer.h"
+#include "timed_application.h"
+
+namespace bench {
+
+using namespace std::chrono_literals;
+using platform::Point;
+
+namespace {
+
+void report(benchmark::State& state, const Samples& frames)
+{
+    state.counters["median"] = frames.median();
+    state.counters["p99"] = frames.percentile(99);
+    state.counters["longest"] = frames.longest();
+}
+
+/// The time from the arrival of the menu to the end of the first frame that shows its first product.
+Clock::duration timeFirstRows(LiveApp& app, Point card)
+{
+    std::optional<Clock::duration> delay;
+    platform::Lifetime watching;
+    TimedApplication::instance().frames.subscribe(watching, [&](Clock::duration) {
+        const auto painted = Clock::now();
+        if (const auto arrival = app.http().menuArrival; arrival && !delay && app.phone().shows(productDescription))
+            delay = painted - *arrival;
+    });
+    enterStore(app, card);
+    app.phone().waitUntil("the first rows", [&] { return delay.has_value(); });
+    return *delay;
+}
+
+} // namespace
+
+void flingFeed(benchmark::State& state, Window window)
+{
+    LiveApp app{window};
+    app.hurry([&] { arriveOnFeed(app); });
+    app.phone().wait(1s);
+    for (auto _ : state)
+        report(state, app.framesDuring([&] { flingToAndFro(app, 4, 2); }));
+}
+
+void flingMenu(benchmark::State& state, Window window, int products)
+{
+    LiveApp app{window};
+    app.http().productLimit = products;
+    app.hurry([&] { enterStore(app, findDelicatessen(app)); });
+    app.phone().wait(1s);
+
+    // A short menu is crossed more often, so that neither rests against its end.
+    constexpr int throwsEachWay = 12;
+    const int throws = std::min(products / 10, throwsEachWay);
+    for (auto _ : state)
+        report(state, app.framesDuring([&] { flingToAndFro(app, throws, throwsEachWay / throws); }));
+}
+
+/// Each time on a new phone, which has seen neither the menu nor its pictures.
+void menuArrival(benchmark::State& state)
+{
+    Samples delays;
+    for (auto _ : state) {
+        LiveApp app;
+        Point card;
+        app.hurry([&] { card = findDelicatessen(app); });
+        delays.add(timeFirstRows(app, card));
+    }
+    report(state, delays);
+}
+
+/// Into the largest store and out again, from the touch until the screen has loaded. The first visit counts too.
+void transitions(benchmark::State& state, Window window)
+{
+    LiveApp app{window};
+    Point card;
+    app.hurry([&] { card = findDelicatessen(app); });
+    app.phone().wait(1s);
+    report(state, app.framesDuring([&] {
+        for (auto _ : state) {
+            enterStore(app, card);
+            leaveStore(app);
+        }
+    }));
+}
+
+/// Down the feed and back while every picture that it fetches is a photo straight from a camera.
+void feedPhotos(benchmark::State& state)
+{
+    constexpr int fewestPhotos = 5;
+    LiveApp app;
+    app.http().photo = jpegBytes(3000, 2000);
+    app.hurry([&] { arriveOnFeed(app); });
+    app.http().photosDelivered = 0;
+    for (auto _ : state)
+        report(state, app.framesDuring([&] { flingToAndFro(app, 4, 1); }));
+    if (app.http().photosDelivered < fewestPhotos)
+        throw std::logic_error("too few photos arrived");
+}
+
+void feedAtRest(benchmark::State& state)
+{
+    constexpr auto rest = 10s;
+    LiveApp app;
+    app.hurry([&] { arriveOnFeed(app); });
+    app.phone().wait(3s);
+    for (auto _ : state) {
+        const std::clock_t start = std::clock(); // Of all threads.
+        state.counters["paints"] = app.framesDuring([&] { app.phone().wait(rest); }).count();
+        state.counters["percentOfCore"] = 100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / rest.count();
+    }
+}
+
+} // namespace bench
