@@ -14,6 +14,9 @@ namespace {
 constexpr auto searchGlyph = "\uF4A4";
 constexpr auto frame = 16ms;
 
+/// A scene takes input as soon as it has loaded, which may be before it has slid in.
+constexpr auto slide = 800ms;
+
 void throwList(LiveApp& app, double direction)
 {
     constexpr int framesOfAThrow = 4;
@@ -113,16 +116,15 @@ void tap(LiveApp& app, Point point)
 void enterStore(LiveApp& app, Point card)
 {
     tap(app, card);
+    app.phone().wait(slide);
     app.expectScene("store");
-    app.phone().wait(300ms);
 }
 
 void leaveStore(LiveApp& app)
 {
-    app.expectScene("store");
     app.pressBack();
+    app.phone().wait(slide);
     app.expectScene("category");
-    app.phone().wait(300ms);
 }
 
 void flingToAndFro(LiveApp& app, int throws, int rounds)

@@ -83,12 +83,16 @@ void LiveApp::pressBack()
     }
 }
 
-Samples LiveApp::framesDuring(const std::function<void()>& steps)
+Frames LiveApp::framesDuring(const std::function<void()>& steps)
 {
-    Samples frames;
+    Frames frames;
     Lifetime recording;
     TimedApplication& application = TimedApplication::instance();
-    application.frames.subscribe(recording, [&](Clock::duration time) { frames.add(time); });
+    application.frames.subscribe(recording, [&](const Frame& frame) {
+        frames.all.add(frame.work);
+        if (frame.isPainted)
+            frames.painted.add(frame.work);
+    });
     application.beginFrame();
     steps();
     return frames;

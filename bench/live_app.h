@@ -19,6 +19,11 @@ namespace bench {
 /// The settings of the backend that runs in $FUVO_BACKEND_DIR.
 [[nodiscard]] std::string settingsFile();
 
+struct Frames {
+    Samples painted;
+    Samples all; ///< With those that had work to do but nothing to paint.
+};
+
 /// The app on a new phone as its window host runs it: real time, real HTTP and the real window, though on no display.
 class LiveApp {
 public:
@@ -36,8 +41,7 @@ public:
     void touch(platform::TouchPhase phase, platform::Point point);
     void pressBack();
 
-    /// The frames that are painted while `steps` run.
-    [[nodiscard]] Samples framesDuring(const std::function<void()>& steps);
+    [[nodiscard]] Frames framesDuring(const std::function<void()>& steps);
 
     /// Runs steps that are not timed with the app's waits cut short, painting only some of the frames.
     void hurry(const std::function<void()>& steps);
@@ -49,7 +53,7 @@ private:
     platform::ScratchDirectory data_;
     platform::MemoryCredentials credentials_;
     platform::DesktopPhone desktop_;
-    TappedHttp http_{desktop_.http, desktop_.files};
+    TappedHttp http_{desktop_.platform};
     platform::Platform platform_;
     std::optional<platform::RealTime> time_{std::in_place, desktop_.loop};
     platform::PhoneWindow window_{desktop_, *time_};

@@ -12,11 +12,11 @@ using platform::Point;
 
 namespace {
 
-void report(benchmark::State& state, const Samples& frames)
+void report(benchmark::State& state, const Frames& frames)
 {
-    state.counters["median"] = frames.median();
-    state.counters["p99"] = frames.percentile(99);
-    state.counters["longest"] = frames.longest();
+    state.counters["median"] = frames.painted.median();
+    state.counters["p99"] = frames.painted.percentile(99);
+    state.counters["longest"] = frames.all.longest();
 }
 
 /// The time from the arrival of the menu to the end of the first frame that shows its first product.
@@ -24,10 +24,11 @@ Clock::duration timeFirstRows(LiveApp& app, Point card)
 {
     std::optional<Clock::duration> delay;
     platform::Lifetime watching;
-    TimedApplication::instance().frames.subscribe(watching, [&](Clock::duration) {
-        const auto painted = Clock::now();
-        if (const auto arrival = app.http().menuArrival; arrival && !delay && app.phone().shows(productDescription))
-            delay = painted - *arrival;
+    TimedApplication::instance().frames.subscribe(watching, [&](const Frame& frame) {
+        const auto now = Clock::now();
+        const auto arrival = app.http().menuArrival;
+        if (frame.isPainted && arrival && !delay && app.phone().shows(productDescription))
+            delay = now - *arrival;
     });
     enterStore(app, card);
     app.phone().waitUntil("the first rows", [&] { return delay.has_value(); });
@@ -59,17 +60,19 @@ void flingMenu(benchmark::State& state, Window window, int products)
         report(state, app.framesDuring([&] { flingToAndFro(app, throws, throwsEachWay / throws); }));
 }
 
-/// Each time on a new phone, which has seen neither the menu nor its pictures.
+/// Each time on a new phone, which has seen neither the menu nor its pictures. The menu is held back until the page has
+/// slid in. The rows wait for the categories, so the time includes that request.
 void menuArrival(benchmark::State& state)
 {
     Samples delays;
     for (auto _ : state) {
         LiveApp app;
+        app.http().menuDelay = 1s;
         Point card;
         app.hurry([&] { card = findDelicatessen(app); });
         delays.add(timeFirstRows(app, card));
     }
-    report(state, delays);
+    state.counters["median"] = delays.median();
 }
 
 /// Into the largest store and out again, from the touch until the screen has loaded. The first visit counts too.
@@ -95,8 +98,12 @@ void feedPhotos(benchmark::State& state)
     app.http().photo = jpegBytes(3000, 2000);
     app.hurry([&] { arriveOnFeed(app); });
     app.http().photosDelivered = 0;
-    for (auto _ : state)
-        report(state, app.framesDuring([&] { flingToAndFro(app, 4, 1); }));
+    for (auto _ : state) {
+        report(state, app.framesDuring([&] {
+            app.phone().wait(1s);
+            flingToAndFro(app, 4, 1);
+        }));
+    }
     if (app.http().photosDelivered < fewestPhotos)
         throw std::logic_error("too few photos arrived");
 }
@@ -109,7 +116,7 @@ void feedAtRest(benchmark::State& state)
     app.phone().wait(3s);
     for (auto _ : state) {
         const std::clock_t start = std::clock(); // Of all threads.
-        state.counters["paints"] = app.framesDuring([&] { app.phone().wait(rest); }).count();
+        state.counters["paints"] = app.framesDuring([&] { app.phone().wait(rest); }).painted.count();
         state.counters["percentOfCore"] = 100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / rest.count();
     }
 }

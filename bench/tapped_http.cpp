@@ -32,9 +32,11 @@ Handle TappedHttp::send(HttpRequest request, Owner owner, std::function<void(con
     if (!asksForMenu(request))
         return network_.send(std::move(request), std::move(owner), std::move(onComplete));
 
-    return network_.send(std::move(request), std::move(owner), [this, onComplete](const HttpResponse& response) {
-        menuArrival = Clock::now();
-        onComplete(productLimit ? firstResults(response, *productLimit) : response);
+    return network_.send(std::move(request), owner, [this, owner, onComplete](const HttpResponse& response) {
+        loop_.after(menuDelay, owner, [this, onComplete, menu = productLimit ? firstResults(response, *productLimit) : response] {
+            menuArrival = Clock::now();
+            onComplete(menu);
+        });
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/core/event_loop.h"
+#include "platform/platform.h"
 #include "platform/services/http.h"
 #include "samples.h"
 
@@ -10,7 +12,7 @@ namespace bench {
 /// Stands between the app and the network, to see when a menu arrives and to vary what the demo data holds.
 class TappedHttp final : public platform::Http {
 public:
-    TappedHttp(platform::Http& network, platform::Files& files) : network_(network), files_(files) {}
+    explicit TappedHttp(const platform::Platform& real) : loop_(real.loop), network_(real.http), files_(real.files) {}
 
     platform::Handle send(platform::HttpRequest request, platform::Owner owner,
                           std::function<void(const platform::HttpResponse&)> onComplete) override;
@@ -19,6 +21,8 @@ public:
 
     /// Menus are cut off after this many products.
     std::optional<int> productLimit;
+    /// Menus take this much longer to arrive.
+    platform::Milliseconds menuDelay{0};
     /// These bytes arrive in place of every downloaded picture.
     std::optional<std::string> photo;
 
@@ -26,6 +30,7 @@ public:
     int photosDelivered = 0;
 
 private:
+    platform::EventLoop& loop_;
     platform::Http& network_;
     platform::Files& files_;
 };
