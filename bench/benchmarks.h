@@ -18,7 +18,8 @@ void fling(benchmark::State& state, int cards);
 enum class Window { phone, monitor };
 
 void flingFeed(benchmark::State& state, Window window);
-void flingMenu(benchmark::State& state, Window window, int products);
+void flingMenu(benchmark::State& state);
+void flingFirstProducts(benchmark::State& state, int productsInMenu);
 void menuArrival(benchmark::State& state);
 void transitions(benchmark::State& state, Window window);
 void feedPhotos(benchmark::State& state);

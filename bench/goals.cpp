@@ -22,11 +22,13 @@ constexpr Goal goals[] = {
     {"cards: the same with 5,000 rows, against direct", "fling5000.cpu", "ms", 2.5, direct},
     {"cards: 5,000 rows against 50", "fling5000.cpu", "ms", 1.2, "fling50.cpu"},
     {"cards: longest frame while photos arrive", "photosArriving.longest", "ms", 16},
-    {"feed fling: median frame, against direct", "flingFeed.median", "ms", 3, direct},
-    {"feed fling: 99th percentile", "flingFeed.p99", "ms", 8},
-    {"500-product fling: median frame, against direct", "flingMenu500.median", "ms", 3, direct},
-    {"500-product fling: 99th percentile", "flingMenu500.p99", "ms", 8},
-    {"500 products against 20: median frame", "flingMenu500.median", "ms", 1.2, "flingMenu20.median"},
+    {"feed fling: median frame, against direct", "flingFeed.backToBack", "ms", 3, direct},
+    {"feed fling: median frame in real time", "flingFeed.median", "ms", 8},
+    {"feed fling: 99th percentile in real time", "flingFeed.p99", "ms", 8},
+    {"500-product fling: median frame, against direct", "flingMenu.backToBack", "ms", 3, direct},
+    {"500-product fling: median frame in real time", "flingMenu.median", "ms", 8},
+    {"500-product fling: 99th percentile in real time", "flingMenu.p99", "ms", 8},
+    {"500 products against 20: median frame over the same rows", "menuOf500.backToBack", "ms", 1.2, "menuOf20.backToBack"},
     {"500-product answer to first rows painted", "menuArrival.median", "ms", 50},
     {"feed to store and back: longest frame", "transitions.longest", "ms", 16},
     {"feed while 3000 x 2000 photos arrive: longest frame", "feedPhotos.longest", "ms", 16},
@@ -46,7 +48,7 @@ bool printRow(const Goal& goal, const Figures& figures)
     const char* unit = goal.base ? "x" : goal.unit;
     const bool isMet = judged <= goal.limit;
 
-    std::printf("%-52s %8.2f %-2s %6g %-2s  %-6s", goal.what, judged, unit, goal.limit, unit, isMet ? "met" : "MISSED");
+    std::printf("%-56s %8.2f %-2s %6g %-2s  %-6s", goal.what, judged, unit, goal.limit, unit, isMet ? "met" : "MISSED");
     if (goal.base)
         std::printf("  %.2f against %.2f %s", figure, figures.at(goal.base), goal.unit);
     std::printf("\n");
@@ -57,7 +59,7 @@ bool printRow(const Goal& goal, const Figures& figures)
 
 bool printGoals(const Figures& figures)
 {
-    std::printf("%-52s %11s %9s\n", "what", "measured", "at most");
+    std::printf("%-56s %11s %9s\n", "what", "measured", "at most");
     bool areMet = true;
     for (const Goal& goal : goals) {
         if (figures.contains(goal.figure) && (!goal.base || figures.contains(goal.base)))

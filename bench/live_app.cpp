@@ -2,8 +2,10 @@
 
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "app/start_up/settings_file.h"
+#include "card_list.h"
 #include "timed_application.h"
 
 namespace bench {
@@ -15,7 +17,6 @@ namespace {
 
 constexpr QSize phoneSize{1080, 2340};
 constexpr QSize sizeOnMonitor{458, 993};
-constexpr Milliseconds hurriedStep = 17ms;
 
 Platform withHttp(const Platform& real, Http& http)
 {
@@ -98,31 +99,49 @@ Frames LiveApp::framesDuring(const std::function<void()>& steps)
     return frames;
 }
 
+Samples LiveApp::framesBackToBack(const std::function<void()>& steps)
+{
+    Samples frames;
+    QImage screen = blankScreen();
+    window_.hide();
+    driveClock(steps, [&, start = Clock::now()]() mutable {
+        QCoreApplication::processEvents();
+        desktop_.loop.advanceTo(desktop_.loop.now() + framePeriod);
+        QPainter painter{&screen};
+        desktop_.surface.paint(painter, PictureDecoding::immediate);
+        const auto end = Clock::now();
+        frames.add(end - std::exchange(start, end));
+    });
+    window_.show();
+    return frames;
+}
+
 void LiveApp::hurry(const std::function<void()>& steps)
 {
-    isHurrying_ = true;
+    driveClock(steps, [this] {
+        serveEvents(desktop_.http.hasRequestsInFlight() ? framePeriod : 0ms);
+        desktop_.loop.advanceTo(desktop_.loop.now() + framePeriod);
+    });
+}
+
+void LiveApp::driveClock(const std::function<void()>& steps, std::function<void()> passFrame)
+{
+    passFrame_ = std::move(passFrame);
     steps();
-    isHurrying_ = false;
+    passFrame_ = {};
     time_.emplace(desktop_.loop); // The loop's clock has run ahead.
 }
 
 void LiveApp::pass(Milliseconds time)
 {
-    if (isHurrying_)
-        skip(time);
-    else
+    if (passFrame_) {
+        for (const Milliseconds end = desktop_.loop.now() + time; desktop_.loop.now() < end;)
+            passFrame_();
+    } else {
         serveEvents(time);
+    }
     if (error_)
         throw std::runtime_error("unhandled error: " + *error_);
-}
-
-void LiveApp::skip(Milliseconds time)
-{
-    EventLoop& loop = desktop_.loop;
-    for (const Milliseconds end = loop.now() + time; loop.now() < end;) {
-        serveEvents(desktop_.http.hasRequestsInFlight() ? hurriedStep : 0ms);
-        loop.advanceTo(std::min(end, loop.now() + hurriedStep));
-    }
 }
 
 } // namespace bench

@@ -43,12 +43,18 @@ public:
 
     [[nodiscard]] Frames framesDuring(const std::function<void()>& steps);
 
+    /// The same with the frames painted back to back, as "direct" is. Between real frames the processor sleeps and its
+    /// caches go cold, so only these times can be held against that one.
+    [[nodiscard]] Samples framesBackToBack(const std::function<void()>& steps);
+
     /// Runs steps that are not timed with the app's waits cut short, painting only some of the frames.
     void hurry(const std::function<void()>& steps);
 
 private:
     void pass(platform::Milliseconds time);
-    void skip(platform::Milliseconds time);
+
+    /// Runs the steps on a clock that is moved on by `passFrame`.
+    void driveClock(const std::function<void()>& steps, std::function<void()> passFrame);
 
     platform::ScratchDirectory data_;
     platform::MemoryCredentials credentials_;
@@ -60,7 +66,7 @@ private:
     platform::Driver driver_;
     std::optional<fuvo::RunningApp> running_;
     std::optional<std::string> error_;
-    bool isHurrying_ = false;
+    std::function<void()> passFrame_; ///< Empty in real time.
     platform::Lifetime lifetime_;
 };
 

@@ -20,8 +20,9 @@ void registerBenchmarks()
     RegisterBenchmark("fling5000", fling, 5000)->Iterations(1500);
     RegisterBenchmark("photosArriving", photosArriving)->Iterations(180);
     RegisterBenchmark("flingFeed", flingFeed, Window::phone)->Iterations(1);
-    RegisterBenchmark("flingMenu20", flingMenu, Window::phone, 20)->Iterations(1);
-    RegisterBenchmark("flingMenu500", flingMenu, Window::phone, 500)->Iterations(1);
+    RegisterBenchmark("flingMenu", flingMenu)->Iterations(1);
+    RegisterBenchmark("menuOf20", flingFirstProducts, 20)->Iterations(1);
+    RegisterBenchmark("menuOf500", flingFirstProducts, 500)->Iterations(1);
     RegisterBenchmark("menuArrival", menuArrival)->Iterations(3);
     RegisterBenchmark("transitions", transitions, Window::phone)->Iterations(3);
     RegisterBenchmark("feedPhotos", feedPhotos)->Iterations(1);

@@ -19,6 +19,17 @@ void report(benchmark::State& state, const Frames& frames)
     state.counters["longest"] = frames.all.longest();
 }
 
+/// First in real time, while the pictures still have to come, and then back to back.
+void reportFlings(benchmark::State& state, LiveApp& app, int throws, int rounds)
+{
+    const auto fling = [&] { flingToAndFro(app, throws, rounds); };
+    app.phone().wait(1s);
+    for (auto _ : state) {
+        report(state, app.framesDuring(fling));
+        state.counters["backToBack"] = app.framesBackToBack(fling).median();
+    }
+}
+
 /// The time from the arrival of the menu to the end of the first frame that shows its first product.
 Clock::duration timeFirstRows(LiveApp& app, Point card)
 {
@@ -41,23 +52,24 @@ void flingFeed(benchmark::State& state, Window window)
 {
     LiveApp app{window};
     app.hurry([&] { arriveOnFeed(app); });
-    app.phone().wait(1s);
-    for (auto _ : state)
-        report(state, app.framesDuring([&] { flingToAndFro(app, 4, 2); }));
+    reportFlings(state, app, 4, 2);
 }
 
-void flingMenu(benchmark::State& state, Window window, int products)
+void flingMenu(benchmark::State& state)
 {
-    LiveApp app{window};
-    app.http().productLimit = products;
+    LiveApp app;
     app.hurry([&] { enterStore(app, findDelicatessen(app)); });
-    app.phone().wait(1s);
+    reportFlings(state, app, 12, 1);
+}
 
-    // A short menu is crossed more often, so that neither rests against its end.
-    constexpr int throwsEachWay = 12;
-    const int throws = std::min(products / 10, throwsEachWay);
+/// The same throws over the same rows, whatever the length of the menu.
+void flingFirstProducts(benchmark::State& state, int productsInMenu)
+{
+    LiveApp app;
+    app.http().productLimit = productsInMenu;
+    app.hurry([&] { enterStore(app, findDelicatessen(app)); });
     for (auto _ : state)
-        report(state, app.framesDuring([&] { flingToAndFro(app, throws, throwsEachWay / throws); }));
+        state.counters["backToBack"] = app.framesBackToBack([&] { flingToAndFro(app, 1, 60); }).median();
 }
 
 /// Each time on a new phone, which has seen neither the menu nor its pictures. The menu is held back until the page has

@@ -3,11 +3,6 @@
 #include <QThread>
 
 namespace bench {
-namespace {
-
-constexpr std::chrono::milliseconds framePeriod{17};
-
-} // namespace
 
 TimedApplication& TimedApplication::instance()
 {

@@ -7,6 +7,8 @@
 
 namespace bench {
 
+inline constexpr std::chrono::milliseconds framePeriod{17};
+
 struct Frame {
     Clock::duration work{};
     bool isPainted = false;

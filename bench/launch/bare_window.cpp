@@ -22,7 +22,7 @@ int main(int argumentCount, char** arguments)
     qputenv("QT_XCB_GL_INTEGRATION", "none"); // As in the app.
     const QGuiApplication application{argumentCount, arguments};
     BareWindow window;
-    window.resize(458, 993);
+    window.resize(1080, 2340);
     window.show();
     return QGuiApplication::exec();
 }

@@ -1,7 +1,9 @@
 // Turns the SVG pictures of a folder into the bitmaps that the app ships, in three densities.
 // "a/b.svg" gives "a/b.png", "a/b@2x.png" and "a/b@3x.png"; "c.jpg.svg" gives "c.jpg" and so on.
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,6 +15,7 @@
 namespace {
 
 constexpr int highestDensity = 3;
+constexpr int smallestBackdrop = 320 * 640;
 constexpr int jpegQuality = 92;
 constexpr int quickPngQuality = 70;
 
@@ -22,6 +25,15 @@ QString bitmapName(const QString& svgName, int density)
     const bool isJpeg = name.endsWith(".jpg");
     const QString densitySuffix = density == 1 ? QString{} : QString{"@%1x"}.arg(density);
     return isJpeg ? name.chopped(4) + densitySuffix + ".jpg" : name + densitySuffix + ".png";
+}
+
+/// A PNG that fills the screen takes longer to decode than the rest of the app takes to start. The app tells a format by
+/// its content, so such a picture keeps its name and is stored as a JPEG.
+bool isBackdrop(const QImage& image, QSize plainSize)
+{
+    const std::span pixels{reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb)};
+    return plainSize.width() * plainSize.height() >= smallestBackdrop &&
+           std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
 bool render(const QString& source, const QString& target, int density)
@@ -36,12 +48,16 @@ bool render(const QString& source, const QString& target, int density)
     QPainter painter{&image};
     svg.render(&painter);
     painter.end();
-    return QFileInfo{target}.dir().mkpath(".") && image.save(target, nullptr, isJpeg ? jpegQuality : quickPngQuality);
+    if (!QFileInfo{target}.dir().mkpath("."))
+        return false;
+    return isJpeg || isBackdrop(image, svg.defaultSize()) ? image.save(target, "JPEG", jpegQuality)
+                                                          : image.save(target, "PNG", quickPngQuality);
 }
 
 bool isUpToDate(const QFileInfo& target, const QFileInfo& source)
 {
-    return target.exists() && target.lastModified() > source.lastModified();
+    const QFileInfo program{QCoreApplication::applicationFilePath()};
+    return target.exists() && target.lastModified() > std::max(source.lastModified(), program.lastModified());
 }
 
 } // namespace

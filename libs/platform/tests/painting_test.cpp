@@ -49,6 +49,15 @@ TEST_F(Painting, CentresAGradientStrokeOnTheEdge)
     EXPECT_EQ(driver.colorAt({500, 412}), white);
 }
 
+TEST_F(Painting, JoinsTheEndsOfALargeRoundedBoxToItsMiddleWithoutASeam)
+{
+    root.add<Rect>({.x = 500, .y = 500, .width = 800, .height = 600, .cornerRadius = 40.5, .fill = red.withAlpha(0.5)});
+    for (const double y : {200, 240, 241, 500, 758, 759, 799})
+        EXPECT_NEAR(driver.colorAt({500, y}).red, 0.5, 0.01) << y;
+    for (const Point outside : {Point{105, 205}, Point{895, 795}, Point{500, 199}, Point{500, 800}})
+        EXPECT_EQ(driver.colorAt(outside), black);
+}
+
 TEST_F(Painting, StretchesRoundsAndTintsAPictureToldByItsContent)
 {
     const FileName file = storePicture("photo.jpg", 10, yellow);
@@ -123,6 +132,8 @@ TEST_F(Painting, MeasuresWrapsAndCutsOffText)
         root.add<Text>({.text = "I\nI", .x = 500, .y = 500, .anchorY = 0, .font = "system-bold", .fontSize = 200});
     const Point secondLine{500, 500 + text.height() * 0.75};
     EXPECT_EQ(driver.colorAt(secondLine), white);
+    text.setColor(red);
+    EXPECT_EQ(driver.colorAt(secondLine), red);
     text.setHeight(text.height() / 2);
     EXPECT_EQ(driver.colorAt(secondLine), black);
 }

@@ -21,12 +21,20 @@ namespace {
 /// A picture shown larger than this is stretched as it is drawn.
 constexpr double longestPreparedSide = 3072;
 
-/// A rounded or stroked box of up to this many pixels is kept ready as an image.
+/// A text, or a rounded or stroked box, of up to this many pixels is kept ready as an image.
 constexpr double largestStamp = 1000 * 200;
+
+/// How far a glyph may reach beyond the room that it takes in its line, as a share of the font's size.
+constexpr double overhang = 0.2;
 
 Transform fromQt(const QTransform& map)
 {
     return {map.m11(), map.m12(), map.m21(), map.m22(), map.dx(), map.dy()};
+}
+
+QTransform toQt(const Transform& map)
+{
+    return {map.xx, map.yx, map.xy, map.yy, map.dx, map.dy};
 }
 
 QRectF toQt(const Bounds& box)
@@ -74,6 +82,11 @@ Bounds snapCorner(const Bounds& box)
     return {left, top, left + whole(box.width()), top + whole(box.height())};
 }
 
+Bounds snapOutwards(const Bounds& box)
+{
+    return {std::floor(box.left), std::floor(box.top), std::ceil(box.right), std::ceil(box.bottom)};
+}
+
 /// Fills the box, or with a pen strokes it just inside its edge.
 void rasterise(QPainter& painter, const Bounds& box, double radius, const Paint& paint, double penWidth)
 {
@@ -83,13 +96,45 @@ void rasterise(QPainter& painter, const Bounds& box, double radius, const Paint&
     painter.drawRoundedRect(toQt(box.grown(-penWidth / 2)), radius, radius);
 }
 
-std::string stampKey(const Bounds& box, double radius, const Paint& paint, double penWidth)
+/// Fades from the inside outwards over the last `width` pixels of the box.
+void feather(QPainter& painter, const Bounds& box, double corner, const Gradient& gradient, double width)
+{
+    // Corners and sides share one ramp, which starts at the line through the corners' centres.
+    const double innerEdge = std::max(0.0, 1 - width / corner);
+    QGradientStops ramp{{innerEdge, toQt(gradient.top)}, {1, toQt(gradient.bottom)}};
+    if (innerEdge > 0)
+        ramp.prepend({std::max(0.0, innerEdge - 1 / corner), toQt(gradient.top.withAlpha(0))});
+    const auto fill = [&](QPointF from, QPointF to, QGradient&& blend) {
+        blend.setStops(ramp);
+        painter.fillRect(QRectF{from, to}.normalized(), blend);
+    };
+
+    const QRectF core = toQt(box.grown(-corner));
+    const std::array centres{core.topLeft(), core.topRight(), core.bottomRight(), core.bottomLeft()};
+    const std::array<QPointF, 4> outwards{{{0, -corner}, {corner, 0}, {0, corner}, {-corner, 0}}};
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (std::size_t side = 0; side < centres.size(); ++side) {
+        const std::size_t next = (side + 1) % centres.size();
+        const QPointF end = centres[next];
+        if (centres[side] != end)
+            fill(centres[side], end + outwards[side], QLinearGradient{end, end + outwards[side]});
+        fill(end, end + outwards[side] + outwards[next], QRadialGradient{end, corner});
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+}
+
+QByteArray bytesOf(std::initializer_list<int> numbers)
+{
+    return {reinterpret_cast<const char*>(numbers.begin()), std::ssize(numbers) * qsizetype{sizeof(int)}};
+}
+
+/// Lengths count to a sixteenth of a pixel.
+QByteArray lookOf(const Paint& paint, double length, double otherLength)
 {
     const auto* color = std::get_if<Color>(&paint);
     const Gradient blend = color ? Gradient{*color, *color} : std::get<Gradient>(paint);
-    return QString::asprintf("box %d %d %d %d %x %x", qRound(box.width()), qRound(box.height()), qRound(radius * 16),
-                             qCeil(penWidth * 16), toQt(blend.top).rgba(), toQt(blend.bottom).rgba())
-        .toStdString();
+    return bytesOf({static_cast<int>(toQt(blend.top).rgba()), static_cast<int>(toQt(blend.bottom).rgba()),
+                    qCeil(length * 16), qCeil(otherLength * 16)});
 }
 
 } // namespace
@@ -133,8 +178,7 @@ void Canvas::paint(const DisplayList& list, const Bounds& screen)
 
 void Canvas::drawWith(const Transform& toOutput)
 {
-    const Transform map = toOutput.then(outputToPainter_);
-    const QTransform wanted{map.xx, map.yx, map.xy, map.yy, map.dx, map.dy};
+    const QTransform wanted = toQt(toOutput.then(outputToPainter_));
     if (wanted != painter_.worldTransform())
         painter_.setWorldTransform(wanted);
 }
@@ -172,7 +216,25 @@ void Canvas::fillBox(const Bounds& box, double radius, const Paint& paint)
         return;
     }
     const auto [target, scale] = place(box);
-    drawOutline(target, radius * scale, paint, 0);
+    const auto* color = std::get_if<Color>(&paint);
+    const double endHeight = std::ceil(radius * scale);
+    const bool isCard = color && keepsShape() && target.width() * target.height() > largestStamp &&
+                        target.width() * endHeight <= largestStamp && 2 * endHeight < target.height();
+    if (isCard)
+        fillCard(target, radius * scale, *color);
+    else
+        drawOutline(target, radius * scale, paint, 0);
+}
+
+/// A box too large to keep ready is a plain rectangle between two rounded ends that are not.
+void Canvas::fillCard(const Bounds& box, double radius, Color color)
+{
+    const Bounds middle{box.left, box.top + std::ceil(radius), box.right, box.bottom - std::ceil(radius)};
+    const QByteArray look = lookOf(color, radius, 0);
+    const auto draw = [&](QPainter& painter) { rasterise(painter, box, radius, color, 0); };
+    drawStamped("top" + look, {box.left, box.top, box.right, middle.top}, draw);
+    painter_.fillRect(toQt(middle).toRect(), toQt(color));
+    drawStamped("bottom" + look, {box.left, middle.bottom, box.right, box.bottom}, draw);
 }
 
 void Canvas::strokeBox(const Bounds& box, double radius, const Paint& paint, double width)
@@ -185,18 +247,25 @@ void Canvas::strokeBox(const Bounds& box, double radius, const Paint& paint, dou
 
 void Canvas::drawOutline(const Bounds& box, double radius, const Paint& paint, double penWidth)
 {
+    drawStamped("box" + lookOf(paint, radius, penWidth), box,
+                [&](QPainter& painter) { rasterise(painter, box, radius, paint, penWidth); });
+}
+
+void Canvas::drawStamped(const QByteArray& look, const Bounds& box, const std::function<void(QPainter&)>& draw)
+{
     if (!keepsShape() || box.width() * box.height() > largestStamp) {
-        rasterise(painter_, box, radius, paint, penWidth);
+        draw(painter_);
         return;
     }
 
-    // Qt shares even a small smooth shape out among threads, which costs far more than copying a ready one.
-    const QImage stamp = pictures_.stamp(stampKey(box, radius, paint, penWidth), [&] {
-        QImage image{qRound(box.width()), qRound(box.height()), QImage::Format_ARGB32_Premultiplied};
+    const QSize size{qRound(box.width()), qRound(box.height())};
+    const QImage stamp = pictures_.stamp(bytesOf({size.width(), size.height()}) + look, [&] {
+        QImage image{size, QImage::Format_ARGB32_Premultiplied};
         image.fill(Qt::transparent);
         QPainter painter{&image};
         painter.setRenderHint(QPainter::Antialiasing);
-        rasterise(painter, {0, 0, box.width(), box.height()}, radius, paint, penWidth);
+        painter.translate(-box.left, -box.top);
+        draw(painter);
         painter.end();
         return image;
     });
@@ -206,33 +275,13 @@ void Canvas::drawOutline(const Bounds& box, double radius, const Paint& paint, d
 void Canvas::featherBox(const Bounds& box, double radius, const Gradient& gradient, double width)
 {
     const auto [outer, scale] = place(box.grown(width / 2));
+    const double fade = width * scale;
     const double corner =
         std::floor(std::min({std::max(radius + width / 2, width) * scale, outer.width() / 2, outer.height() / 2}));
     if (corner < 1)
         return;
-
-    // Corners and sides share one ramp, which starts at the line through the corners' centres.
-    const double innerEdge = std::max(0.0, 1 - width * scale / corner);
-    QGradientStops ramp{{innerEdge, toQt(gradient.top)}, {1, toQt(gradient.bottom)}};
-    if (innerEdge > 0)
-        ramp.prepend({std::max(0.0, innerEdge - 1 / corner), toQt(gradient.top.withAlpha(0))});
-    const auto fill = [&](QPointF from, QPointF to, QGradient&& blend) {
-        blend.setStops(ramp);
-        painter_.fillRect(QRectF{from, to}.normalized(), blend);
-    };
-
-    const QRectF core = toQt(outer.grown(-corner));
-    const std::array centres{core.topLeft(), core.topRight(), core.bottomRight(), core.bottomLeft()};
-    const std::array<QPointF, 4> outwards{{{0, -corner}, {corner, 0}, {0, corner}, {-corner, 0}}};
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    for (std::size_t side = 0; side < centres.size(); ++side) {
-        const std::size_t next = (side + 1) % centres.size();
-        const QPointF end = centres[next];
-        if (centres[side] != end)
-            fill(centres[side], end + outwards[side], QLinearGradient{end, end + outwards[side]});
-        fill(end, end + outwards[side] + outwards[next], QRadialGradient{end, corner});
-    }
-    painter_.setRenderHint(QPainter::Antialiasing);
+    drawStamped("feather" + lookOf(gradient, corner, fade), outer,
+                [&, outer = outer](QPainter& painter) { feather(painter, outer, corner, gradient, fade); });
 }
 
 void Canvas::drawPicture(const PictureSource& source, const Bounds& box, double radius, Color tint)
@@ -263,21 +312,30 @@ void Canvas::drawPicture(const PictureSource& source, const Bounds& box, double 
 
 void Canvas::drawText(const ShapedText& text, const Bounds& box, Color color)
 {
-    Transform toOutput = Transform{.dx = box.left, .dy = box.top}.then(objectToOutput_);
-    toOutput.dx = roundHalfUp(toOutput.dx);
-    toOutput.dy = roundHalfUp(toOutput.dy);
-    drawWith(toOutput);
+    const Glyphs& glyphs = *text.glyphs;
+    if (glyphs.runs.isEmpty())
+        return;
 
+    Bounds ink = text.written.grown(glyphs.pixelSize * overhang);
     const bool isCutOff = text.size.height > box.height() + 0.5;
-    if (isCutOff) {
-        painter_.save();
-        painter_.setClipRect(QRectF{0, 0, box.width(), box.height()}.toAlignedRect(), Qt::IntersectClip);
-    }
-    painter_.setPen(toQt(color));
-    for (const QGlyphRun& run : text.glyphs->runs)
-        painter_.drawGlyphRun({}, run);
     if (isCutOff)
-        painter_.restore();
+        ink = ink.intersected({0, 0, box.width(), box.height()});
+    if (ink.isEmpty())
+        return;
+
+    const auto [corner, scale] = place({box.left, box.top, box.left, box.top});
+    const Transform toPixels{.xx = scale, .yy = scale, .dx = corner.left, .dy = corner.top};
+    const Bounds inPixels = snapOutwards(toPixels.mapBox(ink));
+    drawStamped("text" + lookOf(color, glyphs.pixelSize * scale, 0) + glyphs.identity, inPixels, [&](QPainter& painter) {
+        painter.save();
+        if (isCutOff)
+            painter.setClipRect(toQt(inPixels), Qt::IntersectClip);
+        painter.setWorldTransform(toQt(toPixels), true);
+        painter.setPen(toQt(color));
+        for (const QGlyphRun& run : glyphs.runs)
+            painter.drawGlyphRun({}, run);
+        painter.restore();
+    });
 }
 
 void Canvas::drawPage(WebPage& page, const Bounds& box)

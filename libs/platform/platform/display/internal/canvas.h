@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 
 #include "platform/core/color.h"
 #include "platform/display/internal/display_list.h"
 #include "platform/display/surface.h"
+
+class QByteArray;
 
 namespace platform {
 
@@ -36,7 +39,13 @@ public:
 private:
     void drawWith(const Transform& toOutput);
     void clipTo(const Bounds& onScreen);
+    void fillCard(const Bounds& box, double radius, Color color);
     void drawOutline(const Bounds& box, double radius, const Paint& paint, double penWidth);
+
+    /// Draws what `draw` paints within `box`. Qt shares even a small smooth shape out among threads and looks every
+    /// glyph up anew, which costs far more than copying a ready image, so one is kept where that is possible. `look`
+    /// tells all that the drawing depends on but the box.
+    void drawStamped(const QByteArray& look, const Bounds& box, const std::function<void(QPainter&)>& draw);
 
     /// Whether the present object is only moved and evenly scaled.
     [[nodiscard]] bool keepsShape() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QGlyphRun>
 #include <QList>
 
@@ -7,6 +8,8 @@ namespace platform {
 
 struct Glyphs {
     QList<QGlyphRun> runs;
+    int pixelSize = 0;
+    QByteArray identity; ///< The same for texts that look the same.
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include <QCache>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
@@ -15,6 +16,7 @@ namespace platform {
 namespace {
 
 constexpr std::size_t byteBudget = 24 << 20;
+constexpr qsizetype stampBudget = 8 << 20;
 constexpr std::size_t mostBackgroundJobs = 2;
 
 /// Up to this many pixels, decoding costs less than a frame without the picture would.
@@ -172,6 +174,7 @@ struct PictureStore::State {
     std::map<std::string, std::shared_ptr<const PictureSource>> resources;
     std::multimap<std::string, Prepared> prepared;
     std::size_t bytes = 0;
+    QCache<QByteArray, QImage> stamps{stampBudget};
     std::uint64_t frame = 0;
     std::map<std::string, Job> jobs;
     Handle polling;
@@ -221,13 +224,13 @@ QImage PictureStore::prepared(const PictureSource& source, const PictureLook& lo
     return standIn->image;
 }
 
-QImage PictureStore::stamp(const std::string& key, const std::function<QImage()>& make)
+QImage PictureStore::stamp(const QByteArray& key, const std::function<QImage()>& make)
 {
-    const auto known = state_->prepared.find(key);
-    if (known == state_->prepared.end())
-        return state_->keep(key, {}, make());
-    known->second.lastFrame = state_->frame;
-    return known->second.image;
+    if (const QImage* known = state_->stamps.object(key))
+        return *known;
+    QImage image = make();
+    state_->stamps.insert(key, new QImage{image}, image.sizeInBytes());
+    return image;
 }
 
 void PictureStore::endFrame()
@@ -246,7 +249,7 @@ void PictureStore::endFrame()
 
 std::size_t PictureStore::bytesHeld() const
 {
-    return state_->bytes;
+    return state_->bytes + static_cast<std::size_t>(state_->stamps.totalCost());
 }
 
 } // namespace platform

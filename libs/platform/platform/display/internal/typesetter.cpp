@@ -47,7 +47,7 @@ bool mayHoldEmoji(const QString& text)
         text, [](QChar unit) { return unit.unicode() >= firstSymbol && unit.category() != QChar::Other_PrivateUse; });
 }
 
-ShapedText layOut(const QString& text, const QFont& font, std::optional<double> width, Align align)
+ShapedText layOut(const QString& text, const QFont& font, std::optional<double> width, Align align, const QByteArray& identity)
 {
     QTextOption option;
     option.setUseDesignMetrics(true);
@@ -81,7 +81,7 @@ ShapedText layOut(const QString& text, const QFont& font, std::optional<double> 
     const double left = (boxWidth - widest) * share;
     return {.size = {boxWidth, height},
             .written = {left, 0, left + widest, height},
-            .glyphs = std::make_shared<const Glyphs>(Glyphs{layout.glyphRuns()})};
+            .glyphs = std::make_shared<const Glyphs>(Glyphs{layout.glyphRuns(), font.pixelSize(), identity})};
 }
 
 } // namespace
@@ -163,7 +163,7 @@ std::shared_ptr<const ShapedText> Typesetter::shape(const Text::Options& options
     QString text = QString::fromStdString(options.text).remove(u'\r').replace(u'\t', u' ');
     const QFont font = state_->font(options.font, pixelSize, mayHoldEmoji(text));
     text.replace(u'\n', QChar::LineSeparator);
-    const auto result = std::make_shared<const ShapedText>(layOut(text, font, width, options.align));
+    const auto result = std::make_shared<const ShapedText>(layOut(text, font, width, options.align, key));
     state_->shaped.insert(key, new std::shared_ptr{result}, costOfAnyText + text.size());
     return result;
 }
