@@ -6,7 +6,7 @@
 namespace bench {
 namespace {
 
-/// From starting a program on the X display until the probe ends it at its first frame.
+/// From starting a program on the X display until its first frame.
 Clock::duration timeFirstFrame(const QString& program, const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -18,8 +18,9 @@ Clock::duration timeFirstFrame(const QString& program, const QStringList& argume
     const auto start = Clock::now();
     process.start(program, arguments);
     if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw std::runtime_error(program.toStdString() + " painted no frame: " + process.readAllStandardError().toStdString());
-    return Clock::now() - start;
+        throw std::runtime_error(program.toStdString() +
+                                 " painted no frame: " + process.readAllStandardError().toStdString());
+    return Clock::time_point{Clock::duration{process.readAllStandardOutput().trimmed().toLongLong()}} - start;
 }
 
 } // namespace

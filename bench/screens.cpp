@@ -129,7 +129,8 @@ void feedAtRest(benchmark::State& state)
     for (auto _ : state) {
         const std::clock_t start = std::clock(); // Of all threads.
         state.counters["paints"] = app.framesDuring([&] { app.phone().wait(rest); }).painted.count();
-        state.counters["percentOfCore"] = 100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / rest.count();
+        state.counters["percentOfCore"] =
+            100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / rest.count();
     }
 }
 

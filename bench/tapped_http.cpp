@@ -33,10 +33,11 @@ Handle TappedHttp::send(HttpRequest request, Owner owner, std::function<void(con
         return network_.send(std::move(request), std::move(owner), std::move(onComplete));
 
     return network_.send(std::move(request), owner, [this, owner, onComplete](const HttpResponse& response) {
-        loop_.after(menuDelay, owner, [this, onComplete, menu = productLimit ? firstResults(response, *productLimit) : response] {
-            menuArrival = Clock::now();
-            onComplete(menu);
-        });
+        loop_.after(menuDelay, owner,
+                    [this, onComplete, menu = productLimit ? firstResults(response, *productLimit) : response] {
+                        menuArrival = Clock::now();
+                        onComplete(menu);
+                    });
     });
 }
 

@@ -1,7 +1,9 @@
-// Preloaded into a Qt program, this ends it with the status 0 as soon as it has painted and shown its first frame.
+// Preloaded into a Qt program, this prints the steady clock when the first frame has been shown, and ends the program.
 
 #include <QCoreApplication>
+#include <chrono>
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -14,6 +16,7 @@ private:
     {
         if (event->type() == QEvent::Paint) {
             receiver->event(event);
+            std::cout << std::chrono::steady_clock::now().time_since_epoch().count() << std::endl;
             std::_Exit(EXIT_SUCCESS);
         }
         return false;

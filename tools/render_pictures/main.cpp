@@ -27,8 +27,8 @@ QString bitmapName(const QString& svgName, int density)
     return isJpeg ? name.chopped(4) + densitySuffix + ".jpg" : name + densitySuffix + ".png";
 }
 
-/// A PNG that fills the screen takes longer to decode than the rest of the app takes to start. The app tells a format by
-/// its content, so such a picture keeps its name and is stored as a JPEG.
+/// A PNG that fills the screen takes longer to decode than the rest of the app takes to start. The app tells a format
+/// by its content, so such a picture keeps its name and is stored as a JPEG.
 bool isBackdrop(const QImage& image, QSize plainSize)
 {
     const std::span pixels{reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb)};

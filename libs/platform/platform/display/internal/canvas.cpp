@@ -326,16 +326,17 @@ void Canvas::drawText(const ShapedText& text, const Bounds& box, Color color)
     const auto [corner, scale] = place({box.left, box.top, box.left, box.top});
     const Transform toPixels{.xx = scale, .yy = scale, .dx = corner.left, .dy = corner.top};
     const Bounds inPixels = snapOutwards(toPixels.mapBox(ink));
-    drawStamped("text" + lookOf(color, glyphs.pixelSize * scale, 0) + glyphs.identity, inPixels, [&](QPainter& painter) {
-        painter.save();
-        if (isCutOff)
-            painter.setClipRect(toQt(inPixels), Qt::IntersectClip);
-        painter.setWorldTransform(toQt(toPixels), true);
-        painter.setPen(toQt(color));
-        for (const QGlyphRun& run : glyphs.runs)
-            painter.drawGlyphRun({}, run);
-        painter.restore();
-    });
+    drawStamped("text" + lookOf(color, glyphs.pixelSize * scale, 0) + glyphs.identity, inPixels,
+                [&](QPainter& painter) {
+                    painter.save();
+                    if (isCutOff)
+                        painter.setClipRect(toQt(inPixels), Qt::IntersectClip);
+                    painter.setWorldTransform(toQt(toPixels), true);
+                    painter.setPen(toQt(color));
+                    for (const QGlyphRun& run : glyphs.runs)
+                        painter.drawGlyphRun({}, run);
+                    painter.restore();
+                });
 }
 
 void Canvas::drawPage(WebPage& page, const Bounds& box)

@@ -48,8 +48,8 @@ public:
     /// While a picture is being decoded in the background this gives it at another size, or a null image.
     [[nodiscard]] QImage prepared(const PictureSource& source, const PictureLook& look, PictureDecoding decoding);
 
-    /// Keeps an image that the painter makes itself under a key. These have a budget of their own, so that a long run of
-    /// texts does not push the photos out.
+    /// Keeps an image that the painter makes itself under a key. These have a budget of their own, so that a long run
+    /// of texts does not push the photos out.
     [[nodiscard]] QImage stamp(const QByteArray& key, const std::function<QImage()>& make);
 
     /// Lets go of the pictures longest unused while over budget, but of none that this frame has shown.

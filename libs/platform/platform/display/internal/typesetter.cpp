@@ -47,7 +47,8 @@ bool mayHoldEmoji(const QString& text)
         text, [](QChar unit) { return unit.unicode() >= firstSymbol && unit.category() != QChar::Other_PrivateUse; });
 }
 
-ShapedText layOut(const QString& text, const QFont& font, std::optional<double> width, Align align, const QByteArray& identity)
+ShapedText layOut(const QString& text, const QFont& font, std::optional<double> width, Align align,
+                  const QByteArray& identity)
 {
     QTextOption option;
     option.setUseDesignMetrics(true);
