@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QImage>
-#include <QStaticText>
 #include <string>
 #include <vector>
+
+#include <QImage>
+#include <QStaticText>
 
 #include "platform/testing/test_platform.h"
 

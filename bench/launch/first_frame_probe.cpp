@@ -1,9 +1,10 @@
 // Preloaded into a Qt program, this prints the steady clock when the first frame has been shown, and ends the program.
 
-#include <QCoreApplication>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+
+#include <QCoreApplication>
 
 namespace {
 

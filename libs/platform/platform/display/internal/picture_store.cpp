@@ -38,7 +38,14 @@ class Reader : public QImageReader {
 public:
     explicit Reader(const std::string& path) : QImageReader(QString::fromStdString(path))
     {
-        setDecideFormatFromContent(true);
+        // Left to tell a format itself, Qt loads the plugin of every format that it knows and asks them in turn.
+        const QByteArray start = device()->open(QIODevice::ReadOnly) ? device()->peek(4) : QByteArray{};
+        if (start.startsWith("\xFF\xD8\xFF"))
+            setFormat("jpeg");
+        else if (start == "\x89PNG")
+            setFormat("png");
+        else
+            setDecideFormatFromContent(true);
         setAutoTransform(true);
     }
 
