@@ -6,6 +6,10 @@
 namespace fuvo::custom_api {
 namespace {
 
+/// Freeing a long answer's JSON takes most of the time that reading it does, so it is left to a later frame.
+constexpr std::size_t longAnswer = 100'000;
+constexpr platform::Milliseconds freeingDelay{100};
+
 std::string classPath(std::string_view className)
 {
     return "/classes/" + std::string{className};
@@ -103,9 +107,13 @@ Handle ParseClient::readConfig(Completion completion)
 Handle ParseClient::send(BackendConnection::Message message, Completion completion)
 {
     return connection_.send(std::move(message), lifetime_,
-                            [completion = std::move(completion)](const platform::HttpResponse& response) {
-                                if (completion)
-                                    completion(BackendReply{response});
+                            [this, completion = std::move(completion)](const platform::HttpResponse& response) {
+                                if (!completion)
+                                    return;
+                                const auto reply = std::make_shared<const BackendReply>(response);
+                                if (response.body.size() > longAnswer)
+                                    loop_.after(freeingDelay, lifetime_, [reply] {});
+                                completion(*reply);
                             });
 }
 

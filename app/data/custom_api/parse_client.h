@@ -9,6 +9,7 @@
 
 #include "app/data/backend_connection.h"
 #include "app/data/records/json_reader.h"
+#include "platform/core/event_loop.h"
 
 namespace fuvo::custom_api {
 
@@ -57,7 +58,9 @@ struct ReadOptions {
 /// once, as a failure. Nothing completes after the client is gone.
 class ParseClient {
 public:
-    explicit ParseClient(const BackendConnection& connection) : connection_(connection) {}
+    ParseClient(const BackendConnection& connection, platform::EventLoop& loop) : connection_(connection), loop_(loop)
+    {
+    }
 
     Handle query(std::string_view className, const ReadOptions& options, Completion completion);
     Handle read(std::string_view className, std::string_view objectId, const ReadOptions& options,
@@ -81,6 +84,7 @@ private:
                         Completion completion);
 
     const BackendConnection& connection_;
+    platform::EventLoop& loop_;
     platform::Lifetime lifetime_;
 };
 

@@ -33,7 +33,7 @@ Completion route(BodyHandler onBody, Completion onFailure)
 
 RequestLayer::RequestLayer(App& owner)
     : app(owner),
-      parse(owner.backend),
+      parse(owner.backend, owner.platform.loop),
       errorHandlers_{
           {"101", [] {}},
           {"107", [this] { showToast("Niedozwolone zapytanie"); }},
