@@ -1,9 +1,12 @@
 #include "platform/services/disk_files.h"
 
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace platform {
 namespace {
@@ -23,6 +26,26 @@ bool makePrivateDirectory(const QString& path)
     if (directory.exists())
         return directory.isDir();
     return makePrivateDirectory(directory.absolutePath()) && QDir{}.mkdir(path, ownerOnly | QFile::ExeOwner);
+}
+
+bool fill(QFileDevice& file, std::string_view content)
+{
+    return file.open(QFile::WriteOnly) && file.setPermissions(ownerOnly) &&
+           file.write(content.data(), std::ssize(content)) == std::ssize(content);
+}
+
+bool writeDurably(const QString& path, std::string_view content)
+{
+    QSaveFile file{path};
+    return fill(file, content) && file.commit();
+}
+
+/// Whole or not at all too, but without waiting for the disk, which for a downloaded photo takes longer than a frame.
+bool writeQuickly(const QString& path, std::string_view content)
+{
+    QTemporaryFile draft{QFileInfo{path}.absolutePath() + "/.draft-XXXXXX"};
+    return fill(draft, content) && draft.flush() &&
+           std::rename(QFile::encodeName(draft.fileName()), QFile::encodeName(path)) == 0;
 }
 
 } // namespace
@@ -69,10 +92,9 @@ bool DiskFiles::write(const FileName& file, std::string_view content)
     if (!place || file.directory == Directory::resources)
         return false;
 
-    QSaveFile target{QString::fromStdString(*place)};
-    const auto size = static_cast<qint64>(content.size());
-    return makePrivateDirectory(QFileInfo{target.fileName()}.absolutePath()) && target.open(QFile::WriteOnly) &&
-           target.setPermissions(ownerOnly) && target.write(content.data(), size) == size && target.commit();
+    const QString target = QString::fromStdString(*place);
+    return makePrivateDirectory(QFileInfo{target}.absolutePath()) &&
+           (file.directory == Directory::temporary ? writeQuickly(target, content) : writeDurably(target, content));
 }
 
 bool DiskFiles::remove(const FileName& file)
