@@ -11,6 +11,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 
 # When it optimises, GCC 12 raises these two against correct code inside std::string.
 add_compile_options("$<$<AND:$<CONFIG:Release>,$<CXX_COMPILER_ID:GNU>>:-Wno-restrict;-Wno-stringop-overflow>")
+# When optimising, GCC 12 takes a std::optional in nested options for uninitialised.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:$<$<CONFIG:Release>:-Wno-maybe-uninitialized>>)
 
 option(FUVO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(FUVO_SANITIZE)
