@@ -105,6 +105,10 @@ TEST_F(WireForm, Catalogue)
     expectSent(requests::getProductsForWall, {{}, {"hit"}}, "GET /classes/Product",
                R"({"order": "priority", "limit": 100, "where": {"storeObjectId": {"$in": []}, "isActive": true,
         "expirationDate": {"$gt": NOW}, "status": 0, "stock": {"$ne": 0}, "promotionTag": {"$in": ["hit"]}}})");
+    // Without tags a wall shows every current product of its stores.
+    expectSent(requests::getProductsForWall, {{"S"}, {}}, "GET /classes/Product",
+               R"({"order": "priority", "limit": 100, "where": {"storeObjectId": {"$in": ["S"]}, "isActive": true,
+        "expirationDate": {"$gt": NOW}, "status": 0, "stock": {"$ne": 0}}})");
     expectSent(requests::getNews, {}, "GET /classes/News", R"({"order": "-createdAt", "limit": 50})");
 }
 
