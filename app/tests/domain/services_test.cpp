@@ -1,6 +1,7 @@
 #include "app/tests/domain/services_test.h"
 
 #include "app/data/glyphs.h"
+#include "app/data/local_files.h"
 #include "app/services/option_sheet.h"
 #include "ui_framework/ui/button.h"
 
@@ -172,6 +173,26 @@ TEST_F(ServicesTest, OffersThePromoCodesThatFitTheOrder)
     codes.use("pickup");
     codes.use("courier");
     EXPECT_EQ(ids(codes.getUnavailable("A", 10)), "pickup ");
+}
+
+TEST_F(ServicesTest, PromoCodesAreAskedForOnlyWhenSomeAreKeptAndAFailureKeepsThem)
+{
+    PromoCodes& codes = app().promo_codes;
+    const Endpoint request = backend.query("PromoCodeRedeemed");
+    codes.refresh();
+    phone.wait(10ms);
+    EXPECT_EQ(request.count(), 0);
+
+    request.answer(Json::parse(R"([{"objectId": "P1", "stock": 1, "parent": {"code": "START"}}])"));
+    codes.refresh(true);
+    phone.wait(10ms);
+    request.failTransport();
+    codes.refresh();
+    phone.wait(10ms);
+    EXPECT_EQ(request.count(), 2);
+    quit();
+
+    EXPECT_THAT(loadPromoCodes(app().files), ElementsAre(Field(&PromoCodeRedeemed::objectId, "P1")));
 }
 
 TEST_F(ServicesTest, TheOptionSheetAddsWhatWasChosen)
