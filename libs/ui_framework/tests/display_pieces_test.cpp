@@ -70,6 +70,7 @@ using DisplayPieces = ToolkitTest;
 TEST_F(DisplayPieces, CardGrowsWithItsContent)
 {
     EXPECT_EQ(ui.newCard(scene, {}).background().height(), px(16));
+    EXPECT_EQ(ui.newCard(scene, {.isActive = false}).alpha(), 0.8);
 
     const Card& card = ui.newCard(scene, {.x = 200, .y = 20, .title = "Pizza"});
     const Node& title = *card.children().back();

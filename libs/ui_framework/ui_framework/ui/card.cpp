@@ -62,6 +62,7 @@ Card::Card(Placement placement, Ui& ui, Options options)
                          .anchorY = 0})
         .toBack();
     setPosition(ui.screen.toPx(options_.x), ui.screen.toPx(options_.y));
+    setIsActive(options_.isActive);
 }
 
 void Card::setIsActive(bool isOn)
