@@ -173,6 +173,23 @@ TEST_F(IosDirectorTest, AnEdgeDragMovesTheSceneAndNeverNavigates)
     EXPECT_THAT(app.history(), ElementsAre("a", "b"));
 }
 
+TEST_F(DirectorTest, WithoutATransitionTheSceneIsShownBeforeItIsListedAndReported)
+{
+    Events statuses;
+    app.addStatusListener([&](const std::string& status, const std::string&) { statuses.push_back(status); });
+    reactions["a show"] = [&] {
+        events.push_back(std::to_string(app.history().size()) + " listed, " + std::to_string(statuses.size()) +
+                         " reported");
+    };
+    EXPECT_TRUE(app.goTo("a", {.effect = Effect::none}));
+    EXPECT_THAT(events, ElementsAre("a create", "a show", "0 listed, 0 reported"));
+    EXPECT_THAT(statuses, ElementsAre("goto: a"));
+
+    EXPECT_FALSE(app.goTo("b")) << "ready only a millisecond after the end";
+    device.advance(1ms);
+    EXPECT_TRUE(app.isInputFree());
+}
+
 TEST_F(DirectorTest, RetriesOneRefusedNavigationOnce)
 {
     reactions["a show"] = [this] {
