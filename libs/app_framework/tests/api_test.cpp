@@ -12,7 +12,16 @@ protected:
     ApiTest()
     {
         RequestCatalogue catalogue;
-        catalogue.add(fetch, [this](const CallOf<decltype(fetch)>& call) {
+        catalogue.add(fetch, [this](const CallOf<decltype(fetch)>& call) -> platform::Handle {
+            // Without an address nothing is sent, and the call ends at once.
+            if (call.query.empty()) {
+                call.onError(400);
+                return {};
+            }
+            if (call.query == "unauthorised") {
+                call.onAbandoned();
+                return {};
+            }
             return http.send(
                 {.url = "https://example.com/" + call.query}, app.lifetime, [this, call](const auto& reply) {
                     ++effects;
@@ -59,6 +68,17 @@ TEST_F(ApiTest, EveryEndOfACallTellsTheCallerAndForgetsTheTag)
         EXPECT_FALSE(app.api.isTagExist("t"));
     }
     EXPECT_THAT(heard, ElementsAre("news", "500", "abandoned"));
+}
+
+TEST_F(ApiTest, ACallThatEndsAtOnceLeavesNoTagBehind)
+{
+    for (const std::string query : {"", "unauthorised"}) {
+        SCOPED_TRACE(query);
+        app.api.get(fetch, screen, {.tag = "t", .query = query});
+        EXPECT_FALSE(app.api.isTagExist("t"));
+        EXPECT_TRUE(app.api.get(fetch, screen, {.tag = "t", .query = "news", .allowSingleActiveTag = true}));
+        app.api.cancel("t");
+    }
 }
 
 TEST_F(ApiTest, CancellingStopsOnlyTheCallsOfItsTag)

@@ -1,6 +1,7 @@
 #include "app_framework/data/api.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "app_framework/data/cache.h"
@@ -52,19 +53,26 @@ std::optional<platform::Handle> Api::dispatch(std::string_view name, const std::
         }
     }
 
-    const auto succeed = [this, onSuccess, keep = function.keep, tag = options.tag, cacheTag = options.cacheTag,
-                          duration = options.cacheDuration](const void* result) {
+    // A function that ends its call before it returns must not leave the call registered: its tag would then stand
+    // for a request that no longer runs.
+    const auto hasEnded = std::make_shared<bool>(false);
+    const auto succeed = [this, onSuccess, hasEnded, keep = function.keep, tag = options.tag,
+                          cacheTag = options.cacheTag, duration = options.cacheDuration](const void* result) {
+        *hasEnded = true;
         if (!cacheTag.empty())
             cache_.store(cacheTag, keep(result), duration);
         onSuccess(result);
         removeCompletedTag(tag);
     };
-    const auto fail = [this, onError = owner.guard(std::move(options.onError)), tag = options.tag](const void* error) {
+    const auto fail = [this, hasEnded, onError = owner.guard(std::move(options.onError)),
+                       tag = options.tag](const void* error) {
+        *hasEnded = true;
         onError(error);
         removeCompletedTag(tag);
     };
-    const auto abandon = [this, onAbandoned = owner.guard(std::move(options.onAbandoned)),
+    const auto abandon = [this, hasEnded, onAbandoned = owner.guard(std::move(options.onAbandoned)),
                           tag = options.tag](const void* nothing) {
+        *hasEnded = true;
         removeCompletedTag(tag);
         onAbandoned(nothing);
     };
@@ -76,7 +84,8 @@ std::optional<platform::Handle> Api::dispatch(std::string_view name, const std::
                                                       .params = std::move(options.params),
                                                       .custom = std::move(options.custom),
                                                       .callerHasOnSuccess = callerHasOnSuccess});
-    addRequestId(std::move(options.tag), request);
+    if (!*hasEnded)
+        addRequestId(std::move(options.tag), request);
     return request;
 }
 

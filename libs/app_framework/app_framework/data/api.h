@@ -45,7 +45,8 @@ public:
 
     /// Starts a request; a cache hit calls `onSuccess` before this returns. Once `owner` has ended its callbacks stay
     /// silent, but the request runs on with all its effects: only `cancel` stops it. Returns the network request, or
-    /// nothing when the answer came from the cache or the call was refused.
+    /// nothing when the answer came from the cache or the call was refused. The call stays registered under its tag
+    /// until it ends, and a call that ends before this returns is never registered.
     template <class Query, class Result, class Error>
     std::optional<platform::Handle> get(Request<Query, Result, Error> request, platform::Owner owner,
                                         std::type_identity_t<ApiCallOptions<Query, Result, Error>> options = {})
