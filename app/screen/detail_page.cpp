@@ -25,7 +25,6 @@ constexpr auto fadeOutTime = 300ms;
 DetailPage::DetailPage(Fragment& owner, TouchCallback onAction, std::optional<Color> color)
     : Page(owner,
            {.color = color,
-            .hidesStatusbar = true,
             .navbar = {{.fillColor = transparent, .shadow = false, .lineIsActive = false, .isHitTestable = false}},
             .leaveButton = LeaveButton::close,
             .loader = {.locksInput = true}}),
@@ -35,6 +34,9 @@ DetailPage::DetailPage(Fragment& owner, TouchCallback onAction, std::optional<Co
 {
     button.setY(screenHeight - px(buttonBottomMargin) - button.background().height() / 2);
     button.setVisible(false);
+    // Rows that scroll up pass under the clock, which stays readable on a ground of the page's own colour.
+    if (const Ref<Rect> ground = statusbar.bg())
+        ground->setFill(background.fill());
 }
 
 void DetailPage::fillMissingScrollSpace()

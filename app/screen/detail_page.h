@@ -10,8 +10,9 @@ namespace fuvo {
 
 class Fragment;
 
-/// An overlay that presents one thing over the whole screen: a list from the top edge down, a close button, and a wide
-/// action button that starts hidden. Pulling the list down closes it, and its loader locks input.
+/// An overlay that presents one thing over the whole screen: a list from the top edge down, under an opaque status bar,
+/// a close button, and a wide action button that starts hidden. Pulling the list down closes it, and its loader locks
+/// input.
 class DetailPage : public Page {
 public:
     /// How long after it opens the page gets its blank last row.
