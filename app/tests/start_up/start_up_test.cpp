@@ -1,4 +1,9 @@
 #include "app/tests/support/test_app.h"
+#include "ui_framework/ui/button.h"
+#include "ui_framework/ui/loader.h"
+#include "ui_framework/ui/navbar.h"
+#include "ui_framework/ui/row_options.h"
+#include "ui_framework/ui/statusbar.h"
 
 namespace fuvo {
 namespace {
@@ -98,6 +103,39 @@ TEST_F(StartUpTest, ANewLaunchKeepsFilesAndForgetsTheRun)
     EXPECT_FALSE(app().cache.get<int>("key"));
     EXPECT_EQ(app().remembered<int>(), 0);
     EXPECT_TRUE(app().isInputFree());
+}
+
+TEST_F(StartUpTest, WidgetsMadeAfterwardsHaveTheAppsLook)
+{
+    using namespace ui_framework;
+    using platform::Paint;
+    Ui& ui = this->ui();
+    const platform::Color clear = platform::white.withAlpha(0);
+    auto& page = ui.platform.stage.root().add<platform::Group>();
+
+    const Button& back = ui.newButton(page, {.config = {.style = ButtonStyle::back}});
+    EXPECT_EQ(back.icon()->text(), "\uF360");
+    EXPECT_EQ(back.icon()->fontSize(), ui.screen.toPx(34));
+    const Button& otherLook = ui.newButton(page, {.look = Look::ios, .config = {.style = ButtonStyle::back}});
+    EXPECT_EQ(otherLook.icon()->text(), ui.fonts.icon.back);
+
+    const Navbar& bar = ui.newNavbar(page, {});
+    EXPECT_EQ(bar.getParams().fillColor, clear);
+    EXPECT_EQ(bar.getParams().textColor, ui.colors.accent);
+    EXPECT_EQ(bar.getParams().buttonColor, ui.colors.accent);
+    EXPECT_EQ(bar.getParams().font, "Quicksand-SemiBold");
+
+    const auto& spinner = dynamic_cast<const platform::Text&>(*ui.loader.create(page, {}).children().front());
+    EXPECT_EQ(spinner.text(), "\uF29C");
+    EXPECT_EQ(spinner.fontSize(), ui.screen.toPx(44));
+    EXPECT_EQ(spinner.color(), ui.colors.accent);
+    device.advance(250ms);
+    EXPECT_NEAR(spinner.rotation(), 90, 6) << "a turn a second, to within a frame";
+
+    EXPECT_EQ(ui.newStatusbar(page, {}).bg()->fill(), Paint{platform::white.withAlpha(0.8)});
+    EXPECT_NE(device.systemUi().statusBarStyle(), platform::StatusBarStyle::darkContent);
+    EXPECT_EQ(ui.getRowSettings(RowStyle::settingsCategory, Look::ios).config.color, clear);
+    EXPECT_NE(ui.getRowSettings(RowStyle::settingsCategory, Look::android).config.color, clear);
 }
 
 TEST_F(IosStartUpTest, UsesTheBuildsVersionAndADarkStatusBar)
