@@ -80,17 +80,19 @@ void fling(benchmark::State& state, int cards)
     addBackground(phone.stage());
     ScrollView& list = ui.newScrollView(phone.stage().root(), {.horizontalScrollDisabled = true});
     int cardsDrawn = 0;
+    // The stretch that is flung through is numbered alike in every list, so that both draw the same texts.
+    const int firstFlung = (cards - cardsFlungThrough) / 2;
     for (int card = 0; card < cards; ++card) {
         list.insertItem({.height = double{cardPitch}, .onRender = [&, card](ScrollRow& row) {
                              auto& corner = row.add<platform::Group>();
                              corner.setPosition(-row.contentWidth / 2, -row.contentHeight / 2);
-                             addCard(corner, card, 0, photo);
+                             addCard(corner, card - firstFlung, 0, photo);
                              ++cardsDrawn;
                          }});
     }
     list.updateScrollSize();
     phone.advance(100ms);
-    list.scrollToPosition({.y = (cardsFlungThrough - cards) / 2.0 * cardPitch, .time = 0ms});
+    list.scrollToPosition({.y = -static_cast<double>(firstFlung) * cardPitch, .time = 0ms});
     phone.advance(100ms);
 
     QImage screen = blankScreen();
