@@ -246,6 +246,20 @@ TEST_F(Scrolling, AThrowCoastsWithFrictionAndThenTheViewSleeps)
     EXPECT_NEAR(y(), -100 - 573, 17);
     EXPECT_THAT(taps, IsEmpty());
     EXPECT_TRUE(isAsleep());
+
+    // Coasting names its way when it moves down, but upwards only above 1 px/ms.
+    const auto turns = [this] {
+        std::vector<ScrollDirection> directions;
+        for (const ScrollEvent& event : events) {
+            if (event.direction && !event.phase && !event.limitReached)
+                directions.push_back(*event.direction);
+        }
+        return directions;
+    };
+    EXPECT_THAT(turns(), IsEmpty());
+    swipe({200, 100}, {0, 1}, 100);
+    phone.wait(4s);
+    EXPECT_THAT(turns(), ElementsAre(ScrollDirection::down));
 }
 
 TEST_F(Scrolling, ASlowDragIsNotThrownAndAFastOneIsCapped)
