@@ -121,6 +121,13 @@ TEST_F(ButtonTest, RestylingReachesLaterButtonsOfTheToolkitsLookOnly)
     EXPECT_EQ(glyph({})->text(), "\uF360");
     EXPECT_EQ(glyph({})->fontSize(), px(34));
     EXPECT_EQ(glyph({})->font(), ui.fonts.icons);
+
+    const auto imageOf = [this](ButtonStyle style) {
+        ui.setButtonStyle({.config = {.style = style}, .image = {.file = "pin.png", .width = 20, .height = 20}});
+        return ui.getButtonSettings(style).image.file;
+    };
+    EXPECT_EQ(imageOf(ButtonStyle::icon), "pin.png");
+    EXPECT_FALSE(imageOf(ButtonStyle::flat)) << "a style gets no part that it lacks";
 }
 
 TEST_F(ButtonTest, ReportsAStyleThatTheLookLacksAndAMissingIcon)

@@ -231,7 +231,8 @@ void ButtonStyles::setStyle(ButtonOptions changes)
         changes.label = {};
     if (!style.icon.text)
         changes.icon = {};
-    changes.image = {};
+    if (!style.image.isActive)
+        changes.image = {};
     styles_[look][name] = completed(std::move(changes), style);
 }
 
