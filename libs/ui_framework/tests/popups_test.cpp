@@ -147,6 +147,23 @@ TEST_F(Popups, AnInputPopupRefusesAnEmptyRequiredFieldAndThenHandsOverOnce)
     EXPECT_FALSE(popup);
 }
 
+TEST(InputPopup, ShowsAnEmptyRequiredFieldInRedInBothLooks)
+{
+    for (const platform::DeviceKind kind : {platform::DeviceKind::android, platform::DeviceKind::iphone}) {
+        TestToolkit kit{kind};
+        Lifetime caller;
+        kit.ui.inputPopup.create(caller, {.input = {{.placeholder = {.text = "nip"}, .isRequired = true}},
+                                          .confirm = {.touchCallback = [](const InputPopupValues&) { FAIL(); }}});
+        kit.phone.wait(400ms);
+        kit.phone.tap("Zapisz");
+        kit.phone.wait(100ms);
+        // Right of the hint, where the field holds nothing but its background.
+        const platform::Point inside{kit.stage.centerX() + kit.px(60), kit.phone.find("Nip")->center().y};
+        const platform::Color shown = kit.phone.colorAt(inside);
+        EXPECT_GT(shown.red - shown.green, 0.1) << "look " << static_cast<int>(kind);
+    }
+}
+
 TEST_F(Popups, ASheetReportsOneChoiceAndIgnoresInactiveRows)
 {
     std::vector<int> choices;

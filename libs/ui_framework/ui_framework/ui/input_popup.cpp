@@ -113,8 +113,11 @@ void InputPopup::confirm()
     for (Input* input : inputs_) {
         // The text decides, since a phone number typed with blanks reads as no number and is still an answer.
         if (options_.input[values.size()].isRequired && input->getText().empty()) {
-            input->background().setFill(Color{1, 0, 0, 0.2});
-            input->background().setVisible(true);
+            Rect& mark = input->background();
+            mark.setFill(Color{1, 0, 0, 0.2});
+            mark.setVisible(true);
+            // Over the field's face, whose opaque fill in the iOS look would hide it.
+            mark.toFront();
             return;
         }
         values.push_back({input->getValue(), input->getText()});
