@@ -95,6 +95,33 @@ TEST_F(Popups, ANoticesButtonSpansTheScreenOnlyWithoutAConfigOfItsOwn)
     EXPECT_EQ(ui.newNoData(scene, {.button = ButtonOptions{}}).button()->width(), stage.width() - px(24));
 }
 
+TEST_F(Popups, ANoticeStandsItsPictureOrGlyphOverItsTexts)
+{
+    const double gap = px(8);
+    // How far the title's top lies below the column's, and how far the column's middle lies above the origin.
+    const auto drawn = [&](NoDataOptions options) {
+        NoData& block = ui.newNoData(scene, std::move(options));
+        const platform::Bounds column = block.children().front()->contentBounds();
+        const platform::Bounds title = block.title().contentBounds();
+        EXPECT_NEAR(block.description().contentBounds().top - title.bottom, gap, 0.01);
+        const std::pair placed{title.top - column.top, -(column.top + column.bottom) / 2};
+        block.remove();
+        return placed;
+    };
+    const double picture = px(128) + gap;
+    EXPECT_THAT(drawn({}), testing::Pair(testing::DoubleNear(picture, 0.01), testing::DoubleNear(0, 0.01)));
+    EXPECT_NEAR(drawn({.icon = Caption{}, .button = ButtonOptions{}}).first, picture, 0.01) << "the picture wins";
+
+    const auto [glyphAbove, glyphLift] = drawn({.image = {.isActive = false}, .icon = Caption{}});
+    EXPECT_GT(glyphAbove, gap);
+    EXPECT_NEAR(glyphLift, 0, 0.01);
+
+    // Without either the title is laid out on the origin before the column is centred, so the block sits higher.
+    const auto [textAbove, textLift] = drawn({.image = {.isActive = false}});
+    EXPECT_EQ(textAbove, 0);
+    EXPECT_GT(textLift, 0);
+}
+
 TEST_F(Popups, ARestyledLoaderKeepsTurningAtTheNewSpeed)
 {
     ui.loader.setStyle({.config = {.speed = 400ms}});
