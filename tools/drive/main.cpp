@@ -1,11 +1,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include <poll.h>
-#include <unistd.h>
-
 #include "app/start_up/settings_file.h"
 #include "platform/host/command_line.h"
+#include "platform/host/standard_input.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/driven_app.h"
 #include "tools/drive/words.h"
@@ -14,16 +12,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool hasInput()
-{
-    pollfd input{.fd = STDIN_FILENO, .events = POLLIN};
-    return std::cin.rdbuf()->in_avail() > 0 || poll(&input, 1, 0) != 0;
-}
-
 /// The app goes on living while a person thinks of the next command.
 bool readLine(platform::Driver& driver, std::string& line)
 {
-    while (!hasInput())
+    while (!platform::isStandardInputReady())
         driver.wait(20ms);
     return static_cast<bool>(std::getline(std::cin, line));
 }
@@ -74,7 +66,7 @@ int drive(const platform::CommandLine& commandLine)
 
 int main(int argc, char** argv)
 try {
-    std::ios::sync_with_stdio(false); // Gives the input a buffer that `hasInput` can look into.
+    std::ios::sync_with_stdio(false); // Gives the input a buffer that can be looked into.
     const auto commandLine = platform::CommandLine::parse({argv + 1, argv + argc});
     if (!commandLine.asksForHelp)
         return drive(commandLine);
