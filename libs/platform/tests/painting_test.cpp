@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "platform/core/utf8.h"
 #include "platform/display/picture.h"
 #include "stage_fixture.h"
 
@@ -127,6 +128,8 @@ TEST_F(Painting, MeasuresWrapsAndCutsOffText)
     EXPECT_NE(measure("Margherita", {}, "Quicksand-SemiBold"), word);
     EXPECT_NE(measure("Margherita", {}, "Quicksand-SemiBold"), measure("Margherita", {}, "Quicksand-Bold"));
     EXPECT_EQ(measure("Margherita", {}, "unknown"), measure("Margherita", {}, std::string{systemFont}));
+    const std::string basketIcon = utf8::encode(0xf3f8);
+    EXPECT_NE(measure(basketIcon, {}, "ionicons"), measure(basketIcon, {}, "unknown")) << "the icon font is missing";
 
     Text& text =
         root.add<Text>({.text = "I\nI", .x = 500, .y = 500, .anchorY = 0, .font = "system-bold", .fontSize = 200});
