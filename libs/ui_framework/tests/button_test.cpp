@@ -157,6 +157,15 @@ TEST(TvButton, AnswersTheRemoteControl)
     EXPECT_EQ(presses, 1);
 }
 
+TEST(TvButton, DrawsAStyleThatOnlyPhonesHaveAsAndroidDoes)
+{
+    TestToolkit tv{DeviceKind::tv};
+    auto& button =
+        tv.ui.newButton(tv.scene, {.config = {.style = ButtonStyle::raisedFill}, .label = {.text = "start"}});
+    EXPECT_EQ(button.label()->text(), "START");
+    EXPECT_EQ(button.background().height(), tv.ui.getButtonSettings(ButtonStyle::raisedFill).config.height);
+}
+
 using ShadowTest = ToolkitTest;
 
 TEST_F(ShadowTest, ShowsAsASoftEdgeMainlyBelowItsObject)

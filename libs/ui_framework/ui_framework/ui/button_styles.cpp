@@ -208,9 +208,12 @@ ButtonStyles::ButtonStyles(const Theme& theme)
 
 ButtonOptions ButtonStyles::complete(ButtonOptions options) const
 {
+    const ButtonStyle name = options.config.style.value_or(ButtonStyle::flat);
+    // The TV look has three styles only, so a phone's screen shown on a TV draws its other buttons as Android does.
+    if (!options.look && lookOf(config_) == Look::tv && !styles_.at(Look::tv).contains(name))
+        options.look = Look::android;
     options.look = options.look.value_or(lookOf(config_));
-    const ButtonOptions& style = find(*options.look, options.config.style.value_or(ButtonStyle::flat));
-    return completed(std::move(options), style);
+    return completed(std::move(options), find(*options.look, name));
 }
 
 const ButtonOptions& ButtonStyles::getSetting(ButtonStyle style, std::optional<Look> look) const
