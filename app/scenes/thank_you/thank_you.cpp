@@ -19,7 +19,10 @@ void ThankYouScene::onCreate()
 
 void ThankYouScene::onBtnClicked()
 {
-    app.goTo("orders", {.excludeFromHistory = true});
+    // The list takes this screen's place, so that back from the list leads past the order, and back from an order's
+    // detail leads to the list.
+    app.removeFromHistory("thank_you");
+    app.goTo("orders");
 }
 
 void ThankYouScene::onRowTouch()

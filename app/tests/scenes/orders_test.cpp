@@ -109,6 +109,25 @@ TEST_F(OrderScreens, AResumeReloadsTheListAndAFailureKeepsIt)
     expectScene("home");
 }
 
+TEST_F(OrderScreens, AfterTheThanksAnOrderGoesBackToTheListAndTheListPastTheThanks)
+{
+    Endpoint rewards = backend.query("Reward");
+    rewards.answer(json::array());
+    orders.answer(json::array({order()}));
+    openFrom("home", "thank_you");
+    phone.tap("Twoje zamówienia");
+    expectScene("orders");
+    phone.tap("Kod odbioru");
+    expectScene("order");
+    messages.answer();
+    writeMessage("Dzwonek nie działa");
+    phone.tap("wyślij");
+    expectScene("orders");
+    settle();
+    phone.pressBack();
+    expectScene("home");
+}
+
 TEST_F(OrderScreens, AListThatIsLeftDoesNotCancelTheLoadOfItsSuccessor)
 {
     openList();
