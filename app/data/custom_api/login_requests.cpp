@@ -15,6 +15,7 @@ namespace {
 using LoginCall = Call<requests::login>;
 
 constexpr int wrongLoginCode = 101;
+constexpr int invalidSessionCode = 209;
 
 std::string deviceKey(App& app)
 {
@@ -198,18 +199,23 @@ Handle login(RequestLayer& layer, const LoginCall& call)
 void logout(RequestLayer& layer, const Call<requests::logout>& call)
 {
     App& app = layer.app;
-    const Completion route = layer.account(call, [&app, call] {
+    const auto leave = [&app, call] {
         if (call.callerHasOnSuccess) {
             app.forgetCustomer();
             forgetLogin(app);
             app.removeFromHistory();
         }
         call.onSuccess();
-    });
-    layer.parse.logOut([&app, route](const BackendReply& reply) {
+    };
+    const Completion route = layer.account(call, [leave](const JsonReader&) { leave(); });
+    layer.parse.logOut([&app, route, leave](const BackendReply& reply) {
         // Without the backend's word the session stands, and the app goes on as logged in.
         if (reply.isDecoded())
             app.backend.forgetSessionToken();
+        // A session that the backend no longer knows has ended already. Sent back to the splash screen instead, the
+        // customer who asked to leave would be logged in again with the saved login.
+        if (reply.code() == invalidSessionCode)
+            return leave();
         route(reply);
     });
 }

@@ -220,6 +220,16 @@ TEST_F(Login, LoggingOutDropsEverythingOfTheCustomer)
     EXPECT_THAT(belongings(), IsEmpty());
 }
 
+TEST_F(Login, LoggingOutOfASessionThatHasExpiredLogsOut)
+{
+    logInWithBelongings();
+    backend.post("logout").refuse(209, "invalid session token");
+    EXPECT_EQ(run(requests::logout).endings, "success");
+    EXPECT_EQ(sessionToken(), "");
+    EXPECT_FALSE(hasSavedLogin());
+    EXPECT_THAT(belongings(), IsEmpty());
+}
+
 TEST_F(Login, SomeoneElseStartsCleanAlsoInALaterRun)
 {
     logInWithBelongings();
