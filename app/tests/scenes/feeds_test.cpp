@@ -161,6 +161,28 @@ TEST_P(BothFeeds, WritesPromotionsOnTheCardsOfTheSameLoad)
     phone.scrollTo("0zł");
 }
 
+TEST_F(Feeds, AStoreKeepsItsFreeDeliveryUnderTheLabelOfItsLastPromotion)
+{
+    lists.answer(
+        json::array({{{"objectId", "2"}, {"targetType", "wall"}, {"tag", "promo_all"}, {"name", "Promocje"}}}));
+    stores.answer(json::array({store("Bella", "pizza")}));
+    products.answer({product("Dowóz gratis", "Bella", {{"tag", "free_delivery"}}),
+                     product("Margherita", "Bella", {{"promotionTag", "daily_promo"}})});
+    openFeed("home");
+    for (int load = 0; load < 4; ++load) {
+        SCOPED_TRACE(load);
+        // The wall shows the products in the order in which they were dealt.
+        const bool isDiscountLast = phone.find("Margherita").value().left > phone.find("Dowóz gratis").value().left;
+        phone.scrollTo("BELLA");
+        EXPECT_TRUE(phone.shows(isDiscountLast ? "zniżka dnia" : "darmowa dostawa"));
+        EXPECT_FALSE(phone.shows(isDiscountLast ? "darmowa dostawa" : "zniżka dnia"));
+        EXPECT_TRUE(phone.shows("0zł"));
+        letAnswersExpire();
+        resume();
+        phone.scrollTo("PROMOCJE");
+    }
+}
+
 TEST_P(BothFeeds, NarrowsWallsAndStoresToACuisineAndKeepsItForTheNextVisit)
 {
     offerWalls();
