@@ -74,7 +74,8 @@ try {
     std::cout << "Usage: fuvo-drive --config FILE [options] < COMMANDS\n"
                  "Runs Fuvo food with no display and works it by commands, one a line, quoted as in a shell.\n\n"
               << platform::CommandLine::help << "\nCommands:\n"
-              << fuvo::describeCommands();
+              << fuvo::describeCommands()
+              << "\nTEXT matches visible text, ignoring case. X and Y are pixels of the screen, as in a shot.\n";
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "fuvo-drive: " << error.what() << '\n';
