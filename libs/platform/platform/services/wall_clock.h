@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 namespace platform {
 
@@ -18,6 +19,12 @@ struct LocalTime {
 
     bool operator==(const LocalTime&) const = default;
 };
+
+/// "9:05", as the phone's clock shows the time.
+[[nodiscard]] inline std::string hoursAndMinutes(const LocalTime& time)
+{
+    return std::to_string(time.hour) + (time.minute < 10 ? ":0" : ":") + std::to_string(time.minute);
+}
 
 /// The date, the time of day and the time zone.
 class WallClock {

@@ -33,11 +33,6 @@ ClockOptions completed(ClockOptions options, const ClockOptions& style)
     return options;
 }
 
-std::string hoursAndMinutes(const LocalTime& time)
-{
-    return std::to_string(time.hour) + (time.minute < 10 ? ":0" : ":") + std::to_string(time.minute);
-}
-
 } // namespace
 
 Clock::Clock(Placement placement, Ui& ui, Options options) : Group(placement)

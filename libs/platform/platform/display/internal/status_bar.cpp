@@ -46,7 +46,7 @@ StatusBar::StatusBar(Placement placement, const SystemInfo& info, StatusBarStyle
 
 void StatusBar::showTime(const LocalTime& time)
 {
-    clock_->setText(std::to_string(time.hour) + (time.minute < 10 ? ":0" : ":") + std::to_string(time.minute));
+    clock_->setText(hoursAndMinutes(time));
 }
 
 void StatusBar::addSignal(Group& row, double right, Color ink)
