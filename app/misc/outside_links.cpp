@@ -26,13 +26,13 @@ std::string mapUrl(const Config::Maps& maps, GeoPoint location)
 std::string placeUrl(const Config::Maps& maps, const StoreAddressInformation& address)
 {
     const std::string city = address.city.empty() ? "" : address.city + ' ';
-    const std::string place = city + address.street + afterBlank(address.building_number);
+    const std::string place = city + streetAndNumber(address.street, address.building_number);
     return maps.place_url + replaceAll(platform::percentEncode(place), "%20", "+");
 }
 
 std::string directionsUrl(const Config::Maps& maps, const StoreAddressInformation& address)
 {
-    const std::string place = address.street + afterBlank(address.building_number) + afterBlank(address.city);
+    const std::string place = streetAndNumber(address.street, address.building_number) + afterBlank(address.city);
     return maps.directions_url + platform::percentEncode(place);
 }
 
