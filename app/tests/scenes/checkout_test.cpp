@@ -252,6 +252,36 @@ TEST_F(CheckoutTest, AnOrderWithoutAPaymentPageIsDeleted)
     EXPECT_TRUE(hasBasket());
 }
 
+TEST_F(CheckoutTest, AnUndeletedOrderLeavesTheCustomerFreeOnTheCheckout)
+{
+    store->paymentMethod.online = true;
+    order.answer({{"objectId", "o1"}, {"orderId", "1234"}, {"status", 100}});
+    backend.function("getPaymentUrl").failTransport();
+    deletion.refuse(FakeBackend::scriptFailed);
+    openCheckout();
+    confirm();
+    phone.answerAlert("ok");
+    phone.wait(10s);
+    EXPECT_EQ(deletion.count(), 1);
+    EXPECT_EQ(currentScene(), "checkout");
+    EXPECT_TRUE(hasBasket());
+    EXPECT_TRUE(app().isInputFree());
+    EXPECT_FALSE(app().platform.systemUi.isActivityIndicatorShown());
+}
+
+TEST_F(CheckoutTest, AnOnlineOrderThatAwaitsNoPaymentOpensNoPaymentPage)
+{
+    store->paymentMethod.online = true;
+    const Endpoint paymentPage = backend.function("getPaymentUrl");
+    openCheckout();
+    confirm();
+    phone.expect("Zamówione!");
+    expectScene("orders");
+    EXPECT_EQ(order.lastBody()["paymentMethod"], "online");
+    EXPECT_EQ(paymentPage.count(), 0);
+    EXPECT_FALSE(hasBasket());
+}
+
 TEST_F(CheckoutTest, ACancelledOrderIsNotThankedFor)
 {
     app().temp_data.set(temp::featureThankYouPage, true);
