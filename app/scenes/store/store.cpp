@@ -88,10 +88,14 @@ void StoreScene::getStore(const std::function<void()>& onFailure)
     if (app.platform.clock.localNow().minute < firstMinutes)
         app.api.clearCache(cacheTag);
 
-    const auto show = [this, onFailure](const StorePtr& fetched) {
+    const auto show = [this, onFailure, cacheTag](const StorePtr& fetched) {
         if (!fetched || fetched->objectId.empty())
             return onFailure();
         takeOver(*fetched);
+        // The cache then answers with the listed record, and so with what the app has learnt of the store since, such
+        // as an order refused because it has closed.
+        if (const auto cached = app.cache.get<StorePtr>(cacheTag))
+            *cached = store_;
         enterStore();
         buildMenu();
     };
@@ -111,6 +115,8 @@ void StoreScene::getStore(const std::function<void()>& onFailure)
 void StoreScene::takeOver(const Store& fetched)
 {
     store_ = app.stores.getStore(fetched.objectId);
+    if (store_.get() == &fetched)
+        return;
     if (!store_) {
         store_ = std::make_shared<Store>();
         app.stores.addItem(store_);

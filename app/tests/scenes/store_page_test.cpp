@@ -161,6 +161,21 @@ TEST_F(StorePage, TrustsTheCachedStoreExceptInTheFirstMinutesOfAnHour)
     EXPECT_FALSE(phone.shows(glyphs::plusCircle));
 }
 
+TEST_F(StorePage, ACachedRecordKeepsWhatTheCheckoutLearntOfTheStore)
+{
+    openRoma();
+    resume();
+    // As the checkout does when the store refuses an order.
+    app().stores.updateItem("roma", &Store::isOpen, false);
+    app().stores.updateItem("roma", &Store::deliveryType, {.collect = true});
+    visit({"roma"});
+    setTime(12, 32);
+    resume();
+    EXPECT_EQ(backend.read("Store").count(), 1);
+    EXPECT_FALSE(phone.shows(glyphs::plusCircle));
+    EXPECT_FALSE(phone.shows("Koszt dostawy"));
+}
+
 TEST_F(StorePage, ComesOutOfItsLoaderWhenTheMenuFails)
 {
     products.failTransport();
