@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { test } from 'node:test';
+import util from 'node:util';
 import { everyDay, oClock } from '../demo/records.js';
 import { backend } from './command_line.js';
 import {
@@ -144,6 +145,22 @@ test('planned times lie ahead and within the opening hours', async () => {
     const clock = day.times.map((time) => new Date(time * 1000).toTimeString().slice(0, 5));
     assert.deepEqual([day.object_id, ...clock], [object_id, '12:30', '13:00', '13:30']);
   }
+
+  // The store is open all day, so today offers every half hour from 0:30 that is at least 45 minutes away. The server
+  // reads its clock between these two readings of ours, and at most hours some time is left.
+  const slotsAfter = (moment) => {
+    const date = new Date(moment * 1000);
+    const from = new Date(date.getFullYear(), date.getMonth(), date.getDate()) / 1000;
+    const until = new Date(date.getFullYear(), date.getMonth(), date.getDate() + 1) / 1000;
+    const slots = [];
+    for (let time = from + 30 * 60; time < until; time += 30 * 60) if (time >= moment + 45 * 60) slots.push(time);
+    return slots;
+  };
+  const before = Date.now() / 1000;
   const today = await customer.run('getAvailableDeliveryTimesForScheduledOrder', { store_object_id: store.id });
-  assert.ok(today.every((time) => time * 1000 > Date.now()));
+  const after = Date.now() / 1000;
+  assert.ok(
+    [before, after].some((moment) => util.isDeepStrictEqual(today, slotsAfter(moment))),
+    `${today} at ${before}`,
+  );
 });
