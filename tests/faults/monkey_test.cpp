@@ -36,6 +36,11 @@ TEST(Monkey, BreaksNothing)
     std::cout << reach.events << " events placed " << reach.orders << " orders.\n";
     print("Scenes", reach.scenes);
     print("Overlays", reach.overlays);
+    // Monkeys that stay on the first screens break nothing, and prove nothing either.
+    if (events >= 4 * eventsPerSeed) {
+        EXPECT_GT(reach.orders, 0);
+        EXPECT_GT(reach.scenes["checkout"], 0);
+    }
 }
 
 } // namespace

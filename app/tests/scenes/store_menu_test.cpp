@@ -112,14 +112,17 @@ TEST(StoreMenu, SortsProductsOutByWindowAndTag)
 {
     AvailabilityTimes breakfast;
     breakfast.days.fill(AvailabilityWindow{true, {6, 0}, {12, 0}});
+    AvailabilityTimes lunch;
+    lunch.days.fill(AvailabilityWindow{true, {11, 0}, {15, 0}});
     const ProductList products = availableProducts(listOf({{.objectId = "a"},
                                                            {.objectId = "eggs", .availabilityTimes = breakfast},
+                                                           {.objectId = "soup", .availabilityTimes = lunch},
                                                            {.objectId = "cheese", .tag = "option"},
                                                            {.objectId = "promo", .tag = "promotion"},
                                                            {.objectId = "free", .tag = "free_delivery"},
                                                            {.objectId = "b"}}),
                                                    mondayNoon);
-    EXPECT_EQ(ids(searchableProducts(products)), " b a");
+    EXPECT_EQ(ids(searchableProducts(products)), " b soup a");
     EXPECT_EQ(ids(automaticProducts(products)), " free promo");
 }
 
