@@ -65,13 +65,21 @@ TEST_F(BasketTest, OptionsArePricedByTheSizesTagNotItsPosition)
     const std::string uid = *basket.addItem(pizza);
     basket.addVariant(pizza, {.name = "Ser", .price = 3, .modifiers = {{"", 6, "l"}, {"", 4, "s"}}}, "l");
     basket.addVariant(pizza, {.name = "Oliwki", .price = 2, .modifiers = {{"", 1, "s"}, {"", 9, "xl"}}}, "l");
-    basket.setModifier(uid, 2);
+    const auto rows = [this] {
+        std::vector<std::tuple<std::string, double, std::optional<int>>> found;
+        for (const BasketItem& row : basket.getItems())
+            found.emplace_back(row.name, *row.price, row.modifier);
+        return found;
+    };
+    const auto unsized = rows();
+    // Positions count from 1, and one past either end changes nothing.
+    basket.setModifier(uid, 0);
+    basket.setModifier(uid, 3);
+    EXPECT_EQ(rows(), unsized);
 
-    std::vector<std::tuple<std::string, double, std::optional<int>>> rows;
-    for (const BasketItem& row : basket.getItems())
-        rows.emplace_back(row.name, *row.price, row.modifier);
-    EXPECT_THAT(rows, ElementsAre(FieldsAre("Pizza | duża", 31, 1), FieldsAre("Ser", 6, 0),
-                                  FieldsAre("Oliwki", 2, std::nullopt)));
+    basket.setModifier(uid, 2);
+    EXPECT_THAT(rows(), ElementsAre(FieldsAre("Pizza | duża", 31, 1), FieldsAre("Ser", 6, 0),
+                                    FieldsAre("Oliwki", 2, std::nullopt)));
 }
 
 TEST_F(BasketTest, AProductTakesItsOwnOptionsWithItHoweverTheyAreTagged)
