@@ -150,6 +150,11 @@ TEST(CheckoutAmounts, HintsLeaveThePromoCodeOutAndRoundToHundredths)
     const DeliveryTerms terms{.minimumOrder = 25, .threshold = {true, 50}};
     EXPECT_EQ(shortfallsOf(form, terms).minimumOrder, std::nullopt);
     EXPECT_EQ(shortfallsOf(form, terms).freeDelivery, 24.88);
+    // Goods worth the minimum lack nothing, and a promotion worth more than the goods leaves them worth nothing.
+    form.promotion_discount = 5.125;
+    EXPECT_EQ(shortfallsOf(form, terms).minimumOrder, std::nullopt);
+    form.promotion_discount = 40;
+    EXPECT_EQ(shortfallsOf(form, terms).minimumOrder, 25);
     form.delivery_price = 0;
     EXPECT_EQ(shortfallsOf(form, terms).freeDelivery, std::nullopt);
     form.selected_delivery_type = collect;
