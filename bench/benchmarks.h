@@ -19,7 +19,7 @@ enum class Window { phone, monitor };
 
 void flingFeed(benchmark::State& state, Window window);
 void flingMenu(benchmark::State& state);
-void flingFirstProducts(benchmark::State& state, int productsInMenu);
+void menuSizes(benchmark::State& state);
 void menuArrival(benchmark::State& state);
 void transitions(benchmark::State& state, Window window);
 void feedPhotos(benchmark::State& state);

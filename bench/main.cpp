@@ -21,8 +21,7 @@ void registerBenchmarks()
     RegisterBenchmark("photosArriving", photosArriving)->Iterations(180);
     RegisterBenchmark("flingFeed", flingFeed, Window::phone)->Iterations(1);
     RegisterBenchmark("flingMenu", flingMenu)->Iterations(1);
-    RegisterBenchmark("menuOf20", flingFirstProducts, 20)->Iterations(1);
-    RegisterBenchmark("menuOf500", flingFirstProducts, 500)->Iterations(1);
+    RegisterBenchmark("menuSizes", menuSizes)->Iterations(7);
     RegisterBenchmark("menuArrival", menuArrival)->Iterations(3);
     RegisterBenchmark("transitions", transitions, Window::phone)->Iterations(3);
     RegisterBenchmark("feedPhotos", feedPhotos)->Iterations(1);
