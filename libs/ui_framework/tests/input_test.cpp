@@ -170,11 +170,7 @@ TEST(Searchbar, ReportsEditsAndCancelsInBothLooks)
 
         const double hintLeft = kit.phone.find("Szukaj")->left;
         kit.phone.type("Szukaj", "pi");
-        // The system's field starts after its offset and margins, a little right of where the hint is drawn.
-        const double fieldLeft = kind == DeviceKind::iphone ? 2 * 14 + 6 : 6;
-        const double hintOffset = kind == DeviceKind::iphone ? 6 + 22 : 2;
-        const double fieldInset = kit.px(fieldLeft - hintOffset);
-        EXPECT_NEAR(kit.phone.find("pi")->left, hintLeft + fieldInset, 1);
+        EXPECT_NEAR(kit.phone.find("pi")->left, hintLeft, 1) << "typing starts where the hint did";
         EXPECT_EQ(edited, "pi");
         EXPECT_FALSE(kit.phone.shows("Szukaj"));
         kit.phone.key("enter");

@@ -70,6 +70,12 @@ InputOptions androidDefault(const Theme& theme)
     };
 }
 
+InputOptions androidSearch(const Theme& theme)
+{
+    // The system's field starts where the drawn texts do.
+    return {.config = {.renderer = InputRenderer::androidSearch}, .input = {.margin = theme.screen.toPx(2)}};
+}
+
 InputOptions tvDefault(const Theme& theme)
 {
     const Screen& screen = theme.screen;
@@ -105,7 +111,8 @@ InputOptions iosSearch(const Theme& theme)
     const Colors& colors = theme.colors;
     return completed(
         {
-            .input = {.xOffset = screen.toPx(14), .margin = screen.toPx(6)},
+            // The system's field loses twice its offset on the left, and so starts where the drawn texts do.
+            .input = {.xOffset = screen.toPx(11), .margin = screen.toPx(6)},
             .background = {.color = colors.grayLite,
                            .strokeWidth = 0,
                            .strokeColor = colors.transparent,
@@ -124,7 +131,7 @@ InputOptions differences(const Theme& theme, Look look, bool isSearch)
     if (look == Look::ios)
         return isSearch ? iosSearch(theme) : iosDefault(theme);
     if (look == Look::android)
-        return {.config = {.renderer = isSearch ? InputRenderer::androidSearch : InputRenderer::androidDefault}};
+        return isSearch ? androidSearch(theme) : InputOptions{};
     if (isSearch)
         throw std::invalid_argument("This style is not valid");
     return tvDefault(theme);
