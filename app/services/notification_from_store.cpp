@@ -129,7 +129,7 @@ void NotificationFromStore::showPicker(const std::string& title, const Topics& t
             chosen.push_back(topics.at(choice.index - 1).tag);
         save(topics, chosen);
     };
-    ui_.overlays->insertOverlay(ui_.select.create(lifetime_, std::move(options)));
+    ui_.select.create(lifetime_, std::move(options));
 }
 
 void NotificationFromStore::save(const Topics& offered, const Tags& chosen)

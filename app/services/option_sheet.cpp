@@ -33,7 +33,7 @@ void showOptionSheet(ui_framework::Ui& ui, const app_framework::Strings& strings
     };
     for (const OptionItem& item : group.items)
         options.items.push_back({.title = item.title});
-    ui.overlays->insertOverlay(ui.select.create(std::move(owner), std::move(options)));
+    ui.select.create(std::move(owner), std::move(options));
 }
 
 } // namespace fuvo

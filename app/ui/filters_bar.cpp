@@ -51,7 +51,7 @@ void FiltersBar::open(Ui& ui, const Categories& categories, Owner owner, Callbac
                                .title_align = Align::center,
                                .title_font_size = ui.screen.toPx(sheetTitleSize),
                                .payload = chip});
-    ui.overlays->insertOverlay(ui.select.create(std::move(owner), std::move(sheet)));
+    ui.select.create(std::move(owner), std::move(sheet));
 }
 
 FiltersBar::FiltersBar(Placement placement, Ui& toolkit, const Options& options)

@@ -222,19 +222,18 @@ void CheckoutView::ask(Question question)
     const auto save = [onSave = std::move(question.onSave)](const InputPopupValues& values) {
         onSave(values.front().text);
     };
-    app.insertOverlay(
-        ui.inputPopup.create(screen.untilLeft, {.title = {.text = std::move(question.title)},
-                                                .input = {{.config = {.inputType = question.inputType},
-                                                           .placeholder = {.text = std::move(question.placeholder)},
-                                                           .text = std::move(question.text)}},
-                                                .cancel = {.text = text("btn_cancel")},
-                                                .confirm = {.text = text("btn_save"), .touchCallback = save}}));
+    ui.inputPopup.create(screen.untilLeft, {.title = {.text = std::move(question.title)},
+                                            .input = {{.config = {.inputType = question.inputType},
+                                                       .placeholder = {.text = std::move(question.placeholder)},
+                                                       .text = std::move(question.text)}},
+                                            .cancel = {.text = text("btn_cancel")},
+                                            .confirm = {.text = text("btn_save"), .touchCallback = save}});
 }
 
 void CheckoutView::showSelect(SelectOptions options)
 {
     if (screen.untilLeft.isAlive())
-        app.insertOverlay(ui.select.create(screen.untilLeft, std::move(options)));
+        ui.select.create(screen.untilLeft, std::move(options));
 }
 
 void CheckoutView::addSpace(int units)

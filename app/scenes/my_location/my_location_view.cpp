@@ -222,7 +222,7 @@ void MyLocationView::offer(std::string title, std::vector<Choice> choices)
     sheet.callback = [choices = std::move(choices)](const SelectChoice& chosen) {
         choices.at(static_cast<std::size_t>(chosen.index - 1)).onChosen();
     };
-    app.insertOverlay(ui.select.create(screen.untilLeft, std::move(sheet)));
+    ui.select.create(screen.untilLeft, std::move(sheet));
 }
 
 void MyLocationView::askForPostcode(std::function<void(const std::string&)> onAnswer)
@@ -230,11 +230,11 @@ void MyLocationView::askForPostcode(std::function<void(const std::string&)> onAn
     const auto confirm = [onAnswer = std::move(onAnswer)](const InputPopupValues& values) {
         onAnswer(values.front().text);
     };
-    app.insertOverlay(ui.inputPopup.create(
-        screen.untilLeft, {.title = {.text = "Podaj kod pocztowy"},
-                           .input = {{.placeholder = {.text = "kod pocztowy xx-xxx"}, .isRequired = true}},
-                           .cancel = {.text = "Anuluj"},
-                           .confirm = {.text = "Zapisz", .touchCallback = confirm}}));
+    ui.inputPopup.create(screen.untilLeft,
+                         {.title = {.text = "Podaj kod pocztowy"},
+                          .input = {{.placeholder = {.text = "kod pocztowy xx-xxx"}, .isRequired = true}},
+                          .cancel = {.text = "Anuluj"},
+                          .confirm = {.text = "Zapisz", .touchCallback = confirm}});
 }
 
 } // namespace fuvo

@@ -46,11 +46,11 @@ void OrderContact::sendMessage()
     const auto confirm = [self = shared_from_this()](const InputPopupValues& values) {
         self->send(values.front().text, message_tags::message);
     };
-    app_.insertOverlay(app_.ui.inputPopup.create(
-        app_.lifetime, {.title = {.text = app_.strings.getKey("order_message_to_store")},
-                        .input = {{.placeholder = {.text = app_.strings.getKey("word_message")}}},
-                        .cancel = {.text = "Anuluj"},
-                        .confirm = {.text = app_.strings.getKey("btn_send"), .touchCallback = confirm}}));
+    app_.ui.inputPopup.create(app_.lifetime,
+                              {.title = {.text = app_.strings.getKey("order_message_to_store")},
+                               .input = {{.placeholder = {.text = app_.strings.getKey("word_message")}}},
+                               .cancel = {.text = "Anuluj"},
+                               .confirm = {.text = app_.strings.getKey("btn_send"), .touchCallback = confirm}});
 }
 
 void OrderContact::showOptions()
@@ -65,7 +65,7 @@ void OrderContact::showOptions()
         else if (option == OrderOption::undoCancel)
             self->requestUndoCancel();
     };
-    app_.insertOverlay(app_.ui.select.create(app_.lifetime, std::move(sheet)));
+    app_.ui.select.create(app_.lifetime, std::move(sheet));
 }
 
 void OrderContact::showHelpOptions()

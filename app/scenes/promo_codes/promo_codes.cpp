@@ -15,10 +15,9 @@ void PromoCodesScene::onCreate()
 void PromoCodesScene::redeemPromoCode()
 {
     const auto confirm = [this](const ui_framework::InputPopupValues& values) { send(values.front().text); };
-    app.insertOverlay(ui.inputPopup.create(
-        untilLeft, {.title = {.text = "Wpisz kod promocyjny"},
-                    .input = {{.placeholder = {.text = "KOD"}, .isRequired = true}},
-                    .confirm = {.text = app.strings.getKey("btn_save"), .touchCallback = confirm}}));
+    ui.inputPopup.create(untilLeft, {.title = {.text = "Wpisz kod promocyjny"},
+                                     .input = {{.placeholder = {.text = "KOD"}, .isRequired = true}},
+                                     .confirm = {.text = app.strings.getKey("btn_save"), .touchCallback = confirm}});
 }
 
 bool PromoCodesScene::leadsToStore(const PromoCodeDefinition& code)

@@ -418,6 +418,24 @@ TEST_F(StorePage, ThePickerOfAChainSwitchesToTheOtherStoresOwnRecord)
     phone.expectNo(basketBar);
 }
 
+TEST_F(StorePage, TheBackKeyClosesThePickerOfAChainAndLeavesThePageAsItWas)
+{
+    settings.app.state = AppState::multi_location;
+    openRoma();
+    backend.query("Store").answer(
+        json::array({storeRecord("roma", "Roma"),
+                     storeRecord("west", "Roma Zachód", {{"addressInformation", {{"street", "Polna"}}}})}));
+    phone.tap("Możliwy odbiór");
+    phone.expect("Łódź, Polna 5");
+
+    phone.pressBack();
+    phone.wait(400ms);
+    phone.expectNo("wybierz lokal");
+    EXPECT_EQ(currentScene(), "store");
+    phone.expect("Margherita");
+    EXPECT_EQ(app().temp_data.get(temp::storeObjectId), "roma");
+}
+
 TEST_F(StorePage, LeadsToTheMapAndTheDiallerWithTheStoresTextAsData)
 {
     openRoma({{"addressInformation",

@@ -33,7 +33,6 @@ protected:
     Ref<Select> openSheet(SelectOptions options)
     {
         Select& sheet = ui.select.create(caller, std::move(options));
-        overlays.insertOverlay(sheet);
         phone.wait(400ms);
         return sheet;
     }
@@ -189,6 +188,21 @@ TEST(InputPopup, ShowsAnEmptyRequiredFieldInRedInBothLooks)
         const platform::Color shown = kit.phone.colorAt(inside);
         EXPECT_GT(shown.red - shown.green, 0.1) << "look " << static_cast<int>(kind);
     }
+}
+
+TEST_F(Popups, SheetsAndFormsGoIntoTheOverlayLayerAndAlertsStayAboveIt)
+{
+    const Select& sheet = ui.select.create(caller, {.items = {{"Mała"}}});
+    const InputPopup& form = ui.inputPopup.create(caller, {.input = {{.setFocus = false}}});
+    const Alert& alert = ui.alert.create(caller, {.buttons = {{.label = {.text = "ok"}}}});
+    EXPECT_EQ(sheet.parent(), &overlays.layer);
+    EXPECT_EQ(form.parent(), &overlays.layer);
+    EXPECT_EQ(alert.parent(), &stage.root());
+    EXPECT_EQ(stage.root().children().back(), &alert);
+
+    ui.overlays = nullptr;
+    EXPECT_THROW(ui.select.create(caller, {.items = {{"Mała"}}}), std::logic_error);
+    EXPECT_THROW(ui.inputPopup.create(caller, {.input = {{.setFocus = false}}}), std::logic_error);
 }
 
 TEST_F(Popups, ASheetReportsOneChoiceAndIgnoresInactiveRows)

@@ -8,8 +8,11 @@ namespace platform {
 class Group;
 }
 
-// The entries of the toolkit's root that make loaders and popups. A popup is made on the top level, and can outlive the
-// screen that opened it: its callbacks stop with the owner that it was given. Include a widget's header to make one.
+// The entries of the toolkit's root that make loaders and popups. A select sheet, an input popup and a list popup go
+// into the overlay layer themselves, where the back key closes them, so making one throws while no layer is attached;
+// the others are made on the top level, where an alert stays above every layer, and the caller of an `info` popup
+// puts it into the layer. A popup can outlive the screen that opened it: its callbacks stop with the owner that it was
+// given. Include a widget's header to make one.
 namespace ui_framework {
 
 class Alert;

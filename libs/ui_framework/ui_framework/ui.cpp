@@ -71,6 +71,13 @@ Ui& Ui::require(Widget widget)
     return *this;
 }
 
+Overlays& Ui::overlayLayer() const
+{
+    if (!overlays)
+        throw std::logic_error("a sheet or popup is made before an overlay layer is attached");
+    return *overlays;
+}
+
 const Theme& Ui::theme() const
 {
     if (!theme_)

@@ -85,6 +85,9 @@ public:
     /// Set by whoever owns the overlay layer.
     Overlays* overlays = nullptr;
 
+    /// Throws while no overlay layer is attached.
+    [[nodiscard]] Overlays& overlayLayer() const;
+
     GridPanel& newGridPanel(platform::Group& parent, GridPanelOptions options);
     StackPanel& newStackPanel(platform::Group& parent, StackPanelOptions options);
     Button& newButton(platform::Group& parent, ButtonOptions options);

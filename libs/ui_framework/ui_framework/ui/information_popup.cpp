@@ -116,8 +116,7 @@ void InformationPopup::drawList(const InformationPopupOptions& options, double w
     stack.setY(-stack.height() / 2 - screen.toPx(8));
     ui_.newFrame(content, {.width = width, .height = stack.height() + screen.toPx(24)}).toBack();
 
-    if (ui_.overlays)
-        ui_.overlays->insertOverlay(*this);
+    ui_.overlayLayer().insertOverlay(*this);
     dimLayer.animate({.alpha = 0.3, .time = 400ms});
     content.animate({.y = 0, .time = 400ms, .easing = Easing::inSine});
 }

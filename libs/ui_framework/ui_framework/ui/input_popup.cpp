@@ -129,7 +129,10 @@ void InputPopup::confirm()
 
 InputPopup& InputPopupModule::create(Owner owner, InputPopupOptions options) const
 {
-    return ui.platform.stage.root().add<InputPopup>(ui, std::move(owner), std::move(options));
+    Overlays& layer = ui.overlayLayer();
+    InputPopup& popup = ui.platform.stage.root().add<InputPopup>(ui, std::move(owner), std::move(options));
+    layer.insertOverlay(popup);
+    return popup;
 }
 
 } // namespace ui_framework

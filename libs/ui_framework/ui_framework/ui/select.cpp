@@ -263,7 +263,10 @@ void Select::confirm()
 
 Select& SelectModule::create(Owner owner, SelectOptions options) const
 {
-    return ui.platform.stage.root().add<Select>(ui, std::move(owner), std::move(options));
+    Overlays& layer = ui.overlayLayer();
+    Select& sheet = ui.platform.stage.root().add<Select>(ui, std::move(owner), std::move(options));
+    layer.insertOverlay(sheet);
+    return sheet;
 }
 
 void SelectModule::setStyle(SelectOptions changes) const
