@@ -350,6 +350,32 @@ TEST_F(Scrolling, ATapIsToldFromADrag)
     EXPECT_THAT(taps, ElementsAre(2)) << "the touch that stops a fling selects nothing";
 }
 
+TEST_F(ScrollingOnIos, ACancelledTouchNeitherTapsNorThrowsNorReleases)
+{
+    makeList(100);
+    const auto cancel = [this] { testPlatform.surface().touch(platform::TouchPhase::cancelled, {}); };
+
+    press({200, 150});
+    cancel();
+    EXPECT_THAT(taps, IsEmpty());
+
+    press({200, 100});
+    slide({0, 1}, 279);
+    cancel();
+    phone.wait(450ms);
+    EXPECT_EQ(count(ScrollPhase::released), 0);
+    EXPECT_EQ(y(), 0) << "a pull settles back all the same";
+
+    events.clear();
+    press({200, 500});
+    slide({0, -1}, 100);
+    cancel();
+    phone.wait(1s);
+    EXPECT_EQ(y(), -100);
+    EXPECT_EQ(count(ScrollPhase::moving), 0);
+    EXPECT_TRUE(isAsleep());
+}
+
 TEST_F(Scrolling, ASwipeToTheRightAsksToGoBack)
 {
     makeList(100);

@@ -71,8 +71,16 @@ void MomentumScroller::touch(const TouchEvent& event)
         begin(event);
     else if (isHeld_ && event.phase == TouchPhase::moved)
         drag(event);
+    else if (isHeld_ && event.phase == TouchPhase::cancelled)
+        cancel();
     else if (isHeld_)
         release(event);
+}
+
+void MomentumScroller::cancel()
+{
+    view_.stage().setTouchFocus(nullptr);
+    letGo();
 }
 
 void MomentumScroller::begin(const TouchEvent& event)

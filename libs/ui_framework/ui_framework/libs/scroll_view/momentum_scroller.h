@@ -21,6 +21,7 @@ public:
     MomentumScroller(const Ui& ui, const ScrollViewOptions& options, const platform::Node& view, ScrollContent& content,
                      std::function<void(ScrollEvent)> report);
 
+    /// A cancelled touch ends the drag where it is: nothing is thrown and nothing counts as a pull-down release.
     void touch(const platform::TouchEvent& event);
 
     /// Positive when the content moves down or to the right.
@@ -41,6 +42,7 @@ private:
     void drag(const platform::TouchEvent& event);
     void chooseAxis(const platform::TouchEvent& event);
     void release(const platform::TouchEvent& event);
+    void cancel();
 
     void setMotion(Motion motion);
     void onFrame();

@@ -121,7 +121,8 @@ void ScrollTouches::finish(const TouchEvent& touch, Carousel* carousel, ScrollEv
         event.direction = distance > 0 ? ScrollDirection::left : ScrollDirection::right;
     }
 
-    if (permitsTap_)
+    // The system took a cancelled touch away, so it chooses nothing.
+    if (permitsTap_ && touch.phase == TouchPhase::ended)
         tapIfStill(touch, dynamic_cast<ScrollRow*>(touch.target));
 }
 
