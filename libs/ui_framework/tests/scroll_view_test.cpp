@@ -509,6 +509,21 @@ TEST_F(Scrolling, CarouselsDrawAllTheirTilesAndCentreTheChosenOne)
     EXPECT_EQ(first.view->x(), 0);
 }
 
+TEST_F(ScrollingOnTv, TheRemoteLeavesANarrowCarouselAtItsStart)
+{
+    makeView({.horizontalScrollDisabled = true, .itemXOffset = 20});
+    const ScrollItem& carousel = addCarousel("favourites", 3);
+    addRows(0);
+
+    list->navigate(FocusAction::start);
+    for (const RemoteKey key : {RemoteKey::right, RemoteKey::right, RemoteKey::left}) {
+        list->remote(key);
+        phone.wait(400ms);
+        EXPECT_EQ(carousel.view->x(), 20);
+    }
+    EXPECT_DOUBLE_EQ(carousel.items[1]->view->xScale(), 1.1);
+}
+
 TEST_F(ScrollingOnTv, TheRemoteMovesTheFocusOverLinesAndTiles)
 {
     makeView({.columns = 2});

@@ -23,6 +23,9 @@ public:
     /// The position that has the tile in the middle of the view, or the start when that is nearer.
     [[nodiscard]] double positionCentering(const ScrollItem& tile) const;
 
+    /// Whether all its tiles are in view at once. Then it rests at its start.
+    [[nodiscard]] bool fitsInView() const;
+
     void beginTouch(const platform::TouchEvent& touch);
     void follow(const platform::TouchEvent& touch);
 
@@ -33,7 +36,6 @@ public:
     void snap(const platform::TouchEvent& touch, ScrollEvent& event);
 
 private:
-    [[nodiscard]] bool fitsInView() const;
     [[nodiscard]] double longestScroll() const;
 
     double viewWidth_;

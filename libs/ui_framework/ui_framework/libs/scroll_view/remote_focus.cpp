@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "ui_framework/libs/scroll_view/carousel.h"
 #include "ui_framework/utils/printer.h"
 
 namespace ui_framework {
@@ -136,7 +137,9 @@ void RemoteFocus::bringIntoCarouselView(const ScrollItem& tile)
     const auto& carousel = lines_[current_.line - 1].carousel;
     if (!carousel || !carousel->view)
         return;
-    const bool isBeyondStart = tile.x > options_.itemXOffset;
+    // A carousel whose tiles are all in view stays at its start, as it does under a finger.
+    const bool fits = static_cast<const Carousel&>(*carousel->view).fitsInView();
+    const bool isBeyondStart = tile.x > options_.itemXOffset && !fits;
     if (isBeyondStart || carousel->view->x() < 0) {
         carousel->view->animate({
             .x = isBeyondStart ? -tile.x : options_.itemXOffset,
