@@ -374,6 +374,11 @@ TEST_F(ScrollingOnIos, ACancelledTouchNeitherTapsNorThrowsNorReleases)
     EXPECT_EQ(y(), -100);
     EXPECT_EQ(count(ScrollPhase::moving), 0);
     EXPECT_TRUE(isAsleep());
+
+    press({100, 300});
+    slide({1, 0}, 200);
+    cancel();
+    EXPECT_FALSE(events.back().isSwipeBack()) << "an interrupted sideways drag goes nowhere";
 }
 
 TEST_F(Scrolling, ASwipeToTheRightAsksToGoBack)

@@ -109,6 +109,8 @@ void ScrollTouches::dragCarousel(const TouchEvent& touch, Carousel& carousel)
 
 void ScrollTouches::finish(const TouchEvent& touch, Carousel* carousel, ScrollEvent& event)
 {
+    // The system took a cancelled touch away, so it chooses no row and swipes to no page.
+    const bool isEnded = touch.phase == TouchPhase::ended;
     const double distance = touch.x - touch.xStart;
     const bool releasesCarousel = isDraggingCarousel_ || (carousel && content_.isLocked);
     endCarouselDrag();
@@ -117,12 +119,11 @@ void ScrollTouches::finish(const TouchEvent& touch, Carousel* carousel, ScrollEv
         momentum_.stop();
         if (carousel)
             carousel->snap(touch, event);
-    } else if (std::abs(distance) > ui_.screen.toPx(swipeUnits)) {
+    } else if (isEnded && std::abs(distance) > ui_.screen.toPx(swipeUnits)) {
         event.direction = distance > 0 ? ScrollDirection::left : ScrollDirection::right;
     }
 
-    // The system took a cancelled touch away, so it chooses nothing.
-    if (permitsTap_ && touch.phase == TouchPhase::ended)
+    if (permitsTap_ && isEnded)
         tapIfStill(touch, dynamic_cast<ScrollRow*>(touch.target));
 }
 
