@@ -6,6 +6,7 @@
 #include "app/misc/outside_links.h"
 #include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
+#include "app/ui/store_product_row.h"
 
 namespace fuvo {
 namespace {
@@ -299,6 +300,18 @@ TEST_F(StorePage, RowsOfferNeitherFreeDeliveryNorAnythingForRoomServiceAlone)
     visit({"hotel"});
     EXPECT_TRUE(phone.shows("Margherita"));
     EXPECT_FALSE(phone.shows(glyphs::plusCircle));
+}
+
+TEST_F(StorePage, MenuRowsStandEightUnitsApartWithTheirSeparatorInTheGap)
+{
+    products.answer(json::array({product("Margherita", "pizzas"), product("Calzone", "pizzas")}));
+    openRoma();
+    const auto px = [this](double units) { return ui().screen.toPx(units); };
+    const double row = StoreProductRow::getSetting(ui(), StoreProductRow::Style::menu).height;
+    const double secondTitle = phone.find("Calzone").value().top;
+    EXPECT_NEAR(secondTitle - phone.find("Margherita").value().top, row + px(8), 1);
+    // The title stands 8 units below the top of its row, and the gap is 8 units high.
+    EXPECT_NEAR(phone.colorAt({px(4), secondTitle - px(8) - px(4)}).red, 240 / 255.0, 0.01);
 }
 
 TEST_F(StorePage, TheHeaderMakesRoomForAPictureOnlyWhenTheStoreHasBothSizes)
