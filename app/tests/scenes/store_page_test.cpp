@@ -2,6 +2,7 @@
 
 #include "app/data/glyphs.h"
 #include "app/data/records/decoders.h"
+#include "app/data/screen_params/feeds.h"
 #include "app/data/screen_params/store.h"
 #include "app/misc/outside_links.h"
 #include "app/tests/support/records.h"
@@ -145,6 +146,24 @@ TEST_F(StorePage, FetchesAnUnlistedStoreAndListsItOnce)
     phone.expect(glyphs::info);
     EXPECT_THAT(app().stores.getList(), ElementsAre(app().temp_data.get(temp::store)));
     EXPECT_EQ(app().temp_data.get(temp::storeObjectId), "roma");
+}
+
+TEST_F(StorePage, AFirstFetchBringsTheStoresLabelAndALaterOneLeavesTheListedLabel)
+{
+    backend.read("Store").answer(storeRecord("roma", "Roma", {{"label", "nowość"}}));
+    visit({"roma"});
+    phone.expect("Margherita");
+
+    const StorePtr milano = list(storeRecord("milano", "Milano", {{"label", "z bazy"}}));
+    milano->label = "danie dnia";
+    visit({"milano"});
+    resume();
+    EXPECT_EQ(backend.read("Store", "milano").count(), 1);
+
+    open("stores", StoresParams{.store_type = "all"});
+    phone.expect("nowość");
+    phone.expect("danie dnia");
+    phone.expectNo("z bazy");
 }
 
 TEST_F(StorePage, TrustsTheCachedStoreExceptInTheFirstMinutesOfAnHour)
