@@ -75,6 +75,18 @@ double Page::barsHeight() const
     return statusbar.height() + (navbar ? navbar->barHeight() : 0);
 }
 
+Searchbar& Page::addSearchbar(EditCallback onEdit, ValueCallback onSubmit)
+{
+    auto& searchbar = ui.newSearchbar(
+        bars, {.config = {.edittingCallback = std::move(onEdit), .submittedCalllback = std::move(onSubmit)},
+               .background = {.color = ui.colors.white, .color2 = ui.colors.white},
+               .placeholder = {.text = "szukaj"},
+               .cancel = {.text = "zamknij", .touchCallback = [this] { screen.backTouched(); }}});
+    searchbar.setPosition(screenWidth / 2, barsHeight() + searchbar.height() / 2);
+    searchbar.swallowTouches();
+    return searchbar;
+}
+
 ScrollView& Page::addList(ScrollViewOptions options, ListUse use)
 {
     if (!use.startsAtTop)

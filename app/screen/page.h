@@ -5,6 +5,7 @@
 #include "app/screen/view.h"
 #include "ui_framework/libs/scroll_view/scroll_view.h"
 #include "ui_framework/ui/navbar.h"
+#include "ui_framework/ui/searchbar.h"
 #include "ui_framework/ui/statusbar.h"
 
 namespace fuvo {
@@ -50,6 +51,9 @@ protected:
     /// Where the page's own content starts.
     [[nodiscard]] double barsHeight() const;
 
+    /// The app's search bar under the bars, white on every look, which leaves by `backTouched`. What lies under it
+    /// scrolls behind it and cannot be touched through it.
+    ui_framework::Searchbar& addSearchbar(ui_framework::EditCallback onEdit, ui_framework::ValueCallback onSubmit);
     /// A vertical list that reaches the bottom of the screen unless it is given a height.
     ui_framework::ScrollView& addList(ui_framework::ScrollViewOptions options = {}, ListUse use = {});
     /// A section title in a list, which is also how a list says that it is empty.

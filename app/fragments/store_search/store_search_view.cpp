@@ -20,24 +20,11 @@ constexpr double headerSize = 16;
 StoreSearchView::StoreSearchView(StoreSearchFragment& fragment)
     : Page(fragment, {}),
       fragment_(fragment),
-      searchbar_(addSearchbar()),
+      searchbar_(addSearchbar([this](const TextFieldEvent& event) { fragment_.search(event.text); },
+                              [this] { fragment_.searchSubmittedCalllback(); })),
       list_(addList({.topPadding = searchbar_.height(), .verticalSpacing = px(rowSpacing), .isBounceEnabled = true},
                     {.pullDownGoesBack = true}))
 {
-}
-
-Searchbar& StoreSearchView::addSearchbar()
-{
-    auto& searchbar = ui.newSearchbar(
-        bars, {.config = {.edittingCallback = [this](const TextFieldEvent& event) { fragment_.search(event.text); },
-                          .submittedCalllback = [this] { fragment_.searchSubmittedCalllback(); }},
-               .background = {.color = ui.colors.white, .color2 = ui.colors.white},
-               .placeholder = {.text = "szukaj"},
-               .cancel = {.text = "zamknij", .touchCallback = [this] { screen.backTouched(); }}});
-    searchbar.setPosition(screenWidth / 2, barsHeight() + searchbar.height() / 2);
-    // The rows scroll behind it.
-    searchbar.swallowTouches();
-    return searchbar;
 }
 
 void StoreSearchView::addItems(const ProductList& products)

@@ -24,8 +24,6 @@ public:
     void updateCounters();
 
 private:
-    ui_framework::Searchbar& addSearchbar();
-
     StoreSearchFragment& fragment_;
     ui_framework::Searchbar& searchbar_;
     ui_framework::ScrollView& list_;

@@ -117,14 +117,16 @@ void StoreScene::takeOver(const Store& fetched)
     store_ = app.stores.getStore(fetched.objectId);
     if (store_.get() == &fetched)
         return;
-    if (!store_) {
+    const bool isListed = store_ != nullptr;
+    if (!isListed) {
         store_ = std::make_shared<Store>();
         app.stores.addItem(store_);
     }
 
-    // What the app has added to the record is not the backend's to take away.
+    // What the app has added to a listed record is not the backend's to take away.
     const Store known = std::exchange(*store_, fetched);
-    store_->label = known.label;
+    if (isListed)
+        store_->label = known.label;
     if (!fetched.distance) {
         store_->distance = known.distance;
         store_->delivery_distance = known.delivery_distance;

@@ -18,6 +18,8 @@ namespace {
 
 constexpr auto categoryTag = "category";
 constexpr double sideMargin = 16;
+/// The menu rows' separators lie in the middle of it.
+constexpr double rowSpacing = 8;
 
 constexpr std::size_t pickerChoices = 3; ///< Enough for the row to show its edit button.
 constexpr double termsGap = 12;
@@ -65,6 +67,7 @@ ScrollView& StoreView::addMenuList()
 {
     return addList({.tag = scene_.currentStoreId(),
                     .bottomPadding = px(footHeight) + ui.screen.getBottomInset(),
+                    .verticalSpacing = px(rowSpacing),
                     .isBounceEnabled = true,
                     .listener = [this](const ScrollEvent& event) { top_.followList(event.yPos); }},
                    {.startsAtTop = true, .swipeGoesBack = true});
@@ -128,7 +131,8 @@ void StoreView::addStoreInfoBanner(std::string name, std::string openingTime, co
     const StoreInfoBanner::Options options{.image = RemotePicture::of(picture),
                                            .opening_time = {.text = std::move(openingTime)},
                                            .name = {.text = std::move(name)},
-                                           .headroom = statusbar.height()};
+                                           // The status bar's row, and a gap before and after it.
+                                           .headroom = statusbar.height() + 2 * px(rowSpacing)};
     const StoreInfoBanner::Setting setting = StoreInfoBanner::getSetting(ui);
     list_.insertItem({.height = setting.height,
                       .onRender = [this, options](ScrollRow& row) { row.add<StoreInfoBanner>(ui, options); }});

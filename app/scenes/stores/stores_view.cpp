@@ -23,20 +23,13 @@ double basketReach(const ui_framework::Screen& screen)
     return std::max(screen.getBottomInset(), screen.toPx(basketMargin)) + screen.toPx(basketHeight);
 }
 
-SearchbarOptions searchbarOptions(StoresScene& scene)
-{
-    return {.config = {.edittingCallback = [&scene](const platform::TextFieldEvent& edit) { scene.search(edit.text); },
-                       .submittedCalllback = [&scene] { scene.searchSubmittedCalllback(); }},
-            .placeholder = {.text = "szukaj"},
-            .cancel = {.text = "zamknij", .touchCallback = [&scene] { scene.backTouched(); }}};
-}
-
 } // namespace
 
 StoresView::StoresView(StoresScene& scene)
     : Page(scene, {}),
       scene_(scene),
-      searchbar_(ui.newSearchbar(bars, searchbarOptions(scene))),
+      searchbar_(addSearchbar([&scene](const platform::TextFieldEvent& edit) { scene.search(edit.text); },
+                              [&scene] { scene.searchSubmittedCalllback(); })),
       list_(addList({.tag = "stores",
                      .topPadding = searchbar_.height(),
                      .bottomPadding = basketReach(ui.screen),
@@ -44,9 +37,6 @@ StoresView::StoresView(StoresScene& scene)
                      .isBounceEnabled = true},
                     {.pullDownGoesBack = true}))
 {
-    searchbar_.setPosition(screenWidth / 2, barsHeight() + searchbar_.height() / 2);
-    // The cards pass behind the bar, and must not be opened through it.
-    searchbar_.swallowTouches();
     app.store_basket.newStatusUi(bars, "stores")
         .setPosition(screenWidth / 2, screenHeight - basketReach(ui.screen) + px(basketHeight) / 2);
 }

@@ -206,6 +206,15 @@ TEST_F(StoreListTest, TheSearchOutlastsAVisitToAStoreButNotLeaving)
     phone.expect("BELLA");
 }
 
+TEST_F(StoreListTest, TheSearchBarIsWhiteOnAndroidToo)
+{
+    openSearch();
+    const platform::Bounds hint = phone.find("Szukaj").value();
+    // Beside the field's white plate, where only the bar's own colour shows.
+    const platform::Point besideThePlate{ui().screen.contentWidth - ui().screen.toPx(3), hint.center().y};
+    EXPECT_EQ(phone.colorAt(besideThePlate), platform::white);
+}
+
 TEST_F(StoreListTest, SaysWhenThereIsNothingAndClosesWhenPulledDown)
 {
     app().stores.clearList();

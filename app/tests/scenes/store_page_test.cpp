@@ -2,10 +2,12 @@
 
 #include "app/data/glyphs.h"
 #include "app/data/records/decoders.h"
+#include "app/data/screen_params/feeds.h"
 #include "app/data/screen_params/store.h"
 #include "app/misc/outside_links.h"
 #include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
+#include "app/ui/store_product_row.h"
 
 namespace fuvo {
 namespace {
@@ -144,6 +146,24 @@ TEST_F(StorePage, FetchesAnUnlistedStoreAndListsItOnce)
     phone.expect(glyphs::info);
     EXPECT_THAT(app().stores.getList(), ElementsAre(app().temp_data.get(temp::store)));
     EXPECT_EQ(app().temp_data.get(temp::storeObjectId), "roma");
+}
+
+TEST_F(StorePage, AFirstFetchBringsTheStoresLabelAndALaterOneLeavesTheListedLabel)
+{
+    backend.read("Store").answer(storeRecord("roma", "Roma", {{"label", "nowość"}}));
+    visit({"roma"});
+    phone.expect("Margherita");
+
+    const StorePtr milano = list(storeRecord("milano", "Milano", {{"label", "z bazy"}}));
+    milano->label = "danie dnia";
+    visit({"milano"});
+    resume();
+    EXPECT_EQ(backend.read("Store", "milano").count(), 1);
+
+    open("stores", StoresParams{.store_type = "all"});
+    phone.expect("nowość");
+    phone.expect("danie dnia");
+    phone.expectNo("z bazy");
 }
 
 TEST_F(StorePage, TrustsTheCachedStoreExceptInTheFirstMinutesOfAnHour)
@@ -299,6 +319,18 @@ TEST_F(StorePage, RowsOfferNeitherFreeDeliveryNorAnythingForRoomServiceAlone)
     visit({"hotel"});
     EXPECT_TRUE(phone.shows("Margherita"));
     EXPECT_FALSE(phone.shows(glyphs::plusCircle));
+}
+
+TEST_F(StorePage, MenuRowsStandEightUnitsApartWithTheirSeparatorInTheGap)
+{
+    products.answer(json::array({product("Margherita", "pizzas"), product("Calzone", "pizzas")}));
+    openRoma();
+    const auto px = [this](double units) { return ui().screen.toPx(units); };
+    const double row = StoreProductRow::getSetting(ui(), StoreProductRow::Style::menu).height;
+    const double secondTitle = phone.find("Calzone").value().top;
+    EXPECT_NEAR(secondTitle - phone.find("Margherita").value().top, row + px(8), 1);
+    // The title stands 8 units below the top of its row, and the gap is 8 units high.
+    EXPECT_NEAR(phone.colorAt({px(4), secondTitle - px(8) - px(4)}).red, 240 / 255.0, 0.01);
 }
 
 TEST_F(StorePage, TheHeaderMakesRoomForAPictureOnlyWhenTheStoreHasBothSizes)
