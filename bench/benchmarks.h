@@ -10,7 +10,7 @@ namespace bench {
 void direct(benchmark::State& state);
 void tree(benchmark::State& state);
 void photosArriving(benchmark::State& state);
-void fling(benchmark::State& state, int cards);
+void fling(benchmark::State& state);
 
 // The whole app on the demo data.
 

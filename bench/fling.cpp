@@ -1,8 +1,11 @@
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 
 #include "benchmarks.h"
 #include "card_list.h"
+#include "turns.h"
 #include "ui_framework/libs/scroll_view/scroll_view.h"
 #include "ui_framework/ui.h"
 
@@ -13,6 +16,15 @@ using namespace std::chrono_literals;
 using namespace ui_framework;
 
 constexpr int cardsFlungThrough = 50;
+constexpr int framesOfATurn = 1500;
+
+/// The processor time of this thread alone, as the other benchmarks of the cards count it.
+std::chrono::nanoseconds processorTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds{time.tv_sec} + std::chrono::nanoseconds{time.tv_nsec};
+}
 
 /// A thumb that throws a list again whenever it slows down, back and forth over the same stretch.
 class Thumb {
@@ -67,10 +79,9 @@ private:
     int framesHeld_ = 0;
 };
 
-} // namespace
-
-/// Whole frames of flings through the middle of a scroll view: touches, momentum, drawing and recycling rows, painting.
-void fling(benchmark::State& state, int cards)
+/// Whole frames of flings through the middle of a scroll view of so many cards, on a new phone: touches, momentum,
+/// drawing and recycling rows, painting. Answers the processor time of a frame in milliseconds.
+double flingFrames(int cards)
 {
     platform::TestPlatform phone;
     Ui ui{phone.platform()};
@@ -98,15 +109,26 @@ void fling(benchmark::State& state, int cards)
     QImage screen = blankScreen();
     paintFrame(phone, screen, platform::PictureDecoding::immediate);
     Thumb thumb{phone, list};
-    for (auto _ : state) {
+    const auto start = processorTime();
+    for (int frame = 0; frame < framesOfATurn; ++frame) {
         thumb.move();
         phone.advance(17ms);
         paintFrame(phone, screen, platform::PictureDecoding::immediate);
     }
+    const std::chrono::duration<double, std::milli> spent = processorTime() - start;
     phone.stage().clear();
 
     if (cardsDrawn < cardsFlungThrough)
         throw std::logic_error("the list did not scroll");
+    return spent.count() / framesOfATurn;
+}
+
+} // namespace
+
+/// A list of 50 cards and one of 5,000, in turns.
+void fling(benchmark::State& state)
+{
+    measureInTurns(state, {50, 5000}, flingFrames);
 }
 
 } // namespace bench

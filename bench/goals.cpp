@@ -18,9 +18,9 @@ constexpr auto direct = "direct.cpu";
 
 constexpr Goal goals[] = {
     {"cards: a frame of the tree, against direct", "tree.cpu", "ms", 2, direct},
-    {"cards: a frame of a fling, against direct", "fling50.cpu", "ms", 2.5, direct},
-    {"cards: the same with 5,000 rows, against direct", "fling5000.cpu", "ms", 2.5, direct},
-    {"cards: 5,000 rows against 50", "fling5000.cpu", "ms", 1.2, "fling50.cpu"},
+    {"cards: a frame of a fling, against direct", "fling.of50", "ms", 2.5, direct},
+    {"cards: the same with 5,000 rows, against direct", "fling.of5000", "ms", 2.5, direct},
+    {"cards: 5,000 rows against 50", "fling.of5000", "ms", 1.2, "fling.of50"},
     {"cards: longest frame while photos arrive", "photosArriving.longest", "ms", 16},
     {"feed fling: median frame, against direct", "flingFeed.backToBack", "ms", 3, direct},
     {"feed fling: median frame in real time", "flingFeed.median", "ms", 8},

@@ -16,8 +16,7 @@ void registerBenchmarks()
     RegisterBenchmark("launch", launch)->Iterations(21);
     RegisterBenchmark("direct", direct);
     RegisterBenchmark("tree", tree);
-    RegisterBenchmark("fling50", fling, 50)->Iterations(1500);
-    RegisterBenchmark("fling5000", fling, 5000)->Iterations(1500);
+    RegisterBenchmark("fling", fling)->Iterations(7);
     RegisterBenchmark("photosArriving", photosArriving)->Iterations(180);
     RegisterBenchmark("flingFeed", flingFeed, Window::phone)->Iterations(1);
     RegisterBenchmark("flingMenu", flingMenu)->Iterations(1);

@@ -1,13 +1,10 @@
-#include <algorithm>
 #include <ctime>
-#include <map>
-#include <string>
-#include <vector>
 
 #include "benchmarks.h"
 #include "card_list.h"
 #include "customer.h"
 #include "timed_application.h"
+#include "turns.h"
 
 namespace bench {
 
@@ -66,24 +63,15 @@ void flingMenu(benchmark::State& state)
     reportFlings(state, app, 12, 1);
 }
 
-/// The same throws over the same rows of a menu of 20 products and of one of 500. The two take turns, each on a new
-/// phone, so that the machine's changes of pace, which can be larger than the difference looked for, count for both.
+/// The same throws over the same rows of a menu of 20 products and of one of 500, in turns.
 void menuSizes(benchmark::State& state)
 {
-    std::map<int, std::vector<double>> medians;
-    for (auto _ : state) {
-        for (const int products : {20, 500}) {
-            LiveApp app;
-            app.http().productLimit = products;
-            app.hurry([&] { enterStore(app, findDelicatessen(app)); });
-            medians[products].push_back(app.framesBackToBack([&] { flingToAndFro(app, 1, 20); }).median());
-        }
-    }
-    for (auto& [products, values] : medians) {
-        const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-        std::ranges::nth_element(values, middle);
-        state.counters["of" + std::to_string(products)] = *middle;
-    }
+    measureInTurns(state, {20, 500}, [](int products) {
+        LiveApp app;
+        app.http().productLimit = products;
+        app.hurry([&] { enterStore(app, findDelicatessen(app)); });
+        return app.framesBackToBack([&] { flingToAndFro(app, 1, 20); }).median();
+    });
 }
 
 /// Each time on a new phone, which has seen neither the menu nor its pictures. The menu is held back until the page has

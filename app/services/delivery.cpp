@@ -37,7 +37,8 @@ Delivery::Terms Delivery::getDeliveryPrice(Store& store)
     std::ranges::stable_sort(delivery.zones, {}, &DeliveryZone::distance);
     for (const DeliveryZone& zone : delivery.zones) {
         if (store.distance && zone.distance >= *store.distance)
-            return {zone.price, zone.minimum_order ? zone.minimum_order : delivery.minimum_order};
+            return {zone.price ? zone.price : delivery.price,
+                    zone.minimum_order ? zone.minimum_order : delivery.minimum_order};
     }
     return {delivery.price, delivery.minimum_order};
 }

@@ -27,7 +27,8 @@ public:
     /// `error` for no store.
     [[nodiscard]] DeliveryStatus getStatus(const StorePtr& store) const;
 
-    /// The terms of the nearest zone that reaches the customer, else the store's own. Sorts the store's zones.
+    /// The terms of the nearest zone that reaches the customer, else the store's own; the store's own also stand for
+    /// what that zone leaves out, so that the price shown is the one that the backend charges. Sorts the store's zones.
     [[nodiscard]] static Terms getDeliveryPrice(Store& store);
 
     [[nodiscard]] static std::chrono::seconds changeDistanceToDuration(double kilometres);

@@ -24,7 +24,8 @@ export function deliveryTerms(store, address) {
   const centre = Number.isFinite(terms.location?.latitude) ? terms.location : store.location;
   if (distanceKm(address, centre) > terms.distance) return undefined;
 
-  // The range is measured from the delivery centre, the zones from the store itself.
+  // The range is measured from the delivery centre, the zones from the store itself. The first zone that reaches the
+  // address applies, and what it leaves out, its price too, is the store's own.
   const distance = distanceKm(address, store.location);
   const zone = terms.zones?.toSorted((a, b) => a.distance - b.distance).find((each) => each.distance >= distance);
   return {

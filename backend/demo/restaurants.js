@@ -100,6 +100,8 @@ function burgers(records) {
     backdrops: ['honey', 'night', 'tomato'],
     logo: 'hamburger',
     table: ['hamburger tomato onion', 'french-fries hot-pepper', 'hot-dog cucumber'],
+    // The near zone names no price, so the store's own holds there.
+    delivery: { zones: [{ distance: 2 }, { distance: 5, price: 10 }] },
   });
   const allergen = ['gluten', 'sesame', 'mustard'];
   store.special('daily_promo', [

@@ -130,3 +130,32 @@ test('a branch sells the menu of its source, free delivery included, which leave
   assert.deepEqual([stored.orderValue, stored.deliveryPrice, stored.promoCode], [20, 0, undefined]);
   assert.equal((await master.get('PromoCodeRedeemed', code)).stock, 1);
 });
+
+test("a zone that names no price of its own charges the store's price", async () => {
+  const shop = await newStore({
+    deliveryInformation: {
+      price: 7,
+      minimum_order: 25,
+      distance: 10,
+      zones: [
+        { distance: 6, price: 9 },
+        { distance: 3, minimum_order: 40 },
+        { distance: 8, price: null, minimum_order: 60 },
+      ],
+    },
+  });
+  const unit = await shop.product(1);
+  // How far the customer lives, and the minimum order and delivery price that the store then asks.
+  const terms = [
+    [2, 40, 7],
+    [4.5, 25, 9],
+    [7, 60, 7],
+    [9, 25, 7],
+  ];
+  for (const [km, minimum, deliveryPrice] of terms) {
+    await refused(order(customer, shop, [row(unit, minimum - 1)], at(km)), 'minimum_order_not_met');
+    const placed = await order(customer, shop, [row(unit, minimum)], at(km));
+    await actAsStore(placed, 'cancel');
+    assert.equal((await customer.get('Order', placed.objectId)).deliveryPrice, deliveryPrice, `${km} km`);
+  }
+});

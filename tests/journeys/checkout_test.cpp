@@ -187,6 +187,18 @@ TEST_F(CheckoutJourney, AnAddressChangedAtTheCheckoutTakesItsZonesPrice)
     EXPECT_EQ(expectStoredOrder("56")["deliveryPrice"], 9);
 }
 
+TEST_F(CheckoutJourney, AZoneThatNamesNoPriceChargesTheStoresOwn)
+{
+    enterStore("BURGER SMOKA");
+    addToBasket("Klasyk");
+    goToCheckout();
+    completeAddress();
+    choose("BLIK", "Gotówką");
+    order("36");
+    expectScene("thank_you");
+    EXPECT_EQ(expectStoredOrder("36")["deliveryPrice"], 7);
+}
+
 TEST_F(CheckoutJourney, AFreeDeliveryLeavesADeliveryCodeUnused)
 {
     enterStore("SUSHI ŻURAW");

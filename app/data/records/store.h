@@ -21,9 +21,9 @@ struct OpeningHours : Week<OpeningDay> {
 };
 
 struct DeliveryZone {
-    double distance = 0; ///< The zone's outer bound.
-    double price = 0;
-    std::optional<double> minimum_order;
+    double distance = 0;                 ///< The zone's outer bound.
+    std::optional<double> price;         ///< Absent: the store's own price holds in the zone.
+    std::optional<double> minimum_order; ///< Likewise.
 };
 
 /// Delivery is free from this order value on. A threshold without a value is never active.

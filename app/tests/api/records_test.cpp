@@ -91,7 +91,8 @@ TEST(Records, TakeWhatIsUnusableAsAbsent)
     EXPECT_FALSE(store.openingHours.value().on(1));
     EXPECT_EQ(store.openingHours.value().on(2).value().open, (TimeOfDay{9, 5}));
     EXPECT_EQ(store.deliveryInformation.price, 8.5);
-    EXPECT_THAT(store.deliveryInformation.zones, ElementsAre(testing::Field(&DeliveryZone::distance, 6)));
+    EXPECT_THAT(store.deliveryInformation.zones, ElementsAre(testing::Field(&DeliveryZone::price, std::nullopt),
+                                                             testing::Field(&DeliveryZone::distance, 6)));
     EXPECT_FALSE(store.deliveryInformation.free_from_order_value.is_active);
 
     const auto cities = decoded<std::vector<CityEntry>>(

@@ -86,6 +86,27 @@ TEST_F(Requests, FoundStoresGetTheirDistancesAndZoneAndAreShared)
     EXPECT_EQ(run(requests::getStore, {"C"}).endings, "abandoned");
 }
 
+TEST_F(Requests, AZoneWithoutAPriceChargesTheStoresOwnPrice)
+{
+    liveAtTheOrigin();
+    const Json delivery = Json::parse(R"({"price": 7, "minimum_order": 25, "zones": [{"distance": 6, "price": 9},
+        {"distance": 3, "minimum_order": 40}, {"distance": 8, "price": null, "minimum_order": 60}]})");
+    // How far the customer lives, and the price and minimum order that the store then asks.
+    const std::tuple<double, double, double> cases[] = {{2, 7, 40}, {4.5, 9, 25}, {7, 7, 60}, {9, 7, 25}};
+    Json stores = Json::array();
+    for (const auto& [distance, price, minimumOrder] : cases)
+        stores.push_back({{"location", away(distance)}, {"deliveryInformation", delivery}});
+    backend.query("Store").answer(stores);
+
+    const StoreList found = run(requests::getStores).result;
+    ASSERT_EQ(found.size(), std::size(cases));
+    for (std::size_t index = 0; index < found.size(); ++index) {
+        const auto& [distance, price, minimumOrder] = cases[index];
+        EXPECT_EQ(found[index]->deliveryInformation.price, price) << distance << " km";
+        EXPECT_EQ(found[index]->deliveryInformation.minimum_order, minimumOrder) << distance << " km";
+    }
+}
+
 TEST_F(Requests, AnUnknownStoreCodeSaysSo)
 {
     backend.query("Store").answer(Json::array());

@@ -18,15 +18,12 @@ static bool decode(JsonReader json, OpeningHours& hours)
     return json.isRecord();
 }
 
-/// A zone without a price is absent: it must not read as free delivery.
 static bool decode(JsonReader json, DeliveryZone& zone)
 {
-    if (!json["price"].number())
-        return false;
     json.read("distance", zone.distance);
     json.read("price", zone.price);
     json.read("minimum_order", zone.minimum_order);
-    return true;
+    return json.isRecord();
 }
 
 static bool decode(JsonReader json, FreeDeliveryThreshold& threshold)
