@@ -70,20 +70,6 @@ TEST_F(Popups, ASnackBarOutstaysItsButtonAndCallsOnlyALiveOwner)
     EXPECT_FALSE(phone.shows("Nowa wersja"));
 }
 
-TEST_F(Popups, ASnackBarsButtonGivenOnlyACallbackIsStillFilled)
-{
-    ui.snackBar.create(caller,
-                       {.label = {.text = "Nowa wersja"},
-                        .button = ButtonOptions{.config = {.touchCallback = [] {}}, .label = {.text = "Pobierz"}}});
-    phone.wait(400ms);
-    const platform::Bounds label = *phone.find("Pobierz");
-    const platform::Color shown = phone.colorAt({label.left - px(8), label.center().y});
-    const platform::Color accent = ui.config.primaryColor;
-    EXPECT_NEAR(shown.red, accent.red, 0.02);
-    EXPECT_NEAR(shown.green, accent.green, 0.02);
-    EXPECT_NEAR(shown.blue, accent.blue, 0.02);
-}
-
 TEST_F(Popups, ATagRemovesEveryLoaderButOnlyTheNewestNotice)
 {
     const Ref first{ui.loader.create(scene, {.tag = "list"})};

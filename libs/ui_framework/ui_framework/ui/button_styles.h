@@ -7,7 +7,7 @@ namespace ui_framework {
 
 struct Theme;
 
-/// Completes the button of a notice or an info block. The widget's default `config` holds only while the caller gives
+/// Completes the button of a notice or a snack bar. The widget's default `config` holds only while the caller gives
 /// none: one with a style, a width or a callback takes the rest from its button style, and so fits its label.
 [[nodiscard]] ButtonOptions withWidgetDefaults(ButtonOptions button, ButtonOptions defaults);
 

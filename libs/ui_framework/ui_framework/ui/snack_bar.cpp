@@ -4,6 +4,7 @@
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/brief_stay.h"
 #include "ui_framework/ui/button.h"
+#include "ui_framework/ui/button_styles.h"
 #include "ui_framework/ui/frame.h"
 
 namespace ui_framework {
@@ -14,9 +15,8 @@ namespace {
 
 Button& drawAction(Ui& ui, Group& bar, const Owner& owner, ButtonOptions options)
 {
-    // Completed key by key, so that a button given no more than its callback keeps the filled style.
-    options =
-        completed(std::move(options), {.config = {.style = ButtonStyle::flatFill}, .label = {.text = "Try again"}});
+    options = withWidgetDefaults(std::move(options),
+                                 {.config = {.style = ButtonStyle::flatFill}, .label = {.text = "Try again"}});
     options.config.height = ui.screen.toPx(38);
     if (options.config.touchCallback)
         options.config.touchCallback = [guarded = owner.guard(options.config.touchCallback)](const TouchEvent& event) {
