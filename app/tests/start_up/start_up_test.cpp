@@ -1,3 +1,4 @@
+#include "app/misc/payment_signal.h"
 #include "app/tests/support/test_app.h"
 #include "ui_framework/ui/button.h"
 #include "ui_framework/ui/loader.h"
@@ -43,6 +44,24 @@ TEST(ConfigTest, ChoosesTheEnvironmentAndKeepsDefaultsForBadValues)
     const Config development = parseConfig(file.dump()).config.value();
     EXPECT_EQ(development.api.host, "test");
     EXPECT_EQ(development.order_schedule_today_object_id, "");
+}
+
+TEST(ConfigTest, ThePaymentPageEndsByItsOwnMarkersUnlessTheFileNamesOthers)
+{
+    json file{{"api", backendAt("live")}};
+    const Config::Payment defaults = parseConfig(file.dump()).config.value().payment;
+    EXPECT_EQ(readPaymentSignal("https://pay.test/fuvo_success", defaults), PaymentSignal::success);
+    EXPECT_EQ(readPaymentSignal("https://pay.test/fuvo_error", defaults), PaymentSignal::error);
+    EXPECT_EQ(readPaymentSignal("https://pay.test/step?action=Realize", defaults), PaymentSignal::inProgress);
+    EXPECT_EQ(defaults.in_progress_wait, 5000ms);
+
+    file["payment"] = {{"success_marker", "/paid"}, {"in_progress_marker", "Wait"}, {"in_progress_wait_ms", 800}};
+    const Config::Payment named = parseConfig(file.dump()).config.value().payment;
+    EXPECT_EQ(readPaymentSignal("https://pay.test/paid", named), PaymentSignal::success);
+    EXPECT_EQ(readPaymentSignal("https://pay.test/fuvo_success", named), PaymentSignal::none);
+    EXPECT_EQ(readPaymentSignal("https://pay.test/fuvo_error", named), PaymentSignal::error);
+    EXPECT_EQ(readPaymentSignal("https://pay.test/Wait", named), PaymentSignal::inProgress);
+    EXPECT_EQ(named.in_progress_wait, 800ms);
 }
 
 TEST(ConfigTest, SaysWhyTheAppCannotStart)
