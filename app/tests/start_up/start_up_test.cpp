@@ -86,6 +86,24 @@ TEST_F(StartUpTest, StartsThePushClientAndShowsTheSplashWithoutATransition)
     EXPECT_TRUE(app().isInputFree());
 }
 
+TEST_F(StartUpTest, AModuleThatFailsToLoadIsReportedAndEndsTheApp)
+{
+    // The saved settings are the first of the app's modules to load.
+    device.files().throwsOnReading = "settings";
+    expectsCrash = true;
+    launch();
+
+    const Endpoint reports = backend.create("CrashLog");
+    ASSERT_EQ(reports.count(), 1u);
+    EXPECT_EQ(json::parse(reports.lastBody()["error"].get<std::string>())["errorMessage"], "cannot read settings");
+    EXPECT_EQ(reports.lastBody()["custom_data"], "vantu app");
+    reports.release();
+    EXPECT_THAT(phone.alertTexts(), Contains(HasSubstr("Wystąpił nieoczekiwany błąd")));
+    EXPECT_FALSE(device.system().hasQuit);
+    phone.answerAlert("ok");
+    EXPECT_TRUE(device.system().hasQuit);
+}
+
 TEST_F(StartUpTest, AReleaseBuildIsSilent)
 {
     app().print("anything");
