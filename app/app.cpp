@@ -24,6 +24,13 @@ std::string activatePolish(app_framework::Strings& strings)
     return code;
 }
 
+/// Reports go with the backend client, so that a logged-in customer's carry the session.
+ErrorLogger& started(ErrorLogger& reporter, const BackendConnection& backend)
+{
+    reporter.start({.parse = &backend, .custom_data = "vantu app"});
+    return reporter;
+}
+
 std::function<std::string()> idSource(app_framework::Helper& helper)
 {
     return [&helper] { return helper.guidGenerate().value(); };
@@ -31,10 +38,13 @@ std::function<std::string()> idSource(app_framework::Helper& helper)
 
 } // namespace
 
-App::App(ui_framework::Ui& toolkit, app_framework::Printer& printer, Config settings)
+App::App(ui_framework::Ui& toolkit, app_framework::Printer& printer, Config settings, BackendConnection& client,
+         ErrorLogger& reporter)
     : Framework(toolkit, printer, {.enable = {.masterTab = true}, .passPhrase = settings.files_pass_phrase}),
       config(completeVersions(std::move(settings), deviceUtil)),
+      backend(client),
       language(activatePolish(strings)),
+      error_logger(started(reporter, backend)),
       save_data(files, platform.credentials, platform.info, idSource(helper)),
       temp_data(config.privacy_policy_url),
       availability_tag_data(temp_data),

@@ -29,17 +29,21 @@ class App : public app_framework::Framework {
     platform::InertPushClient noPush_;
 
 public:
-    App(ui_framework::Ui& toolkit, app_framework::Printer& printer, Config settings);
+    /// The backend client and the crash reporter outlive the app object, so that the reporter can still tell of a
+    /// module that failed to load, which leaves the app object unbuilt.
+    App(ui_framework::Ui& toolkit, app_framework::Printer& printer, Config settings, BackendConnection& client,
+        ErrorLogger& reporter);
     ~App() override;
 
     const Config config;
     /// The push service on a device, and a client that does nothing anywhere else.
     platform::PushClient& push = platform.info.environment == platform::Environment::device ? platform.push : noPush_;
     /// Screens need it only to drop the session token; requests go through `api`.
-    BackendConnection backend{platform.http, config.api};
-    ErrorLogger error_logger{platform, print};
+    BackendConnection& backend;
 
     const std::string language;
+    /// Started here, before the modules below load.
+    ErrorLogger& error_logger;
     /// The open store's, once there is one.
     std::string currency = "pln";
 

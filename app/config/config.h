@@ -53,9 +53,9 @@ struct Config {
         std::string apiKey;
     };
     struct Payment {
-        std::string success_marker;
-        std::string error_marker;
-        std::string in_progress_marker;
+        std::string success_marker = "/fuvo_success";
+        std::string error_marker = "/fuvo_error";
+        std::string in_progress_marker = "Realize";
         std::chrono::milliseconds in_progress_wait{5000};
         std::vector<std::string> success_hosts;
     };

@@ -24,7 +24,7 @@ struct OrderCounts {
         else if (order->status == OrderStatus::preparing)
             ++counts.preparing;
         else if (order->status == OrderStatus::ready)
-            ++(order->deliveryType == DeliveryType::collect ? counts.ready : counts.delivering);
+            ++(isReadyToCollect(*order) ? counts.ready : counts.delivering);
     }
     return counts;
 }

@@ -1,6 +1,8 @@
 #include "app/start_up/running_app.h"
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
 
 #include "app/app.h"
 #include "app/data/custom_api/custom_api.h"
@@ -18,10 +20,14 @@ namespace fuvo {
 
 namespace {
 
-/// What must stand before the app object is built.
+/// What must stand before the app object is built. The crash reporter is here so that it outlives an app object that
+/// fails to build: the app object starts it before its modules load, and it reports one that fails to.
 struct Groundwork {
     Groundwork(platform::Platform& platform, const Config& settings)
-        : print(platform.system, platform.info), ui(platform)
+        : print(platform.system, platform.info),
+          ui(platform),
+          backend(platform.http, settings.api),
+          error_logger(platform, print)
     {
         platform.random.seed(platform.clock.now().time_since_epoch().count());
 
@@ -37,6 +43,8 @@ struct Groundwork {
 
     app_framework::Printer print;
     ui_framework::Ui ui;
+    BackendConnection backend;
+    ErrorLogger error_logger;
 };
 
 /// Nobody must take a development or debug build for the real app.
@@ -75,53 +83,62 @@ void listenToDirector(App& app, OrderRefresh& refresh)
 } // namespace
 
 struct RunningApp::Parts {
-    Parts(platform::Platform& platform, Config settings)
-        : groundwork(platform, settings), app(groundwork.ui, groundwork.print, std::move(settings))
+    Parts(platform::Platform& platform, const Config& settings) : groundwork(platform, settings) {}
+
+    void start(Config settings)
     {
+        App& app = this->app.emplace(groundwork.ui, groundwork.print, std::move(settings), groundwork.backend,
+                                     groundwork.error_logger);
+        OrderRefresh& refresh = orderRefresh.emplace(app.platform.loop, app.orders);
+        app.print.hide(app.save_data.get(saved::deviceId));
+        app.print.hide(app.save_data.get(saved::deviceIdCrypto));
+        startPush(app, refresh);
+        showBuildNotices(app.ui, app.config);
+        listenToDirector(app, refresh);
+        styleWidgets(app.ui);
+        app.api.setUp(loadCustomApi(app));
+        registerScreens(app);
+
+        // An event of its own, so that the crash reporter hears of a first screen that fails.
+        app.platform.loop.dispatch([&app] { app.goTo("splash", {.effect = app_framework::Effect::none}); });
     }
 
     Groundwork groundwork;
-    App app;
-    OrderRefresh orderRefresh{app.platform.loop, app.orders};
+    std::optional<App> app; ///< Absent when a module failed to load.
+    std::optional<OrderRefresh> orderRefresh;
 };
 
 RunningApp::RunningApp(platform::Platform& platform, Config settings)
-    : parts_(std::make_unique<Parts>(platform, std::move(settings)))
+    : parts_(std::make_unique<Parts>(platform, settings))
 {
-    App& app = parts_->app;
-    app.print.hide(app.save_data.get(saved::deviceId));
-    app.print.hide(app.save_data.get(saved::deviceIdCrypto));
-    startPush(app, parts_->orderRefresh);
-    showBuildNotices(app.ui, app.config);
-    listenToDirector(app, parts_->orderRefresh);
-    styleWidgets(app.ui);
-    app.api.setUp(loadCustomApi(app));
-    registerScreens(app);
-
-    // An event of its own, so that the crash reporter hears of a first screen that fails.
-    platform.loop.dispatch([&app] { app.goTo("splash", {.effect = app_framework::Effect::none}); });
+    // An event, so that what fails on the way reaches the crash reporter, and the app ends only once it has told.
+    platform.loop.dispatch([this, &settings] { parts_->start(std::move(settings)); });
 }
 
 RunningApp::~RunningApp()
 {
+    if (!parts_->app)
+        return;
     // Screens and widgets refer to the services, so they go first.
-    parts_->app.lifetime.end();
-    parts_->app.platform.stage.clear();
+    parts_->app->lifetime.end();
+    parts_->app->platform.stage.clear();
 }
 
 App& RunningApp::app()
 {
-    return parts_->app;
+    if (!parts_->app)
+        throw std::logic_error("The app did not start");
+    return *parts_->app;
 }
 
 std::string RunningApp::currentScene() const
 {
-    return parts_->app.getActiveModuleName().scene;
+    return parts_->app ? parts_->app->getActiveModuleName().scene : "";
 }
 
 bool RunningApp::isInputFree() const
 {
-    return parts_->app.isInputFree();
+    return !parts_->app || parts_->app->isInputFree();
 }
 
 } // namespace fuvo

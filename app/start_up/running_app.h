@@ -20,6 +20,7 @@ public:
     RunningApp(platform::Platform& platform, Config settings);
     ~RunningApp();
 
+    /// Throws when a module failed to load: the crash reporter tells the customer and ends the app then.
     [[nodiscard]] App& app();
 
     /// The name that the last navigation went to.

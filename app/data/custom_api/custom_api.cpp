@@ -7,8 +7,6 @@ namespace fuvo {
 
 app_framework::RequestCatalogue loadCustomApi(App& app)
 {
-    app.error_logger.start({.parse = &app.backend, .custom_data = "vantu app"});
-
     custom_api::Registry registry{std::make_shared<custom_api::RequestLayer>(app)};
     addStoreRequests(registry);
     addMenuRequests(registry);

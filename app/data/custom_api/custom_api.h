@@ -6,8 +6,7 @@ namespace fuvo {
 
 class App;
 
-/// Loads the API layer: starts the crash reporter on the app's backend and answers the request functions, for
-/// `app.api.setUp`.
+/// Loads the API layer: answers the request functions, for `app.api.setUp`.
 [[nodiscard]] app_framework::RequestCatalogue loadCustomApi(App& app);
 
 } // namespace fuvo

@@ -209,13 +209,15 @@ void logout(RequestLayer& layer, const Call<requests::logout>& call)
     };
     const Completion route = layer.account(call, [leave](const JsonReader&) { leave(); });
     layer.parse.logOut([&app, route, leave](const BackendReply& reply) {
-        // Without the backend's word the session stands, and the app goes on as logged in.
-        if (reply.isDecoded())
-            app.backend.forgetSessionToken();
         // A session that the backend no longer knows has ended already. Sent back to the splash screen instead, the
         // customer who asked to leave would be logged in again with the saved login.
-        if (reply.code() == invalidSessionCode)
+        if (reply.code() == invalidSessionCode) {
+            app.backend.forgetSessionToken();
             return leave();
+        }
+        // Any other failure leaves the customer logged in, and every later request needs the session.
+        if (reply.isSuccess())
+            app.backend.forgetSessionToken();
         route(reply);
     });
 }

@@ -108,6 +108,13 @@ struct Order {
     std::string deliveryProviderObjectId;
 };
 
+/// A ready order is on its way only when it is delivered: any other waits for the customer, at the counter, the table
+/// or the room.
+[[nodiscard]] inline bool isReadyToCollect(const Order& order)
+{
+    return order.status == OrderStatus::ready && order.deliveryType != DeliveryType::delivery;
+}
+
 using OrderPtr = std::shared_ptr<Order>;
 using OrderList = std::vector<OrderPtr>;
 

@@ -54,9 +54,9 @@ StatusTexts statusTexts(const Order& order, Timestamp now, const OrderWording& w
     case OrderStatus::preparing:
         return whilePreparing(order, now, words);
     case OrderStatus::ready:
-        if (order.deliveryType == DeliveryType::delivery)
-            return countdown(order, now, words);
-        return {.time1 = "Gotowe", .time2 = words.text("info_order_please_collect")};
+        if (isReadyToCollect(order))
+            return {.time1 = "Gotowe", .time2 = words.text("info_order_please_collect")};
+        return countdown(order, now, words);
     case OrderStatus::cancelled:
         return {"anulowane"};
     case OrderStatus::refunded:

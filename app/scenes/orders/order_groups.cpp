@@ -16,7 +16,7 @@ Stage stageOf(const Order& order)
     case OrderStatus::preparing:
         return preparing;
     case OrderStatus::ready:
-        return order.deliveryType == DeliveryType::delivery ? inDelivery : toCollect;
+        return isReadyToCollect(order) ? toCollect : inDelivery;
     case OrderStatus::completed:
     case OrderStatus::cancelled:
     case OrderStatus::refunded:

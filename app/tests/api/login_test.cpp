@@ -220,6 +220,23 @@ TEST_F(Login, LoggingOutDropsEverythingOfTheCustomer)
     EXPECT_THAT(belongings(), IsEmpty());
 }
 
+TEST_F(Login, ARefusedLogoutKeepsTheSessionOfTheCustomerWhoStaysLoggedIn)
+{
+    logInWithBelongings();
+    for (const auto& [status, body] :
+         std::vector<std::pair<int, std::string>>{{400, R"({"code": 141, "error": "refused"})"},
+                                                  {400, R"({"code": 101, "error": "not found"})"},
+                                                  {500, R"({"error": "internal"})"},
+                                                  {502, "<html>"}}) {
+        SCOPED_TRACE(body);
+        device.http().answer("POST", "/logout", body, status);
+        EXPECT_EQ(run(requests::logout).endings, "error");
+        EXPECT_EQ(sessionToken(), "token-U1");
+        EXPECT_TRUE(hasSavedLogin());
+        EXPECT_EQ(belongings().size(), 12u);
+    }
+}
+
 TEST_F(Login, LoggingOutOfASessionThatHasExpiredLogsOut)
 {
     logInWithBelongings();

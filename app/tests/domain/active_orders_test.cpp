@@ -32,7 +32,7 @@ TEST_F(ActiveOrdersTest, TheButtonKeepsShowingTheLastCountsThatArrived)
     request.failTransport();
     app().orders.update();
     phone.wait(10ms);
-    EXPECT_THAT(numbers(), UnorderedElementsAre("1", "1", "2"));
+    EXPECT_THAT(numbers(), UnorderedElementsAre("1", "3"));
 
     app().forgetCustomer();
     EXPECT_THAT(numbers(), IsEmpty());

@@ -1,3 +1,4 @@
+#include "app/misc/order_counts.h"
 #include "app/scenes/order/order_help.h"
 #include "app/scenes/order/order_state.h"
 #include "app/scenes/order/order_sums.h"
@@ -66,6 +67,21 @@ TEST_F(OrderRules, GroupsComeInAFixedOrderAndKeepTheirOrdersSequence)
                                     FieldsAre("W DOSTAWIE", &Colors::yellow, "d"),
                                     FieldsAre("W REALIZACJI", &Colors::blue, "b"),
                                     FieldsAre("POPRZEDNIE ZAMÓWIENIA", &Colors::black, "aeh")));
+}
+
+TEST_F(OrderRules, TheHeaderCountsAReadyOrderWhereTheListShowsIt)
+{
+    const std::tuple<DeliveryType, std::string, OrderCounts> cases[] = {
+        {delivery, "W DOSTAWIE", {.delivering = 1}},
+        {collect, "GOTOWE DO ODBIORU", {.ready = 1}},
+        {sitin, "GOTOWE DO ODBIORU", {.ready = 1}},
+        {room, "GOTOWE DO ODBIORU", {.ready = 1}},
+    };
+    for (const auto& [type, group, counts] : cases) {
+        const OrderList orders{std::make_shared<Order>(order(ready, type))};
+        EXPECT_THAT(groupOrders(orders, words), ElementsAre(Field(&OrderGroup::title, group))) << group;
+        EXPECT_EQ(countByStage(orders), counts) << group;
+    }
 }
 
 TEST_F(OrderRules, ACardTellsHowLongToWait)

@@ -1,3 +1,4 @@
+#include "app/misc/payment_signal.h"
 #include "app/tests/support/test_app.h"
 #include "ui_framework/ui/button.h"
 #include "ui_framework/ui/loader.h"
@@ -45,6 +46,24 @@ TEST(ConfigTest, ChoosesTheEnvironmentAndKeepsDefaultsForBadValues)
     EXPECT_EQ(development.order_schedule_today_object_id, "");
 }
 
+TEST(ConfigTest, ThePaymentPageEndsByItsOwnMarkersUnlessTheFileNamesOthers)
+{
+    json file{{"api", backendAt("live")}};
+    const Config::Payment defaults = parseConfig(file.dump()).config.value().payment;
+    EXPECT_EQ(readPaymentSignal("https://pay.test/fuvo_success", defaults), PaymentSignal::success);
+    EXPECT_EQ(readPaymentSignal("https://pay.test/fuvo_error", defaults), PaymentSignal::error);
+    EXPECT_EQ(readPaymentSignal("https://pay.test/step?action=Realize", defaults), PaymentSignal::inProgress);
+    EXPECT_EQ(defaults.in_progress_wait, 5000ms);
+
+    file["payment"] = {{"success_marker", "/paid"}, {"in_progress_marker", "Wait"}, {"in_progress_wait_ms", 800}};
+    const Config::Payment named = parseConfig(file.dump()).config.value().payment;
+    EXPECT_EQ(readPaymentSignal("https://pay.test/paid", named), PaymentSignal::success);
+    EXPECT_EQ(readPaymentSignal("https://pay.test/fuvo_success", named), PaymentSignal::none);
+    EXPECT_EQ(readPaymentSignal("https://pay.test/fuvo_error", named), PaymentSignal::error);
+    EXPECT_EQ(readPaymentSignal("https://pay.test/Wait", named), PaymentSignal::inProgress);
+    EXPECT_EQ(named.in_progress_wait, 800ms);
+}
+
 TEST(ConfigTest, SaysWhyTheAppCannotStart)
 {
     EXPECT_THAT(parseConfig("{").error, HasSubstr("not a JSON object"));
@@ -65,6 +84,24 @@ TEST_F(StartUpTest, StartsThePushClientAndShowsTheSplashWithoutATransition)
     EXPECT_FALSE(app().isInputFree());
     device.advance(1ms);
     EXPECT_TRUE(app().isInputFree());
+}
+
+TEST_F(StartUpTest, AModuleThatFailsToLoadIsReportedAndEndsTheApp)
+{
+    // The saved settings are the first of the app's modules to load.
+    device.files().throwsOnReading = "settings";
+    expectsCrash = true;
+    launch();
+
+    const Endpoint reports = backend.create("CrashLog");
+    ASSERT_EQ(reports.count(), 1u);
+    EXPECT_EQ(json::parse(reports.lastBody()["error"].get<std::string>())["errorMessage"], "cannot read settings");
+    EXPECT_EQ(reports.lastBody()["custom_data"], "vantu app");
+    reports.release();
+    EXPECT_THAT(phone.alertTexts(), Contains(HasSubstr("Wystąpił nieoczekiwany błąd")));
+    EXPECT_FALSE(device.system().hasQuit);
+    phone.answerAlert("ok");
+    EXPECT_TRUE(device.system().hasQuit);
 }
 
 TEST_F(StartUpTest, AReleaseBuildIsSilent)

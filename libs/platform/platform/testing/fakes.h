@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -128,10 +129,19 @@ public:
     using DiskFiles::DiskFiles;
 
     bool failsWrites = false;
+    /// Reading a file of this name throws, as a fault in whatever reads it would.
+    std::string throwsOnReading;
 
     bool write(const FileName& file, std::string_view content) override
     {
         return !failsWrites && DiskFiles::write(file, content);
+    }
+
+    [[nodiscard]] std::optional<std::string> read(const FileName& file) const override
+    {
+        if (!throwsOnReading.empty() && file.name == throwsOnReading)
+            throw std::runtime_error("cannot read " + file.name);
+        return DiskFiles::read(file);
     }
 };
 
