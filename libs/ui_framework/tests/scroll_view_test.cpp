@@ -381,6 +381,27 @@ TEST_F(ScrollingOnIos, ACancelledTouchNeitherTapsNorThrowsNorReleases)
     EXPECT_FALSE(events.back().isSwipeBack()) << "an interrupted sideways drag goes nowhere";
 }
 
+TEST_F(Scrolling, ACancelledTouchLeavesACarouselWhereItIsWithinItsEnds)
+{
+    makeView();
+    const ScrollItem& carousel = addCarousel("banners", 10);
+    addRows(20);
+    const auto cancel = [this] { testPlatform.surface().touch(platform::TouchPhase::cancelled, {}); };
+
+    press({300, 50});
+    slide({-1, 0}, 50);
+    const double dragged = carousel.view->x();
+    cancel();
+    phone.wait(500ms);
+    EXPECT_EQ(carousel.view->x(), dragged) << "no snap on to the next tiles";
+
+    press({50, 50});
+    slide({1, 0}, 150);
+    cancel();
+    phone.wait(500ms);
+    EXPECT_EQ(carousel.view->x(), 0) << "pulled past its start, it comes back";
+}
+
 TEST_F(Scrolling, ASwipeToTheRightAsksToGoBack)
 {
     makeList(100);

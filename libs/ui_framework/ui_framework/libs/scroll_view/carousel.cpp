@@ -78,6 +78,13 @@ void Carousel::snap(const platform::TouchEvent& touch, ScrollEvent& event)
     });
 }
 
+void Carousel::settle()
+{
+    const double inside = std::clamp(x(), -longestScroll(), 0.0);
+    if (inside != x())
+        snapping_ = animate({.x = inside, .time = extraSnapTime, .easing = platform::Easing::outQuad});
+}
+
 bool Carousel::fitsInView() const
 {
     const ScrollItems& tiles = item().items;

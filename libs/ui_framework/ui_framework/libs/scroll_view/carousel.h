@@ -34,6 +34,8 @@ public:
 
     /// Glides to a tile's position after a release, and notes in `event` an end that it has reached.
     void snap(const platform::TouchEvent& touch, ScrollEvent& event);
+    /// After a touch that the system cancelled: stays where it is, only brought back within its ends.
+    void settle();
 
 private:
     [[nodiscard]] double longestScroll() const;

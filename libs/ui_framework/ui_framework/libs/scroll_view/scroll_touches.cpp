@@ -109,7 +109,7 @@ void ScrollTouches::dragCarousel(const TouchEvent& touch, Carousel& carousel)
 
 void ScrollTouches::finish(const TouchEvent& touch, Carousel* carousel, ScrollEvent& event)
 {
-    // The system took a cancelled touch away, so it chooses no row and swipes to no page.
+    // The system took a cancelled touch away, so it chooses no row, swipes to no page and throws no carousel.
     const bool isEnded = touch.phase == TouchPhase::ended;
     const double distance = touch.x - touch.xStart;
     const bool releasesCarousel = isDraggingCarousel_ || (carousel && content_.isLocked);
@@ -117,8 +117,10 @@ void ScrollTouches::finish(const TouchEvent& touch, Carousel* carousel, ScrollEv
 
     if (releasesCarousel) {
         momentum_.stop();
-        if (carousel)
+        if (carousel && isEnded)
             carousel->snap(touch, event);
+        else if (carousel)
+            carousel->settle();
     } else if (isEnded && std::abs(distance) > ui_.screen.toPx(swipeUnits)) {
         event.direction = distance > 0 ? ScrollDirection::left : ScrollDirection::right;
     }
