@@ -80,7 +80,7 @@ TEST(Records, TakeWhatIsUnusableAsAbsent)
     const auto stores = decoded<StoreList>(json::parse(R"([null, 5, {
         "name": null, "category": ["pizza", null, {}], "isOpen": "true", "location": {"latitude": 52},
         "openingHours": {"is_active": true, "sunday": 3, "monday": {"is_open": true, "open": {"hour": "9", "min": 5}}},
-        "deliveryInformation": {"price": "8.5", "zones": [{"distance": 3}, {"distance": "6", "price": 9}],
+        "deliveryInformation": {"price": "8.5", "zones": [{"distance": 3}, {"price": 4}, {"distance": "6", "price": 9}],
                                 "free_from_order_value": {"is_active": true, "value": "dużo"}}}])"));
     ASSERT_EQ(stores.size(), 1u);
     const Store& store = *stores[0];

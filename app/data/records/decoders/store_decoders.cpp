@@ -18,8 +18,11 @@ static bool decode(JsonReader json, OpeningHours& hours)
     return json.isRecord();
 }
 
+/// A zone without a distance reaches no one, as on the backend.
 static bool decode(JsonReader json, DeliveryZone& zone)
 {
+    if (!json["distance"].number())
+        return false;
     json.read("distance", zone.distance);
     json.read("price", zone.price);
     json.read("minimum_order", zone.minimum_order);
