@@ -18,6 +18,12 @@ export function distanceKm(a, b) {
   return Math.round(earthRadiusKm * 10 * 2 * Math.asin(Math.min(1, Math.sqrt(haversine)))) / 10;
 }
 
+/** A number, or text that reads as one, as the app decodes it; otherwise undefined. */
+function amountOf(value) {
+  const number = typeof value === 'string' && value.trim() !== '' ? Number(value.trim()) : value;
+  return typeof number === 'number' && Number.isFinite(number) ? number : undefined;
+}
+
 /** The price, minimum order and free-delivery threshold for an address; undefined beyond the store's range. */
 export function deliveryTerms(store, address) {
   const terms = store.deliveryInformation ?? {};
@@ -25,12 +31,21 @@ export function deliveryTerms(store, address) {
   if (distanceKm(address, centre) > terms.distance) return undefined;
 
   // The range is measured from the delivery centre, the zones from the store itself. The first zone that reaches the
-  // address applies, and what it leaves out, its price too, is the store's own.
+  // address applies, and what it leaves out, its price too, is the store's own. A zone without a distance reaches
+  // no one.
   const distance = distanceKm(address, store.location);
-  const zone = terms.zones?.toSorted((a, b) => a.distance - b.distance).find((each) => each.distance >= distance);
+  const zone = (Array.isArray(terms.zones) ? terms.zones : [])
+    .map((each) => ({
+      distance: amountOf(each?.distance),
+      price: amountOf(each?.price),
+      minimum: amountOf(each?.minimum_order),
+    }))
+    .filter((each) => each.distance !== undefined)
+    .sort((a, b) => a.distance - b.distance)
+    .find((each) => each.distance >= distance);
   return {
-    price: zone?.price ?? terms.price ?? 0,
-    minimumOrder: zone?.minimum_order ?? terms.minimum_order ?? 0,
+    price: zone?.price ?? amountOf(terms.price) ?? 0,
+    minimumOrder: zone?.minimum ?? amountOf(terms.minimum_order) ?? 0,
     freeFrom: terms.free_from_order_value?.is_active ? terms.free_from_order_value.value : Infinity,
   };
 }

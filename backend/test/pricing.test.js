@@ -131,7 +131,7 @@ test('a branch sells the menu of its source, free delivery included, which leave
   assert.equal((await master.get('PromoCodeRedeemed', code)).stock, 1);
 });
 
-test("a zone that names no price of its own charges the store's price", async () => {
+test("a zone that names no price of its own charges the store's price, and one without a distance none", async () => {
   const shop = await newStore({
     deliveryInformation: {
       price: 7,
@@ -139,7 +139,9 @@ test("a zone that names no price of its own charges the store's price", async ()
       distance: 10,
       zones: [
         { distance: 6, price: 9 },
-        { distance: 3, minimum_order: 40 },
+        { price: 4 },
+        { distance: null, price: 4 },
+        { distance: '3', minimum_order: 40 },
         { distance: 8, price: null, minimum_order: 60 },
       ],
     },

@@ -90,7 +90,7 @@ TEST_F(Requests, AZoneWithoutAPriceChargesTheStoresOwnPrice)
 {
     liveAtTheOrigin();
     const Json delivery = Json::parse(R"({"price": 7, "minimum_order": 25, "zones": [{"distance": 6, "price": 9},
-        {"distance": 3, "minimum_order": 40}, {"distance": 8, "price": null, "minimum_order": 60}]})");
+        {"price": 4}, {"distance": null, "price": 4}, {"distance": "3", "minimum_order": 40}, {"distance": 8, "price": null, "minimum_order": 60}]})");
     // How far the customer lives, and the price and minimum order that the store then asks.
     const std::tuple<double, double, double> cases[] = {{2, 7, 40}, {4.5, 9, 25}, {7, 7, 60}, {9, 7, 25}};
     Json stores = Json::array();
