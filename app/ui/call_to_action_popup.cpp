@@ -24,8 +24,9 @@ CallToActionPopup::CallToActionPopup(Placement placement, Ui& toolkit, Options o
     auto& background = add<Rect>({.width = ui.screen.contentWidth, .height = ui.screen.contentHeight});
     background.swallowTouches();
 
-    const ButtonOptions button{.config = {.style = ButtonStyle::flatFill, .touchCallback = [this] { accept(); }},
-                               .label = {.text = options.button_label}};
+    const WidgetButtonOptions button{
+        .config = ButtonConfig{.style = ButtonStyle::flatFill, .touchCallback = [this] { accept(); }},
+        .label = ButtonLabel{.text = options.button_label}};
     const auto& block = ui.newNoData(
         *this,
         {.image = {.isActive = !options.filename.empty(), .fileName = options.filename, .color = ui.colors.primary},

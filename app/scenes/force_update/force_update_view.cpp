@@ -30,8 +30,9 @@ ForceUpdateView::ForceUpdateView(ForceUpdateScene& scene, const std::string& des
                .icon = {{.text = glyphs::bulb, .color = ui.colors.white}},
                .title = {.text = text("message_update_required_title"), .color = ui.colors.white},
                .description = {.text = description, .color = ui.colors.white},
-               .button = {{.config = {.style = ButtonStyle::raisedFill, .touchCallback = [&scene] { scene.update(); }},
-                           .label = {.text = text("btn_update")}}}});
+               .button = {{.config = ButtonConfig{.style = ButtonStyle::raisedFill,
+                                                  .touchCallback = [&scene] { scene.update(); }},
+                           .label = ButtonLabel{.text = text("btn_update")}}}});
 }
 
 } // namespace fuvo

@@ -64,13 +64,14 @@ void SplashView::drawVersion()
 
 void SplashView::offerUpdate(const std::string& description, std::function<void()> onAccept)
 {
-    ui.snackBar.create(app.lifetime,
-                       {.config = {.color = ui.colors.primary},
-                        .label = {.text = description.empty() ? text("message_update_required_desc") : description,
-                                  .font = ui.fonts.semi_bold,
-                                  .color = white},
-                        .button = {{.config = {.style = ButtonStyle::flatFill, .touchCallback = std::move(onAccept)},
-                                    .label = {.text = text("btn_update")}}}});
+    ui.snackBar.create(
+        app.lifetime,
+        {.config = {.color = ui.colors.primary},
+         .label = {.text = description.empty() ? text("message_update_required_desc") : description,
+                   .font = ui.fonts.semi_bold,
+                   .color = white},
+         .button = {{.config = ButtonConfig{.style = ButtonStyle::flatFill, .touchCallback = std::move(onAccept)},
+                     .label = ButtonLabel{.text = text("btn_update")}}}});
 }
 
 void SplashView::warnOfRefusedPush()

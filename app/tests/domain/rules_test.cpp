@@ -267,7 +267,8 @@ TEST(PaymentSignalTest, ReadsMarkersInThePathAndWholeHosts)
     };
     for (const auto& [url, signal] : cases)
         EXPECT_EQ(readPaymentSignal(url, settings), signal) << url;
-    EXPECT_EQ(readPaymentSignal("https://pay.test/", {}), none);
+    const Config::Payment unmarked{.success_marker = "", .error_marker = "", .in_progress_marker = ""};
+    EXPECT_EQ(readPaymentSignal("https://pay.test/", unmarked), none) << "an empty marker marks nothing";
 }
 
 TEST(FeedVocabularyTest, CuisinesFollowTheLastSearchAndListsOnlyGrow)

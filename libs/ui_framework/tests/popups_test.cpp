@@ -57,9 +57,10 @@ TEST_F(Popups, AToastWrapsALongTextAndIsGoneAfterItsTime)
 TEST_F(Popups, ASnackBarOutstaysItsButtonAndCallsOnlyALiveOwner)
 {
     int downloads = 0;
-    ui.snackBar.create(caller, {.label = {.text = "Nowa wersja"},
-                                .button = ButtonOptions{.config = {.touchCallback = [&] { ++downloads; }},
-                                                        .label = {.text = "Pobierz"}}});
+    ui.snackBar.create(caller,
+                       {.label = {.text = "Nowa wersja"},
+                        .button = WidgetButtonOptions{.config = ButtonConfig{.touchCallback = [&] { ++downloads; }},
+                                                      .label = ButtonLabel{.text = "Pobierz"}}});
     phone.wait(400ms);
     EXPECT_NEAR(phone.find("Nowa wersja")->center().y, stage.height() - px(80), 1);
     phone.tap("Pobierz");
@@ -87,11 +88,40 @@ TEST_F(Popups, ATagRemovesEveryLoaderButOnlyTheNewestNotice)
 
 TEST_F(Popups, ANoticesButtonSpansTheScreenOnlyWithoutAConfigOfItsOwn)
 {
-    const ButtonOptions own{.config = {.style = ButtonStyle::flatFill, .touchCallback = [] {}},
-                            .label = {.text = "spróbuj ponownie"}};
+    const WidgetButtonOptions own{.config = ButtonConfig{.style = ButtonStyle::flatFill, .touchCallback = [] {}},
+                                  .label = ButtonLabel{.text = "spróbuj ponownie"}};
     const Button& fitted = *ui.newNoData(scene, {.button = own}).button();
     EXPECT_EQ(fitted.width(), fitted.label()->width() + 2 * px(16));
-    EXPECT_EQ(ui.newNoData(scene, {.button = ButtonOptions{}}).button()->width(), stage.width() - px(24));
+    EXPECT_EQ(ui.newNoData(scene, {.button = WidgetButtonOptions{}}).button()->width(), stage.width() - px(24));
+}
+
+TEST_F(Popups, ANoticeTakesWholeEveryButtonSectionThatItIsGiven)
+{
+    struct Case {
+        const char* given;
+        WidgetButtonOptions button;
+        bool spansTheScreen; // Else the button's own style fits it to its label.
+        const char* label;
+    };
+    const Case cases[] = {
+        {"nothing", {}, true, "TRY AGAIN"},
+        {"an empty config", {.config = ButtonConfig{}}, false, "TRY AGAIN"},
+        {"a config with a height", {.config = ButtonConfig{.height = px(50)}}, false, "TRY AGAIN"},
+        {"a config with a tag", {.config = ButtonConfig{.tag = "retry"}}, false, "TRY AGAIN"},
+        {"a config with a callback", {.config = ButtonConfig{.touchCallback = [] {}}}, false, "TRY AGAIN"},
+        {"an empty label", {.label = ButtonLabel{}}, true, "FLAT"},
+        {"a label with a colour", {.label = ButtonLabel{.color = platform::Color{1, 0, 0}}}, true, "FLAT"},
+        {"a label with a text", {.label = ButtonLabel{.text = "Pobierz"}}, true, "POBIERZ"},
+        {"an image", {.image = ButtonImage{.file = "retry.png"}}, true, "TRY AGAIN"},
+    };
+    for (const Case& given : cases) {
+        NoData& block = ui.newNoData(scene, {.button = given.button});
+        const Button& button = *block.button();
+        EXPECT_EQ(button.label()->text(), given.label) << given.given;
+        EXPECT_EQ(button.width(), given.spansTheScreen ? stage.width() - px(24) : button.label()->width() + 2 * px(16))
+            << given.given;
+        block.remove();
+    }
 }
 
 TEST_F(Popups, ANoticeStandsItsPictureOrGlyphOverItsTexts)
@@ -109,7 +139,7 @@ TEST_F(Popups, ANoticeStandsItsPictureOrGlyphOverItsTexts)
     };
     const double picture = px(128) + gap;
     EXPECT_THAT(drawn({}), testing::Pair(testing::DoubleNear(picture, 0.01), testing::DoubleNear(0, 0.01)));
-    EXPECT_NEAR(drawn({.icon = Caption{}, .button = ButtonOptions{}}).first, picture, 0.01) << "the picture wins";
+    EXPECT_NEAR(drawn({.icon = Caption{}, .button = WidgetButtonOptions{}}).first, picture, 0.01) << "the picture wins";
 
     const auto [glyphAbove, glyphLift] = drawn({.image = {.isActive = false}, .icon = Caption{}});
     EXPECT_GT(glyphAbove, gap);

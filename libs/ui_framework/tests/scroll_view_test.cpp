@@ -46,9 +46,9 @@ protected:
         addRows(rows);
     }
 
-    ScrollItem& addCarousel(const std::string& id, int tiles, int focused = 0)
+    ScrollItem& addCarousel(const std::string& id, int tiles, int focused = 0, double spacing = 12)
     {
-        list->insertItem({.id = id, .height = 100, .isList = true, .spacing = 12});
+        list->insertItem({.id = id, .height = 100, .isList = true, .spacing = spacing});
         for (int tile = 1; tile <= tiles; ++tile)
             list->insertListItem(id, {.width = 100, .height = 100, .focus = tile == focused});
         return *list->getItem(id);
@@ -548,6 +548,26 @@ TEST_F(ScrollingOnTv, TheRemoteLeavesANarrowCarouselAtItsStart)
         EXPECT_EQ(carousel.view->x(), 20);
     }
     EXPECT_DOUBLE_EQ(carousel.items[1]->view->xScale(), 1.1);
+}
+
+TEST_F(ScrollingOnTv, TheRemoteBringsInATileThatEndsPastTheEdgeWhereTheCarouselRests)
+{
+    // Its last tile ends 10 pixels inside the view from x 0, but 10 pixels past the edge from x 20, where it rests.
+    makeView({.horizontalScrollDisabled = true, .itemXOffset = 20});
+    const ScrollItem& carousel = addCarousel("favourites", 3, 0, 30);
+    addRows(0);
+
+    list->navigate(FocusAction::start);
+    list->remote(RemoteKey::right);
+    phone.wait(400ms);
+    EXPECT_EQ(carousel.view->x(), 20);
+    list->remote(RemoteKey::right);
+    phone.wait(400ms);
+    EXPECT_EQ(carousel.view->x(), -carousel.items[2]->x);
+    EXPECT_LE(carousel.items[2]->view->contentBounds().right, 400);
+    list->remote(RemoteKey::left);
+    phone.wait(400ms);
+    EXPECT_EQ(carousel.view->x(), 20);
 }
 
 TEST_F(ScrollingOnTv, TheRemoteMovesTheFocusOverLinesAndTiles)

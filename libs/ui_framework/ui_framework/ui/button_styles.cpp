@@ -193,11 +193,13 @@ ButtonOptions completed(ButtonOptions options, const ButtonOptions& defaults)
     return options;
 }
 
-ButtonOptions withWidgetDefaults(ButtonOptions button, ButtonOptions defaults)
+ButtonOptions withWidgetDefaults(WidgetButtonOptions button, ButtonOptions defaults)
 {
-    if (const ButtonConfig& own = button.config; own.style || own.width || own.touchCallback)
-        defaults.config = {};
-    return completed(std::move(button), defaults);
+    return {.look = button.look ? button.look : defaults.look,
+            .config = std::move(button.config).value_or(std::move(defaults.config)),
+            .label = std::move(button.label).value_or(std::move(defaults.label)),
+            .icon = std::move(button.icon).value_or(std::move(defaults.icon)),
+            .image = std::move(button.image).value_or(std::move(defaults.image))};
 }
 
 ButtonStyles::ButtonStyles(const Theme& theme)

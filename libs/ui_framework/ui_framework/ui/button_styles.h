@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui_framework/ui/button_options.h"
 #include "ui_framework/ui/style_table.h"
 
@@ -7,9 +9,19 @@ namespace ui_framework {
 
 struct Theme;
 
-/// Completes the button of a notice or a snack bar. The widget's default `config` holds only while the caller gives
-/// none: one with a style, a width or a callback takes the rest from its button style, and so fits its label.
-[[nodiscard]] ButtonOptions withWidgetDefaults(ButtonOptions button, ButtonOptions defaults);
+/// The button of a widget that has button defaults of its own: a notice or a snack bar. Each section the caller gives
+/// is kept whole, even an empty one, and the button's style fills its gaps; so a `config` of its own leaves the
+/// widget's width and style behind and fits the label. A section left out is the widget's.
+struct WidgetButtonOptions {
+    std::optional<Look> look;
+    std::optional<ButtonConfig> config;
+    std::optional<ButtonLabel> label;
+    std::optional<ButtonIcon> icon;
+    std::optional<ButtonImage> image;
+};
+
+/// The widget's button: each section the caller's when given, else the widget's default one.
+[[nodiscard]] ButtonOptions withWidgetDefaults(WidgetButtonOptions button, ButtonOptions defaults);
 
 /// The button styles of all looks, with the theme and fonts that stood when the toolkit was initialised. Naming a style
 /// that the look lacks throws.

@@ -20,9 +20,10 @@ Info::Info(Placement placement, Ui& ui, const Options& options) : Group(placemen
     title_ = drawCaption(column, completed(options.title, style.title));
     description_ = drawCaption(column, completed(options.description, style.description));
     if (options.button) {
-        if (!options.button->config.touchCallback)
+        ButtonOptions button = withWidgetDefaults(*options.button, style.button);
+        if (!button.config.touchCallback)
             ui.print("Warning: the info block's button has no callback");
-        button_ = ui.newButton(column, withWidgetDefaults(*options.button, style.button));
+        button_ = ui.newButton(column, std::move(button));
     }
     layOut();
     column.setY(-column.height() / 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui_framework/ui/button_styles.h"
 #include "ui_framework/ui/notice.h"
 
 namespace ui_framework {
@@ -11,7 +12,7 @@ struct InfoOptions {
     NoticeImage image; ///< Drawn when it names a file.
     Caption title;
     Caption description;
-    std::optional<ButtonOptions> button; ///< Drawn when given.
+    std::optional<WidgetButtonOptions> button; ///< Drawn when given.
 };
 
 /// A column that explains something on an otherwise empty area, centred on its origin.

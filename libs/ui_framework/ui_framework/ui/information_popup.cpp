@@ -83,8 +83,8 @@ void InformationPopup::drawInfo(const InformationPopupOptions& options, double w
                      .title = {.text = options.title},
                      .description = {.text = options.description}};
     if (options.accept.isActive) {
-        info.button = {.config = {.style = ButtonStyle::flatFill, .touchCallback = [this] { close(); }},
-                       .label = {.text = "ok"}};
+        info.button = {.config = ButtonConfig{.style = ButtonStyle::flatFill, .touchCallback = [this] { close(); }},
+                       .label = ButtonLabel{.text = "ok"}};
     }
     info_ = ui_.newInfo(content, std::move(info));
     ui_.newFrame(content, {.width = width, .height = info_->height() + screen.toPx(32), .offset = screen.toPx(1)})

@@ -43,9 +43,10 @@ NoData::NoData(Placement placement, Ui& ui, const Options& options) : Group(plac
     description_ = drawCaption(column, completed(options.description, style.description));
     placeUnder(*description_, *title_, ui.screen.toPx(8));
     if (options.button) {
-        if (!options.button->config.touchCallback)
+        ButtonOptions button = withWidgetDefaults(*options.button, style.button);
+        if (!button.config.touchCallback)
             ui.print("Warrning: no_data button does not have callback set up!");
-        button_ = ui.newButton(column, withWidgetDefaults(*options.button, style.button));
+        button_ = ui.newButton(column, std::move(button));
         placeUnder(*button_, *description_, ui.screen.toPx(24));
     }
     column.setY(-column.height() / 2);

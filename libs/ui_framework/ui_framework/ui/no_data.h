@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui_framework/ui/button_styles.h"
 #include "ui_framework/ui/notice.h"
 
 namespace ui_framework {
@@ -12,7 +13,7 @@ struct NoDataOptions {
     std::optional<Caption> icon; ///< A large glyph, drawn when given and the image is off.
     Caption title;
     Caption description;
-    std::optional<ButtonOptions> button; ///< Drawn when given.
+    std::optional<WidgetButtonOptions> button; ///< Drawn when given.
 };
 
 /// What stands where a list or a screen has nothing to show, centred on its origin.

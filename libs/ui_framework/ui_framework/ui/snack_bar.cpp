@@ -13,10 +13,10 @@ using namespace platform;
 
 namespace {
 
-Button& drawAction(Ui& ui, Group& bar, const Owner& owner, ButtonOptions options)
+Button& drawAction(Ui& ui, Group& bar, const Owner& owner, WidgetButtonOptions button)
 {
-    options = withWidgetDefaults(std::move(options),
-                                 {.config = {.style = ButtonStyle::flatFill}, .label = {.text = "Try again"}});
+    ButtonOptions options = withWidgetDefaults(
+        std::move(button), {.config = {.style = ButtonStyle::flatFill}, .label = {.text = "Try again"}});
     options.config.height = ui.screen.toPx(38);
     if (options.config.touchCallback)
         options.config.touchCallback = [guarded = owner.guard(options.config.touchCallback)](const TouchEvent& event) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui_framework/ui/button_options.h"
+#include "ui_framework/ui/button_styles.h"
 #include "ui_framework/ui/caption.h"
 
 namespace ui_framework {
@@ -22,7 +22,7 @@ struct SnackBarOptions {
     std::optional<Look> look;
     SnackBarConfig config;
     Caption label;
-    std::optional<ButtonOptions> button; ///< Drawn when given. Pressing it does not end the bar.
+    std::optional<WidgetButtonOptions> button; ///< Drawn when given. Pressing it does not end the bar.
 };
 
 } // namespace ui_framework

@@ -12,11 +12,13 @@ constexpr platform::Milliseconds extraSnapTime{200};
 
 } // namespace
 
-Carousel::Carousel(platform::Placement placement, std::shared_ptr<ScrollItem> row, double viewWidth)
+Carousel::Carousel(platform::Placement placement, std::shared_ptr<ScrollItem> row, double viewWidth, double restX)
     : ScrollRow(placement, std::move(row)),
       viewWidth_(viewWidth),
+      restX_(restX),
       tileWidth_(item().items.empty() ? contentWidth : item().items.front()->width)
 {
+    setX(restX);
     bg->setAnchorX(0);
     bg->setX(-viewWidth / 2);
 }
@@ -88,7 +90,7 @@ void Carousel::settle()
 bool Carousel::fitsInView() const
 {
     const ScrollItems& tiles = item().items;
-    return tiles.empty() || tiles.back()->x + tiles.back()->width / 2 <= viewWidth_ / 2;
+    return tiles.empty() || restX_ + tiles.back()->x + tiles.back()->width / 2 <= viewWidth_ / 2;
 }
 
 double Carousel::longestScroll() const

@@ -9,10 +9,10 @@
 namespace ui_framework {
 
 /// The drawn row of a carousel: a strip of tiles that is dragged sideways and snaps to them. Its x is its scroll
-/// position. One whose tiles fit in the view rests at its start.
+/// position, at first `restX`. One whose tiles fit in the view rests at its start.
 class Carousel : public ScrollRow {
 public:
-    Carousel(platform::Placement placement, std::shared_ptr<ScrollItem> item, double viewWidth);
+    Carousel(platform::Placement placement, std::shared_ptr<ScrollItem> item, double viewWidth, double restX);
 
     /// Adds a tile's empty group, and brings it to the middle when it has the focus.
     ScrollRow& addTile(const std::shared_ptr<ScrollItem>& tile);
@@ -23,7 +23,7 @@ public:
     /// The position that has the tile in the middle of the view, or the start when that is nearer.
     [[nodiscard]] double positionCentering(const ScrollItem& tile) const;
 
-    /// Whether all its tiles are in view at once. Then it rests at its start.
+    /// Whether all its tiles are in view at once while it rests at `restX`. Then it stays at its start.
     [[nodiscard]] bool fitsInView() const;
 
     void beginTouch(const platform::TouchEvent& touch);
@@ -41,6 +41,7 @@ private:
     [[nodiscard]] double longestScroll() const;
 
     double viewWidth_;
+    double restX_;
     double tileWidth_;
     double fingerX_ = 0;
     platform::Milliseconds touchedAt_{};

@@ -199,8 +199,7 @@ void ScrollView::Parts::draw(const std::shared_ptr<ScrollItem>& item)
 
 void ScrollView::Parts::drawCarousel(const std::shared_ptr<ScrollItem>& item)
 {
-    auto& carousel = content.add<Carousel>(item, content.viewSize.width);
-    carousel.setX(options.itemXOffset);
+    auto& carousel = content.add<Carousel>(item, content.viewSize.width, options.itemXOffset);
     listenForTouches(carousel);
 
     const double extraWidth = static_cast<double>(item->items.size()) * options.verticalSpacing;
