@@ -367,7 +367,11 @@ void CheckoutScene::order()
     const CheckFacts facts{app.services.delivery.getStatus(store_), terms_.minimumOrder, app.currency};
     const std::vector<Objection> objections = objectionsTo(form_, facts, app.strings);
     for (const Objection& objection : objections) {
-        showAlert(objection.title, objection.message);
+        // No time or date could be read, so the customer is not to blame for choosing none.
+        if (objection.subject == plannedOrder && completionPicker_->hasFailed())
+            showFailureToast();
+        else
+            showAlert(objection.title, objection.message);
         app.services.analytics.logEvent("warrning", objection.subject, objection.problem);
     }
     if (!objections.empty())

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/data/requests/orders.h"
+#include "app/misc/failure_toast.h"
 #include "app/scenes/checkout/checkout_view.h"
 #include "app/scenes/checkout/form_texts.h"
 #include "platform/display/system_ui.h"
@@ -41,12 +42,13 @@ void CompletionPicker::follow(CompletionType type)
 void CompletionPicker::askForTimesToday()
 {
     const auto onTimes = [this](const std::vector<Timestamp>& times) {
+        hasFailed_ = false;
         if (times.empty())
             return alert("Uwaga", "Zbyt mało czasu aby zaplanować zamówienie");
         showTimes("wybierz godzinę", times, app_.config.order_schedule_today_object_id, form_.schedule_tag);
     };
     app_.api.get(requests::getAvailableDeliveryTimesForScheduledOrder, answers_,
-                 {.query = {.store_object_id = store_.objectId}, .onSuccess = onTimes});
+                 {.query = {.store_object_id = store_.objectId}, .onSuccess = onTimes, .onError = [this] { fail(); }});
 }
 
 void CompletionPicker::askForSchedules()
@@ -54,6 +56,7 @@ void CompletionPicker::askForSchedules()
     const auto stopWaiting = [this] { view_.hideLoader(); };
     const auto onSchedules = [this](const std::vector<OrderSchedule>& schedules) {
         view_.hideLoader();
+        hasFailed_ = false;
         const platform::WallClock& clock = app_.platform.clock;
         showDates(scheduleItems(schedules, store_.openingHours, clock.now(), clock.localNow()));
     };
@@ -62,7 +65,11 @@ void CompletionPicker::askForSchedules()
                  {.query = {.store_object_id = store_.objectId},
                   .cacheTag = "getOrderSchedule_" + store_.objectId,
                   .onSuccess = onSchedules,
-                  .onError = stopWaiting,
+                  .onError =
+                      [this] {
+                          view_.hideLoader();
+                          fail();
+                      },
                   .onAbandoned = stopWaiting});
 }
 
@@ -88,7 +95,12 @@ void CompletionPicker::pickDate(const ScheduleItem& item)
     if (item.schedule.tag == ScheduleTag::days) {
         app_.api.get(requests::getAvailableDeliveryDaysForScheduledOrder, answers_,
                      {.query = {.object_id = item.schedule.objectId},
-                      .onSuccess = [this](const std::vector<DeliveryDay>& days) { showDeliveryDays(days); }});
+                      .onSuccess =
+                          [this](const std::vector<DeliveryDay>& days) {
+                              hasFailed_ = false;
+                              showDeliveryDays(days);
+                          },
+                      .onError = [this] { fail(); }});
     } else if (item.isRepeating()) {
         showRepeatDays(item);
     } else {
@@ -135,6 +147,12 @@ void CompletionPicker::showRepeatDays(const ScheduleItem& item)
                       .title = {.text = "wybierz dni"},
                       .items = std::move(rows),
                       .confirm = {.isActive = true, .label = {.text = "Wybierz"}, .callback = onConfirm}});
+}
+
+void CompletionPicker::fail()
+{
+    hasFailed_ = true;
+    showFailureToast(app_.ui, app_.strings);
 }
 
 void CompletionPicker::alert(std::string title, std::string message)

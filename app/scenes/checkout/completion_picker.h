@@ -24,6 +24,9 @@ public:
     /// Drops the answers that are still awaited, so that no list opens unasked.
     void cancel() { answers_.renew(); }
 
+    /// Whether the last answer that the lists waited for failed, so that no time or date could be offered.
+    [[nodiscard]] bool hasFailed() const { return hasFailed_; }
+
 private:
     void follow(CompletionType type);
     void askForTimesToday();
@@ -34,6 +37,8 @@ private:
     void showTimes(std::string title, const std::vector<Timestamp>& times, std::string scheduleObjectId,
                    ScheduleTag tag);
     void showRepeatDays(const ScheduleItem& item);
+    /// Tells the customer; the lists stay closed and the form as it was.
+    void fail();
     void alert(std::string title, std::string message);
 
     App& app_;
@@ -42,6 +47,7 @@ private:
     OrderForm& form_;
     std::function<void()> onChange_;
     platform::Lifetime answers_;
+    bool hasFailed_ = false;
 };
 
 } // namespace fuvo::checkout

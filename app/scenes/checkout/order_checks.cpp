@@ -69,7 +69,7 @@ std::vector<Objection> objectionsTo(const OrderForm& form, const CheckFacts& fac
         objections.push_back(std::move(*objection));
     if (lacksCompletionTime(form)) {
         objections.push_back({"zamówienie planowane", "Wymagany jest wybranie daty realizacji zamówienia.",
-                              "planned_order", "date_is_required"});
+                              plannedOrder, "date_is_required"});
     }
     return objections;
 }

@@ -17,6 +17,9 @@ struct Objection {
     std::string_view problem;
 };
 
+/// The subject of the objection to an order without its completion time.
+inline constexpr std::string_view plannedOrder = "planned_order";
+
 /// What the checks need to know besides the form.
 struct CheckFacts {
     DeliveryStatus deliveryStatus = DeliveryStatus::ok;

@@ -198,14 +198,17 @@ void MyLocationScene::selectFromHistory()
 
 void MyLocationScene::saveAddress(DeliveryAddressQuery address)
 {
-    const auto stopWaiting = [this] { view_.hideLoader(); };
+    const auto giveUp = [this] {
+        view_.hideLoader();
+        showFailureToast();
+    };
     view_.showLoader();
     app.api.get(requests::setPrimaryDeliveryAddress, untilLeft,
                 {.tag = "setPrimaryDeliveryAddress",
                  .query = std::move(address),
                  .onSuccess = [this] { reloadStores(); },
-                 .onError = stopWaiting,
-                 .onAbandoned = stopWaiting});
+                 .onError = giveUp,
+                 .onAbandoned = [this] { view_.hideLoader(); }});
 }
 
 void MyLocationScene::reloadStores()
@@ -218,7 +221,7 @@ void MyLocationScene::reloadStores()
         showToast("błąd, spróbuj jeszcze raz!");
         view_.hideLoader();
     };
-    app.stores.clearList();
+    // The list stays until an answer replaces it: the basket and the checkout depend on its stores.
     app.api.clearCache("getStores");
     // With less than the section's radius, a far store would drop off the list and take the basket with it.
     app.api.get(requests::getStores, untilLeft,

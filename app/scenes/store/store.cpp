@@ -82,15 +82,20 @@ void StoreScene::enterStore()
     view_.showStore(store_->name);
 }
 
-void StoreScene::getStore(const std::function<void()>& onFailure)
+void StoreScene::getStore(const std::function<void()>& onFailure, bool tellsOfFailure)
 {
     const std::string cacheTag = storeTag + currentStoreId();
     if (app.platform.clock.localNow().minute < firstMinutes)
         app.api.clearCache(cacheTag);
 
-    const auto show = [this, onFailure, cacheTag](const StorePtr& fetched) {
+    const auto fail = [this, onFailure, tellsOfFailure] {
+        onFailure();
+        if (tellsOfFailure)
+            showFailureToast();
+    };
+    const auto show = [this, fail, cacheTag](const StorePtr& fetched) {
         if (!fetched || fetched->objectId.empty())
-            return onFailure();
+            return fail();
         takeOver(*fetched);
         // The cache then answers with the listed record, and so with what the app has learnt of the store since, such
         // as an order refused because it has closed.
@@ -107,7 +112,7 @@ void StoreScene::getStore(const std::function<void()>& onFailure)
                  .cacheTag = cacheTag,
                  .cacheDuration = storeCacheDuration,
                  .onSuccess = show,
-                 .onError = onFailure,
+                 .onError = fail,
                  .onAbandoned = onFailure});
 }
 
@@ -139,11 +144,16 @@ void StoreScene::buildMenu()
 {
     cancelBuild();
     app.temp_data.set(temp::storeIsOpen, app.stores.isOpen(store_->isOpen, store_->openingHours));
-    products_.clear();
     view_.showLoader();
+    // The rows on screen stay until the products answer replaces them, so that a failure takes nothing away.
+    getProducts();
+}
+
+void StoreScene::replaceRows()
+{
+    shownMenuStoreId_ = store_->objectId;
     view_.removeAllItems();
     addHeaderRows();
-    getProducts();
 }
 
 void StoreScene::addHeaderRows()
@@ -173,12 +183,27 @@ void StoreScene::getProducts()
                  .cacheTag = menuCacheTag(source),
                  .cacheDuration = menuCacheDuration,
                  .onSuccess = [this](const ProductList& answer) { showProducts(answer); },
-                 .onError = [this] { finishBuild(); },
-                 .onAbandoned = [this] { finishBuild(); }});
+                 .onError =
+                     [this] {
+                         keepMenu();
+                         showFailureToast();
+                     },
+                 .onAbandoned = [this] { keepMenu(); }});
+}
+
+void StoreScene::keepMenu()
+{
+    // Another store's menu must not stay, nor its products be searched.
+    if (shownMenuStoreId_ != store_->objectId) {
+        products_.clear();
+        replaceRows();
+    }
+    finishBuild();
 }
 
 void StoreScene::showProducts(const ProductList& answer)
 {
+    replaceRows();
     products_ = availableProducts(answer, app.platform.clock.localNow());
     for (const ProductPtr& product : products_)
         product->storeObjectId = store_->objectId;

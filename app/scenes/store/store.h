@@ -36,12 +36,17 @@ private:
     /// Makes the store the current one, and empties the basket if it was another. Answers its record when it is listed.
     StorePtr switchTo(const std::string& objectId);
     void enterStore();
-    void getStore(const std::function<void()>& onFailure);
+    /// `onFailure` runs however the fetch fails; the customer is told of it unless the API layer has dealt with it.
+    void getStore(const std::function<void()>& onFailure, bool tellsOfFailure = true);
     void takeOver(const Store& fetched);
 
     void buildMenu();
+    /// Empties the list and adds the rows above the menu.
+    void replaceRows();
     void addHeaderRows();
     void getProducts();
+    /// After a failed products request: what is on screen stays, if it is this store's.
+    void keepMenu();
     void showProducts(const ProductList& answer);
     void updateAutomaticRows();
     void getCategories();
@@ -56,6 +61,7 @@ private:
     StoreParams params_ = params<StoreParams>();
     StorePtr store_ = switchTo(params_.store_object_id); ///< The store list's own record; null until there is one.
     std::string enteredStoreId_;
+    std::string shownMenuStoreId_; ///< Whose rows the list holds; empty while it holds none.
     ProductList products_;
     bool isAskingToLeave_ = false;
     StoreView view_{*this};

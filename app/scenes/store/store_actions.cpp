@@ -128,7 +128,8 @@ void StoreScene::pickStore(const StorePtr& picked)
         view_.showBasketAnew();
     }
     // Whatever comes of the request, the other store's menu must not stay.
-    getStore([this] { buildMenu(); });
+    // Without its record the menu is built from the listed one, so the page has nothing to tell.
+    getStore([this] { buildMenu(); }, false);
 }
 
 } // namespace fuvo

@@ -83,6 +83,7 @@ void FeedScene::reset()
     cancelRequests();
     wallStoreIds_.clear();
     cuisineStoreIds_.clear();
+    narrowingCuisine_ = setup_.memory.cuisine;
     view_.removeAllItems();
     view_.addSpace();
     if (setup_.title)
@@ -116,7 +117,7 @@ void FeedScene::receiveStores(const StoreList& stores)
     }
     FeedStores assessed = assess(stores);
     wallStoreIds_ = idsDeliveringNow(assessed);
-    cuisineStoreIds_ = idsOfCuisine(assessed, getSelectedCategory());
+    cuisineStoreIds_ = idsOfCuisine(assessed, narrowingCuisine_);
     loadBanners(std::move(assessed));
 }
 
@@ -131,6 +132,10 @@ void FeedScene::loadBanners(FeedStores stores)
             loadLists();
         },
         [this] {
+            // Without its chip strip the customer could neither see the chosen cuisine nor choose another.
+            narrowingCuisine_.clear();
+            cuisineStoreIds_.clear();
+            showFailureToast();
             view_.addSpace();
             showFavorites();
             loadLists();
@@ -203,7 +208,7 @@ void FeedScene::showWalls(const CuratedLists& lists, ProductList products)
 
 void FeedScene::showStoreGroups()
 {
-    view_.addStoreGroups(groupStores(assess(app.stores.getList(getSelectedCategory()))));
+    view_.addStoreGroups(groupStores(assess(app.stores.getList(narrowingCuisine_))));
     endLoad();
 }
 

@@ -80,8 +80,9 @@ private:
 
     const FeedSetup setup_;
     platform::Lifetime load_;
-    StoreIds wallStoreIds_;    ///< The stores that deliver now, then the favourites.
-    StoreIds cuisineStoreIds_; ///< When there are any, the walls show only their products.
+    StoreIds wallStoreIds_;        ///< The stores that deliver now, then the favourites.
+    StoreIds cuisineStoreIds_;     ///< When there are any, the walls show only their products.
+    std::string narrowingCuisine_; ///< The chosen cuisine while this load shows its chip strip; else empty.
     FeedView view_;
 };
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/data/screen_params/orders.h"
 #include "app/data/screen_params/store.h"
 #include "app/tests/support/records.h"
@@ -459,6 +461,49 @@ TEST_F(CheckoutTest, AScheduleGivesADateOrADayWithAnHour)
     phone.expect("Zaplanowane na: \n14-06-2024 | 12:00");
     confirm();
     EXPECT_EQ(order.lastBody()["schedule_object_id"], "any");
+}
+
+TEST_F(CheckoutTest, PickersWhoseTimesCannotBeReadSaySoAndBlameNobody)
+{
+    backend.function("getAvailableDeliveryTimesForScheduledOrder").failTransport();
+    backend.function("getAvailableDeliveryDaysForScheduledOrder").failTransport();
+    const Endpoint schedules = backend.query("OrderSchedule");
+    struct Case {
+        const char* road;
+        decltype(Store::completionType) offered;
+        std::function<void()> pick;
+    };
+    const std::vector<Case> cases{
+        {"today", {.asap = true, .today = true}, [this] { choose("Jak najszybciej", "Zaplanuj na dziś"); }},
+        {"schedules",
+         {.schedule = true},
+         [this, schedules] {
+             schedules.failTransport();
+             phone.scrollAndTap("wybierz datę dostawy");
+         }},
+        {"days of a schedule",
+         {.schedule = true},
+         [this, schedules] {
+             schedules.answer({{{"objectId", "any"}, {"name", "Inny termin"}, {"tag", "days"}},
+                               {{"objectId", "bake"}, {"name", "Wypiek"}, {"completionTime", noon + day}}});
+             choose("wybierz datę dostawy", "Inny termin");
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.road);
+        store->completionType = test.offered;
+        openCheckout();
+        test.pick();
+        phone.expect(failureToast());
+        EXPECT_TRUE(app().isInputFree());
+
+        phone.wait(10s);
+        phone.expectNo(failureToast());
+        phone.tap("zamów: 38 zł");
+        phone.expect(failureToast());
+        EXPECT_THAT(phone.alertTexts(), testing::IsEmpty());
+        EXPECT_EQ(order.count(), 0);
+    }
 }
 
 TEST_F(CheckoutTest, TheRegulationsNameTheStoreAndCannotBeDeclined)

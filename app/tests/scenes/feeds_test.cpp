@@ -203,6 +203,32 @@ TEST_P(BothFeeds, NarrowsWallsAndStoresToACuisineAndKeepsItForTheNextVisit)
     EXPECT_EQ(stores.count(), 1u);
 }
 
+TEST_P(BothFeeds, WithoutItsChipsNoCuisineNarrowsTheFeed)
+{
+    offerWalls();
+    openFeed();
+    phone.tap("pizza");
+    phone.expectNo("ŻURAW");
+
+    letAnswersExpire();
+    banners.failTransport();
+    resume();
+    EXPECT_TRUE(isAtRest());
+    EXPECT_TRUE(showsFailure());
+    EXPECT_FALSE(phone.shows("wszystkie"));
+    EXPECT_TRUE(phone.shows("ŻURAW"));
+    EXPECT_TRUE(phone.shows("Dowóz gratis"));
+    phone.tap("PROMOCJE");
+    expectScene("grid");
+    EXPECT_THAT(standInParams<GridParams>().value().filtered_store_object_ids.value(), IsEmpty());
+
+    // The choice itself is kept for a load that shows it.
+    banners.answer(json::array());
+    openFeed();
+    EXPECT_TRUE(phone.shows("BELLA"));
+    EXPECT_FALSE(phone.shows("ŻURAW"));
+}
+
 TEST_P(BothFeeds, OffersEveryCuisineInASheet)
 {
     stores.answer(json::array({store("Żuraw", "sushi")}));

@@ -1,6 +1,9 @@
+#include <functional>
+
 #include "app/data/screen_params/start.h"
 #include "app/data/screen_params/store.h"
 #include "app/misc/phone_number.h"
+#include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
 
 namespace fuvo {
@@ -228,6 +231,74 @@ TEST_F(AddressTest, EveryFailureLeavesTheFormUsable)
     saveAndConfirm();
     expectScene("splash");
     EXPECT_TRUE(app().isInputFree());
+}
+
+TEST_F(AddressTest, AFailedSaveSaysSoOnEveryRoad)
+{
+    app().services.user_preferences.addAddress({.city = "Wieliczka", .street = "Polna", .latitude = 49.9});
+    backend.read("CustomData")
+        .answer(json::parse(R"({"data_array": [{"name": "Łódź", "latitude": 51, "longitude": 19}]})"));
+    saving.failTransport();
+    openFilled();
+    phone.type("Nr mieszkania", "7");
+    const std::vector<std::pair<const char*, std::function<void()>>> roads{
+        {"form", [this] { saveAndConfirm(); }},
+        {"city",
+         [this] {
+             phone.tap("wybierz miasto");
+             phone.tap("Łódź");
+         }},
+        {"history",
+         [this] {
+             phone.tap("historia twoich adresów");
+             phone.tap("Wieliczka");
+         }},
+    };
+    for (const auto& [road, save] : roads) {
+        SCOPED_TRACE(road);
+        phone.wait(10s);
+        phone.expectNo(failureToast());
+        save();
+        phone.expect(failureToast());
+        phone.wait(600ms);
+        EXPECT_TRUE(app().isInputFree());
+        EXPECT_EQ(currentScene(), "my_location");
+        EXPECT_TRUE(phone.showsExactly("7"));
+    }
+    EXPECT_EQ(stores.count(), 0u);
+}
+
+TEST_F(AddressTest, AFailedReloadKeepsTheStoreAndTheBasketOfTheCheckout)
+{
+    standIn("home");
+    const auto bella = std::make_shared<Store>(Store{.objectId = "bella",
+                                                     .name = "Bella",
+                                                     .isOpen = true,
+                                                     .openingHours = aroundTheClock(),
+                                                     .deliveryType = {.collect = true},
+                                                     .completionType = {.asap = true},
+                                                     .paymentMethod = {.cash = true}});
+    app().stores.setList({bella});
+    app().store_basket.addItem({.objectId = "pizza", .name = "Margherita", .price = 30});
+    app().agreements.setInitialStateRegulation(true);
+    app().temp_data.set(temp::deviceObjectId, "D1");
+    app().temp_data.set(temp::primaryDeliveryAddress,
+                        {.city = "Kraków", .street = "Długa", .building_number = "5", .phone_number = "48600100200"});
+    open("home");
+    open("checkout", CheckoutParams{"bella"});
+    phone.expect("zamów: 30 zł");
+    open("my_location");
+
+    stores.failTransport();
+    saveAndConfirm();
+    phone.expect("błąd, spróbuj jeszcze raz!");
+    phone.pressBack();
+    expectScene("checkout");
+    phone.wait(1s);
+    EXPECT_EQ(currentScene(), "checkout");
+    phone.expectNo("Lokal jest teraz niedostępny");
+    EXPECT_FALSE(app().store_basket.isBasketEmpty());
+    EXPECT_EQ(app().stores.getStore("bella"), bella);
 }
 
 TEST_F(AddressTest, ACityOrAnEarlierAddressIsSavedWithoutTheForm)

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "app/data/glyphs.h"
 #include "app/data/records/decoders.h"
@@ -210,6 +211,51 @@ TEST_F(StorePage, ComesOutOfItsLoaderWhenTheMenuFails)
     phone.expect("Pierogi");
     EXPECT_FALSE(phone.shows("Margherita"));
     EXPECT_TRUE(app().isInputFree());
+}
+
+TEST_F(StorePage, SaysSoWhenTheStoreOrItsMenuCannotBeRead)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> failures{
+        {"roma", [this] { backend.read("Store", "roma").failTransport(); }},
+        {"milano", [this] { backend.read("Store", "milano").answer(json::object()); }},
+        {"bella",
+         [this] {
+             backend.read("Store", "bella").answer(storeRecord("bella", "Bella"));
+             products.failTransport();
+         }},
+    };
+    for (const auto& [storeId, fail] : failures) {
+        SCOPED_TRACE(storeId);
+        phone.wait(10s);
+        phone.expectNo(failureToast());
+        fail();
+        visit({storeId});
+        phone.expect(failureToast());
+        EXPECT_TRUE(app().isInputFree());
+    }
+    phone.expect("szukaj w Bella");
+}
+
+TEST_F(StorePage, AFailedRebuildLeavesTheMenuOnScreen)
+{
+    products.answer(longMenu());
+    openRoma();
+    phone.expect("Margherita");
+
+    products.failTransport();
+    setTime(12, 40);
+    resume();
+    phone.expect(failureToast());
+    EXPECT_TRUE(app().isInputFree());
+    for (const char* text : {"Roma", "Koszt dostawy: 6 zł", "Margherita"})
+        EXPECT_TRUE(phone.shows(text)) << text;
+    phone.scrollTo("Żurek");
+
+    products.answer(json::array({product("Calzone", "pizzas")}));
+    setTime(12, 50);
+    resume();
+    phone.expect("Calzone");
+    phone.expectNo("Margherita");
 }
 
 TEST_F(StorePage, ALaterBuildSupersedesTheOneUnderWay)
