@@ -4,6 +4,7 @@ import { once } from 'node:events';
 import http from 'node:http';
 import express from 'express';
 import { ParseServer } from 'parse-server';
+import { oneDevicePerInstall } from './cloud/devices.js';
 import { registerCloudCode } from './cloud/main.js';
 import { relinkDemo, seedDemo } from './demo/seed.js';
 import { appSettings } from './instance/app_settings.js';
@@ -88,7 +89,7 @@ async function main(state) {
     pictures: new PictureStore(state),
     push: new PushService(config.push, signer),
   };
-  app.use('/parse', await startParse(config.api.host, keys, database.uri, services));
+  app.use('/parse', oneDevicePerInstall(keys), await startParse(config.api.host, keys, database.uri, services));
   app.use('/push', services.push.router());
   app.use(services.payment.router(), geocodingRouter(keys.geocodingKey), pagesRouter(services.outbox));
 

@@ -1,13 +1,14 @@
 // What can be ordered at this moment. Stores and products are plain records here.
 
-import { isCurrent, now, openingOn, timeOn, weekdays } from './time.js';
+import { flagOf } from './store_fields.js';
+import { isCurrent, isOpenAt, now, timeOn, weekdays } from './time.js';
 
 export const unlimitedStock = -1;
 
-export function takesOrders(store) {
-  const opening = openingOn(store, new Date());
-  const isWithinHours = opening && opening.from <= now() && now() < opening.until;
-  return Boolean(store.isActive && store.isVerified && store.isOpen && isWithinHours);
+/** The owner's switches are flags as the app reads them: only true is on. */
+export function takesOrders(store, date = new Date()) {
+  const isSwitchedOn = [store.isActive, store.isVerified, store.isOpen].every((flag) => flagOf(flag) === true);
+  return isSwitchedOn && isOpenAt(store, date);
 }
 
 export function isOnMenu(product) {

@@ -1,6 +1,7 @@
 // What an order costs. These are the checkout's own rules, so that the price shown is the price charged:
 // change one only together with the app. All arguments are plain records.
 
+import { deliveryOf } from './store_fields.js';
 import { now } from './time.js';
 
 const earthRadiusKm = 6367;
@@ -18,35 +19,23 @@ export function distanceKm(a, b) {
   return Math.round(earthRadiusKm * 10 * 2 * Math.asin(Math.min(1, Math.sqrt(haversine)))) / 10;
 }
 
-/** A number, or text that reads as one, as the app decodes it; otherwise undefined. */
-function amountOf(value) {
-  const number = typeof value === 'string' && value.trim() !== '' ? Number(value.trim()) : value;
-  return typeof number === 'number' && Number.isFinite(number) ? number : undefined;
-}
-
-/** The price, minimum order and free-delivery threshold for an address; undefined beyond the store's range. */
+/**
+ * The price, minimum order and free-delivery threshold for an address; undefined beyond the store's range. The
+ * store's fields are read as the app reads them: an absent range reaches everyone, an absent threshold is never met.
+ */
 export function deliveryTerms(store, address) {
-  const terms = store.deliveryInformation ?? {};
-  const centre = Number.isFinite(terms.location?.latitude) ? terms.location : store.location;
-  if (distanceKm(address, centre) > terms.distance) return undefined;
+  const terms = deliveryOf(store);
+  const centre = terms.centre ?? terms.location;
+  if (terms.location && terms.range !== undefined && distanceKm(address, centre) > terms.range) return undefined;
 
   // The range is measured from the delivery centre, the zones from the store itself. The first zone that reaches the
-  // address applies, and what it leaves out, its price too, is the store's own. A zone without a distance reaches
-  // no one.
-  const distance = distanceKm(address, store.location);
-  const zone = (Array.isArray(terms.zones) ? terms.zones : [])
-    .map((each) => ({
-      distance: amountOf(each?.distance),
-      price: amountOf(each?.price),
-      minimum: amountOf(each?.minimum_order),
-    }))
-    .filter((each) => each.distance !== undefined)
-    .sort((a, b) => a.distance - b.distance)
-    .find((each) => each.distance >= distance);
+  // address applies, and what it leaves out, its price too, is the store's own.
+  const distance = terms.location && distanceKm(address, terms.location);
+  const zone = distance === undefined ? undefined : terms.zones.find((each) => each.distance >= distance);
   return {
-    price: zone?.price ?? amountOf(terms.price) ?? 0,
-    minimumOrder: zone?.minimum ?? amountOf(terms.minimum_order) ?? 0,
-    freeFrom: terms.free_from_order_value?.is_active ? terms.free_from_order_value.value : Infinity,
+    price: zone?.price ?? terms.price ?? 0,
+    minimumOrder: zone?.minimum ?? terms.minimumOrder ?? 0,
+    freeFrom: terms.freeFrom ?? Infinity,
   };
 }
 

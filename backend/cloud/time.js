@@ -1,5 +1,7 @@
 // Times are Unix seconds; timetables are read in the machine's time zone, as the app reads them.
 
+import { timetableOf } from './store_fields.js';
+
 export const weekdays = ['sunday', 'monday', 'tuesday', 'wednesday', 'thursday', 'friday', 'saturday'];
 
 export const seconds = (date) => Math.floor(date.getTime() / 1000);
@@ -10,10 +12,26 @@ export function timeOn(date, { hour, min }) {
   return seconds(new Date(date.getFullYear(), date.getMonth(), date.getDate(), hour, min));
 }
 
+/** The timetable's entry for the day of `date` when the timetable is in force and the store opens that day. */
+function openDayOf(store, date) {
+  const timetable = timetableOf(store.openingHours);
+  const day = timetable?.is_active ? timetable.days[date.getDay()] : undefined;
+  return day?.is_open ? day : undefined;
+}
+
 /** From when until when the store's timetable has it open on the day of `date`; undefined on a closed day. */
 export function openingOn(store, date) {
-  const day = store.openingHours?.is_active && store.openingHours[weekdays[date.getDay()]];
-  return day?.is_open ? { from: timeOn(date, day.open), until: timeOn(date, day.close) } : undefined;
+  const day = openDayOf(store, date);
+  return day && { from: timeOn(date, day.open), until: timeOn(date, day.close) };
+}
+
+const isBefore = (a, b) => a.hour < b.hour || (a.hour === b.hour && a.min < b.min);
+
+/** Whether the timetable has the store open at `date`, to the minute: from the opening time until the closing one. */
+export function isOpenAt(store, date) {
+  const day = openDayOf(store, date);
+  const time = { hour: date.getHours(), min: date.getMinutes() };
+  return Boolean(day && !isBefore(time, day.open) && isBefore(time, day.close));
 }
 
 /** Whether a product or reward is switched on and within its dates. */

@@ -122,3 +122,26 @@ test('points buy a reward once, and a reward is used once', async () => {
   await use();
   await refused(use(), 'already_used');
 });
+
+test('one device record for each user and install, also when its creations cross', async () => {
+  const customer = await newCustomer();
+  const secondLogin = await logIn(customer.user.username, customer.password);
+  const install = `install${customer.user.objectId}`;
+  const create = (client, deviceId) => client.request('POST', '/classes/Device', { deviceId, pushTags: ['promotion'] });
+
+  const crossing = await Promise.all([customer, secondLogin, customer].map((client) => create(client, install)));
+  const later = await create(secondLogin, install);
+  const [first] = crossing;
+  for (const { objectId, createdAt } of [...crossing, later]) {
+    assert.deepEqual({ objectId, createdAt }, { objectId: first.objectId, createdAt: first.createdAt });
+  }
+
+  const otherInstall = (await create(customer, `other${customer.user.objectId}`)).objectId;
+  const devices = await customer.find('Device', {}, { order: 'createdAt' });
+  assert.deepEqual(
+    devices.map(({ objectId }) => objectId),
+    [first.objectId, otherInstall],
+  );
+  const stranger = await newCustomer();
+  assert.notEqual((await create(stranger, install)).objectId, first.objectId);
+});

@@ -37,7 +37,7 @@ export async function newCustomer() {
     whatType: 'customer',
     temporaryUsername: true,
   });
-  return logIn(username, password);
+  return Object.assign(await logIn(username, password), { password });
 }
 
 /** Delivers for 6 zł up to 3 km, for 9 zł from 45 zł up to 6 km, and for 12 zł up to 8 km; free from 100 zł. */

@@ -26,7 +26,14 @@ void leadOn(App& app)
 
 void LoginScene::login(const std::string& username, const std::string& password)
 {
-    const auto stopWaiting = lifetime.guard([this] { view_.hideLoader(); });
+    // A second login while one runs would sign in twice and, on a new install, create the device twice.
+    if (isLoggingIn_)
+        return;
+    isLoggingIn_ = true;
+    const auto stopWaiting = lifetime.guard([this] {
+        isLoggingIn_ = false;
+        view_.hideLoader();
+    });
     const auto enter = [&app = app, stopWaiting] {
         stopWaiting();
         app.promo_codes.refresh(true);

@@ -5,7 +5,8 @@
 
 namespace fuvo {
 
-/// Signs the customer in to an e-mail account. A login leads on to the section screen even after this one was left.
+/// Signs the customer in to an e-mail account. A login leads on to the section screen even after this one was left;
+/// while it runs, another touch of the login button does nothing.
 class LoginScene : public Scene {
 public:
     using Scene::Scene;
@@ -15,6 +16,7 @@ public:
 
 private:
     LoginView view_{*this};
+    bool isLoggingIn_ = false;
 };
 
 } // namespace fuvo

@@ -57,6 +57,27 @@ TEST_F(LoginScreen, LeadsOnEvenWhenTheAnswerComesOnTheWayBack)
     EXPECT_FALSE(showsLoader());
 }
 
+TEST_F(LoginScreen, IgnoresASecondTouchWhileTheLoginRuns)
+{
+    send();
+    phone.tap("Zaloguj się");
+    device.advance(100ms);
+    EXPECT_EQ(login.count(), 1);
+
+    login.release(customer("U1"));
+    expectScene("start_section");
+    EXPECT_EQ(backend.create("Device").count(), 1);
+}
+
+TEST_F(LoginScreen, TakesATouchAgainOnceALoginFailed)
+{
+    login.refuse(200);
+    send();
+    phone.expect("Zły login lub hasło");
+    phone.tap("Zaloguj się");
+    phone.waitUntil("the second request", [this] { return login.count() == 2; });
+}
+
 TEST_F(LoginScreen, KeepsTheFormAfterAWrongPassword)
 {
     login.refuse(101);

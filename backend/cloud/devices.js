@@ -1,0 +1,60 @@
+// One `Device` per user and install. A login that is sent twice, or whose answer is lost, creates the device again;
+// the second creation answers the first record instead of adding one, or every push would arrive twice.
+//
+// Parse Server cannot answer another record from a trigger, so this stands in front of its class route. Creations
+// of the same device wait for each other, so two of them in flight cannot both find none; there is one server
+// process (see `inTurn`), and a unique index would only turn the second creation into an error.
+
+import { finished } from 'node:stream/promises';
+import express from 'express';
+import { asMaster, isText, where } from './common.js';
+
+const turns = new Map();
+
+/** Runs `work` after the work handed in before it under the same key. */
+function inTurnFor(key, work) {
+  const turn = (turns.get(key) ?? Promise.resolve()).then(work);
+  const settled = turn.catch(() => {});
+  turns.set(key, settled);
+  settled.then(() => turns.get(key) === settled && turns.delete(key));
+  return turn;
+}
+
+/** The id of the user whose session this is; undefined for none, and Parse Server then refuses it itself. */
+async function userOfSession(sessionToken) {
+  const session = await new Parse.Query('_Session')
+    .equalTo('sessionToken', sessionToken)
+    .first({ sessionToken })
+    .catch(() => undefined);
+  return session?.get('user')?.id;
+}
+
+/** `keys` are the instance's keys: a request that Parse Server would refuse passes on to it untouched. */
+export function oneDevicePerInstall(keys) {
+  const router = express.Router();
+  router.post('/classes/Device', express.json({ type: () => true, limit: '1mb' }), async (request, response, next) => {
+    const sessionToken = request.get('X-Parse-Session-Token');
+    const deviceId = request.body?.deviceId;
+    const isOwnApp =
+      request.get('X-Parse-Application-Id') === keys.applicationId &&
+      request.get('X-Parse-REST-API-Key') === keys.restApiKey;
+    const userId = isOwnApp && isText(sessionToken) && isText(deviceId) && (await userOfSession(sessionToken));
+    if (!userId) return next();
+
+    await inTurnFor(`${userId} ${deviceId}`, async () => {
+      const first = await where('Device', { userObjectId: userId, deviceId }).ascending('createdAt').first(asMaster);
+      if (first) {
+        response.status(201).json({ objectId: first.id, createdAt: first.createdAt.toISOString() });
+        return;
+      }
+      next();
+      await finished(response).catch(() => {});
+    });
+  });
+  router.use((error, request, response, next) =>
+    error.type === 'entity.parse.failed'
+      ? response.status(400).json({ code: Parse.Error.INVALID_JSON, error: 'invalid JSON' })
+      : next(error),
+  );
+  return router;
+}
