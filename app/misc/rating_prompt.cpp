@@ -4,6 +4,7 @@
 #include "platform/display/text.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/frame.h"
+#include "ui_framework/ui/press.h"
 
 namespace fuvo {
 namespace {
@@ -90,7 +91,7 @@ void RatingPrompt::addChoice(Group& panel, bool isHappy)
                       .fontSize = screen.toPx(captionSize),
                       .color = platform::black});
     choice.onTouch([this, isHappy](const platform::TouchEvent& event) {
-        if (event.phase == platform::TouchPhase::ended) {
+        if (ui_framework::performs(event.phase)) {
             remove();
             onAnswer_(isHappy);
         }

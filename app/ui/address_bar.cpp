@@ -9,6 +9,7 @@
 #include "app/ui/component.h"
 #include "platform/display/shape.h"
 #include "ui_framework/ui.h"
+#include "ui_framework/ui/press.h"
 
 namespace fuvo {
 
@@ -53,7 +54,7 @@ AddressBar::AddressBar(Placement placement, App& app, const Options& options) : 
             {.text = glyphs::location, .x = -width / 2 + px(glyphInset), .anchorX = 0});
 
     onTouch([&app](const TouchEvent& touch) {
-        if (touch.phase == TouchPhase::ended)
+        if (ui_framework::performs(touch.phase))
             app.goTo("my_location", {.params = MyLocationParams{.show_all_fields = true}});
         return true;
     });

@@ -2,6 +2,7 @@
 
 #include "platform/display/shape.h"
 #include "ui_framework/ui.h"
+#include "ui_framework/ui/press.h"
 
 namespace fuvo {
 
@@ -23,7 +24,7 @@ ImagePopup::ImagePopup(Placement placement, ui_framework::Ui& ui, const RemotePi
     auto& backdrop = add<Rect>({.width = side, .height = ui.screen.contentHeight, .fill = dimming});
     backdrop.onTap([](const TapEvent&) { return true; });
     backdrop.onTouch([this](const TouchEvent& event) {
-        if (event.phase == TouchPhase::ended)
+        if (ui_framework::performs(event.phase))
             remove();
         return true;
     });

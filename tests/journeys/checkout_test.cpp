@@ -173,6 +173,26 @@ TEST_F(CheckoutJourney, APromotionAndAVoucher)
     expectStoredOrder("64.5");
 }
 
+TEST_F(CheckoutJourney, NoOrderIsSentWhenTheAppIsSuspendedUnderTheFinger)
+{
+    enterStore("PIZZERIA BELLA WISŁA");
+    addToBasket("Spaghetti bolognese");
+    goToCheckout();
+    collectInPerson();
+    phone().press("zamów: 31 zł");
+    phone().suspend();
+    phone().wait(8s); // Longer than the confirmation would count down before it sends the order.
+    phone().resume();
+    phone().release();
+    settle();
+    EXPECT_FALSE(phone().shows("anuluj"));
+    EXPECT_TRUE(storedOrders().empty());
+
+    phone().press("zamów: 31 zł");
+    phone().release();
+    phone().expect("anuluj");
+}
+
 TEST_F(CheckoutJourney, AnAddressChangedAtTheCheckoutTakesItsZonesPrice)
 {
     enterStore("PIZZERIA BELLA WISŁA");

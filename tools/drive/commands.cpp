@@ -62,6 +62,8 @@ constexpr Command commands[] = {
     {"tap TEXT", [](DrivenApp& app, Words words) { app.driver().tap(words[1]); }},
     {"tap-at X Y", [](DrivenApp& app, Words words) { app.driver().tapAt(pointAt(words, 1)); }},
     {"tap-switch TITLE", tapSwitch},
+    {"press TEXT", [](DrivenApp& app, Words words) { app.driver().press(words[1]); }},
+    {"release", [](DrivenApp& app, Words) { app.driver().release(); }},
     {"drag X1 Y1 X2 Y2", [](DrivenApp& app, Words words) { app.driver().drag(pointAt(words, 1), pointAt(words, 3)); }},
     {"scroll-to TEXT", [](DrivenApp& app, Words words) { app.driver().scrollTo(words[1]); }},
     {"type PLACEHOLDER TEXT", [](DrivenApp& app, Words words) { app.driver().type(words[1], words[2]); }},

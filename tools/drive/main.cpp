@@ -75,7 +75,8 @@ try {
                  "Runs Fuvo food with no display and works it by commands, one a line, quoted as in a shell.\n\n"
               << platform::CommandLine::help << "\nCommands:\n"
               << fuvo::describeCommands()
-              << "\nTEXT matches visible text, ignoring case. X and Y are pixels of the screen, as in a shot.\n";
+              << "\nTEXT matches visible text, ignoring case. X and Y are pixels of the screen, as in a shot.\n"
+                 "press keeps a finger on TEXT until release; suspend meanwhile cancels that touch, as a call does.\n";
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "fuvo-drive: " << error.what() << '\n';

@@ -5,6 +5,7 @@
 #include "ui_framework/ui/button.h"
 #include "ui_framework/ui/input.h"
 #include "ui_framework/ui/input_popup.h"
+#include "ui_framework/ui/press.h"
 #include "ui_framework/ui/select.h"
 #include "ui_framework/ui/stack_panel.h"
 
@@ -54,7 +55,7 @@ StackPanel& MyLocationView::addForm()
                                       .height = screenHeight,
                                       .fill = transparent});
     ground.onTouch([this](const TouchEvent& event) {
-        if (event.phase == TouchPhase::ended) {
+        if (performs(event.phase)) {
             removeFocus();
             updateModel();
         }

@@ -2,6 +2,7 @@
 
 #include "platform/display/shape.h"
 #include "ui_framework/ui.h"
+#include "ui_framework/ui/press.h"
 
 namespace fuvo {
 
@@ -28,7 +29,7 @@ BigCode::BigCode(Placement placement, ui_framework::Ui& toolkit, const std::stri
 
     onTap([](const TapEvent&) { return true; });
     onTouch([this](const TouchEvent& event) {
-        if (event.phase == TouchPhase::ended)
+        if (ui_framework::performs(event.phase))
             remove();
         return true;
     });

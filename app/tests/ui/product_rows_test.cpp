@@ -56,5 +56,25 @@ TEST_F(ProductRows, ItemRowsCountInEveryStyle)
     }
 }
 
+TEST_F(ProductRows, ItemRowsCountNothingWhenTheAppIsSuspendedUnderTheFinger)
+{
+    using enum ItemRow::Style;
+    for (const ItemRow::Style style : {tile, row, rowNoImage, basket, variant}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        int added = 0;
+        auto& place = addPlace();
+        place.add<ItemRow>(ui(), {.config = {.style = style},
+                                  .add = QuantityButton{true, [&](const platform::Ref<platform::Text>&) { ++added; }},
+                                  .counter = CountPart{6, true}});
+        phone.touchDown(phone.find(style == basket ? glyphs::plus : glyphs::plusCircle).value().center());
+        phone.suspend();
+        phone.resume();
+        phone.touchUp();
+        EXPECT_EQ(added, 0);
+        EXPECT_FALSE(phone.showsExactly("1"));
+        place.remove();
+    }
+}
+
 } // namespace
 } // namespace fuvo

@@ -152,6 +152,18 @@ void Driver::tap(std::string_view text)
     tapAt(waitForTarget(text));
 }
 
+void Driver::press(std::string_view text)
+{
+    touchDown(waitForTarget(text));
+    wait(2 * frame);
+}
+
+void Driver::release()
+{
+    touchUp();
+    wait(frame);
+}
+
 void Driver::type(std::string_view placeholder, std::string_view text)
 {
     tap(placeholder);

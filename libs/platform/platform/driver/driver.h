@@ -38,10 +38,14 @@ public:
     void expect(std::string_view text);
     void expectNo(std::string_view text);
 
-    /// These three also wait for input to be free.
+    /// These four also wait for input to be free.
     void tap(std::string_view text);
     void type(std::string_view placeholder, std::string_view text);
     void answerAlert(std::string_view button);
+    /// Puts a finger on the text and keeps it there until `release`. Suspending the app meanwhile cancels the touch.
+    void press(std::string_view text);
+    /// Lifts the finger; once the system has cancelled its touch, that does nothing.
+    void release();
 
     /// Drags the list under `grip` (the screen's middle by default) down, then up, until the text is in plain view.
     void scrollTo(std::string_view text, std::optional<Point> grip = {});

@@ -6,6 +6,7 @@
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/button_renderers.h"
 #include "ui_framework/ui/button_styles.h"
+#include "ui_framework/ui/press.h"
 
 namespace ui_framework {
 
@@ -111,7 +112,9 @@ void Button::handleTouch(const TouchEvent& event)
     }
     feedback_.off();
     stage().setTouchFocus(nullptr);
-    if (std::abs(event.xStart - event.x) < width() / 2 && std::abs(event.yStart - event.y) < height() / 2)
+    const bool stayed =
+        std::abs(event.xStart - event.x) < width() / 2 && std::abs(event.yStart - event.y) < height() / 2;
+    if (performs(event.phase) && stayed)
         touchCallback(event);
 }
 

@@ -10,6 +10,7 @@
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/input_face.h"
 #include "ui_framework/ui/input_styles.h"
+#include "ui_framework/ui/press.h"
 
 namespace ui_framework {
 
@@ -190,7 +191,7 @@ void Input::handleTouch(const TouchEvent& event)
         feedback_.off();
         stage().setTouchFocus(nullptr);
         // A popup may have opened it while the finger was down.
-        if (!isFocused())
+        if (performs(event.phase) && !isFocused())
             setFocus();
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/display/stage.h"
 #include "platform/services/random.h"
 #include "ui_framework/ui.h"
+#include "ui_framework/ui/press.h"
 #include "ui_framework/ui/row_styles.h"
 #include "ui_framework/ui/stack_panel.h"
 
@@ -208,7 +209,8 @@ void Row::handleTouch(const TouchEvent& event)
         stage().setTouchFocus(this);
     } else if (std::exchange(isPressed_, false)) {
         stage().setTouchFocus(nullptr);
-        options_.config.touchCallback(event);
+        if (performs(event.phase))
+            options_.config.touchCallback(event);
     }
 }
 

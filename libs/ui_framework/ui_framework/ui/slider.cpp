@@ -7,6 +7,7 @@
 #include "platform/display/stage.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/inherit.h"
+#include "ui_framework/ui/press.h"
 #include "ui_framework/ui/shadow.h"
 #include "ui_framework/ui/switch_picture.h"
 
@@ -121,6 +122,7 @@ bool Slider::handleTouch(const TouchEvent& event)
 {
     if (event.phase == TouchPhase::began && options_.isActive) {
         grabOffset_ = event.x - circleGroup_.x();
+        heldFrom_ = circleGroup_.x() - fill_.x();
         stage().setTouchFocus(&circleGroup_);
         if (options_.touchEffect == Look::android)
             circle_->setScale(heldKnobScale, heldKnobScale);
@@ -134,7 +136,11 @@ bool Slider::handleTouch(const TouchEvent& event)
         moveKnob(std::max(std::min(distance, background_.width() - sliver), sliver));
         return true;
     }
-    options_.touchCallback({event, progress()});
+    // A drag that the system cancels chooses nothing: the knob goes back to where the drag found it.
+    if (performs(event.phase))
+        options_.touchCallback({event, progress()});
+    else
+        moveKnob(heldFrom_);
     if (circle_) // The callback may have removed the slider.
         circle_->setScale(1, 1);
     stage().setTouchFocus(nullptr);

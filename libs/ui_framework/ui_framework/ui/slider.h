@@ -70,6 +70,7 @@ private:
     platform::Group& circleGroup_;
     platform::Ref<platform::Picture> circle_;
     std::optional<double> grabOffset_;
+    double heldFrom_ = 0; ///< Where the drag found the knob, from the track's left end.
 };
 
 } // namespace ui_framework

@@ -3,6 +3,7 @@
 #include "platform/display/stage.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/inherit.h"
+#include "ui_framework/ui/press.h"
 #include "ui_framework/ui/shadow.h"
 #include "ui_framework/ui/switch_picture.h"
 #include "ui_framework/utils/transition_util.h"
@@ -167,9 +168,11 @@ void Switch::handleTouch(const TouchEvent& event)
     if (event.phase == TouchPhase::began) {
         if (options_.isActive)
             stage().setTouchFocus(this);
-    } else if (event.phase != TouchPhase::moved) {
-        toggle();
-        options_.touchCallback({event, isOn()});
+    } else if (letsGo(event.phase)) {
+        if (performs(event.phase)) {
+            toggle();
+            options_.touchCallback({event, isOn()});
+        }
         stage().setTouchFocus(nullptr);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/display/stage.h"
 #include "ui_framework/ui.h"
+#include "ui_framework/ui/press.h"
 #include "ui_framework/ui/tile_styles.h"
 
 namespace ui_framework {
@@ -53,8 +54,9 @@ void Tile::handleTouch(const TouchEvent& event)
 {
     if (event.phase == TouchPhase::began) {
         stage().setTouchFocus(this);
-    } else if (event.phase != TouchPhase::moved) {
-        options_.config.touchCallback(event);
+    } else if (letsGo(event.phase)) {
+        if (performs(event.phase))
+            options_.config.touchCallback(event);
         stage().setTouchFocus(nullptr);
     }
 }
