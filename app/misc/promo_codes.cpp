@@ -58,9 +58,9 @@ void PromoCodes::refresh(bool force)
         load(answers_);
 }
 
-void PromoCodes::load(platform::Owner owner, Callback callback)
+void PromoCodes::load(platform::Owner owner, LoadCallbacks callbacks)
 {
-    const Callback report = owner.guard(std::move(callback));
+    const auto report = owner.guard(std::move(callbacks.onSuccess));
     const auto keep = [this, report, request = ++lastRequest_](const PromoCodeList& codes) {
         if (request > lastAnswered_) {
             lastAnswered_ = request;
@@ -68,8 +68,10 @@ void PromoCodes::load(platform::Owner owner, Callback callback)
         }
         report(codes);
     };
-    const auto fail = [report] { report(std::nullopt); };
-    api_.get(requests::getPromoCodes, answers_, {.onSuccess = keep, .onError = fail, .onAbandoned = fail});
+    const auto fail = owner.guard(std::move(callbacks.onError));
+    const auto abandon = owner.guard(std::move(callbacks.onAbandoned));
+    api_.get(requests::getPromoCodes, answers_,
+             {.onSuccess = keep, .onError = [fail] { fail(); }, .onAbandoned = [abandon] { abandon(); }});
 }
 
 void PromoCodes::use(std::string_view objectId)

@@ -15,8 +15,12 @@ namespace fuvo {
 /// Discounts are neither rounded nor capped.
 class PromoCodes {
 public:
-    /// Hears nothing when the codes could not be loaded.
-    using Callback = std::function<void(const std::optional<PromoCodeList>&)>;
+    /// How a load ends. Any of them may be left out.
+    struct LoadCallbacks {
+        std::function<void(const PromoCodeList&)> onSuccess;
+        std::function<void()> onError;     ///< Nobody has told the customer why.
+        std::function<void()> onAbandoned; ///< The API layer has dealt with the failure.
+    };
 
     PromoCodes(app_framework::JsonFiles& files, app_framework::Api& api, const platform::WallClock& clock);
 
@@ -24,7 +28,7 @@ public:
     /// Asks the backend for the codes, which is not worth a request while there are none, unless `force` is given.
     void refresh(bool force = false);
     /// Asks for the codes in any case. They are stored also when `owner` has gone, unless newer ones have come.
-    void load(platform::Owner owner, Callback callback = {});
+    void load(platform::Owner owner, LoadCallbacks callbacks = {});
     /// Counts one use of a code, and drops the code with its last.
     void use(std::string_view objectId);
 

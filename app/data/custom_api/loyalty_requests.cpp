@@ -90,10 +90,11 @@ Handle redeemPromoCode(RequestLayer& layer, const Call<requests::redeemPromoCode
     return layer.parse.callFunction("redeemPromoCode", data, [&app, call](const BackendReply& reply) {
         if (reply.isSuccess())
             return call.onSuccess();
-        if (reply.isDecoded())
-            app.ui.newToast({.config = {.y = app.ui.screen.contentHeight / 2},
-                             .label = {.text = promoCodeRefusalText(reply.error())}});
-        call.onError();
+        if (!reply.isDecoded())
+            return call.onError();
+        app.ui.newToast(
+            {.config = {.y = app.ui.screen.contentHeight / 2}, .label = {.text = promoCodeRefusalText(reply.error())}});
+        call.onAbandoned();
     });
 }
 

@@ -46,7 +46,7 @@ inline constexpr Request<RedeemRewardQuery, NoResult, Refusal> redeemReward{"red
 inline constexpr Request<UseRewardQuery, NoResult, Refusal> useReward{"useReward"};
 
 inline constexpr Request<NoQuery, PromoCodeList> getPromoCodes{"getPromoCodes"};
-/// Tells the customer why a code was refused before it calls `onError`.
+/// Tells the customer why a code was refused, and then calls `onAbandoned`; `onError` hears only a lost answer.
 inline constexpr Request<PromoCodeQuery, NoResult> redeemPromoCode{"redeemPromoCode"};
 
 } // namespace requests

@@ -150,12 +150,31 @@ void RewardFragment::sendRedemption()
 
 void RewardFragment::redemptionFailed(const Refusal& refusal)
 {
-    view_.hideLoader();
     // The API layer has told the customer that the reward is gone.
-    if (refusal.name == refusals::noRewardAvailable)
-        backTouched();
-    else
-        showFailureToast();
+    if (refusal.name == refusals::noRewardAvailable) {
+        view_.hideLoader();
+        return backTouched();
+    }
+    showFailureToast();
+    // The points may have been spent before the answer was lost. The loader holds the button until they are known.
+    app.services.loyalty_card.refreshMyPoints(
+        LoyaltyCard::programme, lifetime, [this](const std::optional<LoyaltyCardState>& card) { pointsReread(card); });
+}
+
+void RewardFragment::pointsReread(const std::optional<LoyaltyCardState>& card)
+{
+    view_.hideLoader();
+    refreshOpener();
+    if (!card || !card->points)
+        return backTouched();
+    points_ = *card->points;
+    updateButton();
+}
+
+void RewardFragment::refreshOpener()
+{
+    if (const auto& refresh = container.callbacks<RewardCallbacks>().refreshParentScene)
+        refresh();
 }
 
 void RewardFragment::useReward()
@@ -188,8 +207,7 @@ void RewardFragment::useSucceeded()
     view_.hideLoader();
     offerForms();
     updateButton();
-    if (const auto& refresh = container.callbacks<RewardCallbacks>().refreshParentScene)
-        refresh();
+    refreshOpener();
 }
 
 void RewardFragment::rewardInfo()

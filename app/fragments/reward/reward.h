@@ -38,6 +38,8 @@ private:
     void redeemReward();
     void sendRedemption();
     void redemptionFailed(const Refusal& refusal);
+    void pointsReread(const std::optional<LoyaltyCardState>& card);
+    void refreshOpener();
 
     void useReward();
     void sendUse();
@@ -53,7 +55,7 @@ private:
 
     const RewardParams params_;
     const Reward& reward_;
-    const double points_;
+    double points_;
     bool isPaidFor_ = false;
     bool isClosing_ = false;
     RewardView view_{*this};

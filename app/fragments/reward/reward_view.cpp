@@ -81,10 +81,10 @@ void RewardView::showShortOfPointsButton(double price, double progress)
 
     // The bar runs along the straight part of the edge, between the round ends.
     const Shape& face = button.background();
-    ui.newProgressBar(button, {.progress = progress,
-                               .y = (face.height() - px(progressHeight)) / 2 - px(progressLift),
-                               .width = face.width() - face.height(),
-                               .height = px(progressHeight)});
+    progress_ = ui.newProgressBar(button, {.progress = progress,
+                                           .y = (face.height() - px(progressHeight)) / 2 - px(progressLift),
+                                           .width = face.width() - face.height(),
+                                           .height = px(progressHeight)});
 }
 
 void RewardView::showRedeemButton()
@@ -106,6 +106,8 @@ void RewardView::showCode(const std::string& code)
 
 void RewardView::showButton(std::string label, Color color, Color ink)
 {
+    if (progress_)
+        progress_->remove();
     button.label()->setColor(ink);
     button.label()->setText(std::move(label));
     button.setBackgroundColor(color);

@@ -5,12 +5,14 @@
 
 #include "app/data/records/loyalty.h"
 #include "app/screen/detail_page.h"
+#include "platform/core/ref.h"
+#include "ui_framework/widgets_fwd.h"
 
 namespace fuvo {
 
 class RewardFragment;
 
-/// The reward's page. Its button stays hidden until it is given one of its four faces.
+/// The reward's page. Its button stays hidden until it is given one of its four faces, which may change later.
 class RewardView : public DetailPage {
 public:
     explicit RewardView(RewardFragment& fragment);
@@ -34,6 +36,7 @@ private:
     void showButton(std::string label, platform::Color color, platform::Color ink = platform::white);
 
     RewardFragment& fragment_;
+    platform::Ref<ui_framework::ProgressBar> progress_; ///< Only on the short-of-points face.
 };
 
 } // namespace fuvo

@@ -1,5 +1,7 @@
 #include "app/scenes/order/order_contact.h"
 
+#include <map>
+
 #include "app/app.h"
 #include "app/data/requests/orders.h"
 #include "app/misc/failure_toast.h"
@@ -34,6 +36,11 @@ std::string titleOf(OrderOption option, const app_framework::Strings& strings)
     return {};
 }
 
+/// What the customer wrote to the store and was not delivered, by order, for the next time the box opens.
+struct UnsentMessages {
+    std::map<std::string, std::string, std::less<>> byOrder;
+};
+
 } // namespace
 
 OrderContact::OrderContact(App& app, OrderPtr order, platform::Owner screen, std::function<void()> onSent)
@@ -44,13 +51,16 @@ OrderContact::OrderContact(App& app, OrderPtr order, platform::Owner screen, std
 void OrderContact::sendMessage()
 {
     const auto confirm = [self = shared_from_this()](const InputPopupValues& values) {
+        // Kept until the store has it: the box has closed already, and a failed send would lose the text.
+        self->unsentMessage() = values.front().text;
         self->send(values.front().text, message_tags::message);
     };
-    app_.ui.inputPopup.create(app_.lifetime,
-                              {.title = {.text = app_.strings.getKey("order_message_to_store")},
-                               .input = {{.placeholder = {.text = app_.strings.getKey("word_message")}}},
-                               .cancel = {.text = "Anuluj"},
-                               .confirm = {.text = app_.strings.getKey("btn_send"), .touchCallback = confirm}});
+    app_.ui.inputPopup.create(
+        app_.lifetime,
+        {.title = {.text = app_.strings.getKey("order_message_to_store")},
+         .input = {{.placeholder = {.text = app_.strings.getKey("word_message")}, .text = unsentMessage()}},
+         .cancel = {.text = "Anuluj"},
+         .confirm = {.text = app_.strings.getKey("btn_send"), .touchCallback = confirm}});
 }
 
 void OrderContact::showOptions()
@@ -113,8 +123,10 @@ void OrderContact::callNumber(const std::string& number)
 void OrderContact::send(std::string message, std::string_view tag, std::string confirmation)
 {
     const auto stopWaiting = [&app = app_] { app.platform.systemUi.setActivityIndicator(false); };
-    const auto succeed = [stopWaiting, self = shared_from_this(), confirmation = std::move(confirmation)] {
+    const auto succeed = [stopWaiting, self = shared_from_this(), tag, confirmation = std::move(confirmation)] {
         stopWaiting();
+        if (tag == message_tags::message)
+            self->unsentMessage().clear();
         self->finish(confirmation);
     };
     const auto fail = [stopWaiting, &app = app_] {
@@ -132,6 +144,11 @@ void OrderContact::send(std::string message, std::string_view tag, std::string c
                   .onSuccess = succeed,
                   .onError = fail,
                   .onAbandoned = stopWaiting});
+}
+
+std::string& OrderContact::unsentMessage()
+{
+    return app_.remembered<UnsentMessages>().byOrder[order_->objectId];
 }
 
 void OrderContact::finish(const std::string& confirmation)

@@ -41,6 +41,8 @@ private:
     /// Without a `confirmation` to show first, a success goes straight to `onSent`.
     void send(std::string message, std::string_view tag, std::string confirmation = {});
     void finish(const std::string& confirmation);
+    /// Empty once the store has the message.
+    [[nodiscard]] std::string& unsentMessage();
     void ask(std::string title, std::string message, std::vector<Answer> answers);
 
     App& app_;

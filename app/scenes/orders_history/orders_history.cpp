@@ -13,6 +13,10 @@ void OrdersHistoryScene::onCreate()
 {
     cancelWhenLeft(requestTag);
     const auto stopWaiting = [this] { view_.hideLoader(); };
+    const auto fail = [this] {
+        view_.hideLoader();
+        showFailureToast();
+    };
     const auto show = [this](const OrderList& orders) {
         view_.addItems(orders);
         view_.hideLoader();
@@ -20,7 +24,7 @@ void OrdersHistoryScene::onCreate()
     app.lockUi(false);
     view_.showLoader();
     app.api.get(requests::getHistoryOrders, untilLeft,
-                {.tag = requestTag, .onSuccess = show, .onError = stopWaiting, .onAbandoned = stopWaiting});
+                {.tag = requestTag, .onSuccess = show, .onError = fail, .onAbandoned = stopWaiting});
 }
 
 } // namespace fuvo

@@ -15,9 +15,10 @@ void PromoCodesScene::onCreate()
 void PromoCodesScene::redeemPromoCode()
 {
     const auto confirm = [this](const ui_framework::InputPopupValues& values) { send(values.front().text); };
-    ui.inputPopup.create(untilLeft, {.title = {.text = "Wpisz kod promocyjny"},
-                                     .input = {{.placeholder = {.text = "KOD"}, .isRequired = true}},
-                                     .confirm = {.text = app.strings.getKey("btn_save"), .touchCallback = confirm}});
+    ui.inputPopup.create(untilLeft,
+                         {.title = {.text = "Wpisz kod promocyjny"},
+                          .input = {{.placeholder = {.text = "KOD"}, .text = unsentCode_, .isRequired = true}},
+                          .confirm = {.text = app.strings.getKey("btn_save"), .touchCallback = confirm}});
 }
 
 bool PromoCodesScene::leadsToStore(const PromoCodeDefinition& code)
@@ -34,11 +35,17 @@ void PromoCodesScene::load()
 {
     latestLoad_.renew();
     view_.showLoader();
-    app.promo_codes.load(latestLoad_, [this](const std::optional<PromoCodeList>& codes) {
+    // The rows on screen stay until a new list replaces them.
+    const auto show = [this](const PromoCodeList& codes) {
         view_.hideLoader();
-        if (codes && untilLeft.isAlive())
-            view_.addItems(*codes);
-    });
+        if (!untilLeft.isAlive())
+            return;
+        view_.removeAllItems();
+        view_.addItems(codes);
+    };
+    app.promo_codes.load(
+        latestLoad_,
+        {.onSuccess = show, .onError = [this] { failed(); }, .onAbandoned = [this] { view_.hideLoader(); }});
 }
 
 void PromoCodesScene::send(const std::string& code)
@@ -46,13 +53,28 @@ void PromoCodesScene::send(const std::string& code)
     const auto reload = [this, &app = app, visit = platform::Owner{untilLeft}] {
         if (!visit.isAlive())
             return app.promo_codes.refresh(true);
-        view_.removeAllItems();
+        unsentCode_.clear();
+        load();
+    };
+    // The code may have been taken before its answer was lost, so the list is read again to show whether it was.
+    const auto lost = [this, &app = app, code, visit = platform::Owner{untilLeft}] {
+        if (!visit.isAlive())
+            return app.promo_codes.refresh(true);
+        unsentCode_ = code;
+        failed();
         load();
     };
     const std::function<void()> hideLoader = lifetime.guard([this] { view_.hideLoader(); });
     view_.showLoader();
     app.api.get(requests::redeemPromoCode, app.lifetime,
-                {.query = {.code = code}, .onSuccess = reload, .onError = hideLoader, .onAbandoned = hideLoader});
+                {.query = {.code = code}, .onSuccess = reload, .onError = lost, .onAbandoned = hideLoader});
+}
+
+void PromoCodesScene::failed()
+{
+    view_.hideLoader();
+    if (untilLeft.isAlive())
+        showFailureToast();
 }
 
 } // namespace fuvo

@@ -25,8 +25,10 @@ public:
 private:
     void load();
     void send(const std::string& code);
+    void failed();
 
     platform::Lifetime latestLoad_;
+    std::string unsentCode_; ///< A code whose answer was lost, offered again in the popup.
     PromoCodesView view_{*this};
 };
 

@@ -4,6 +4,7 @@
 #include "app/data/requests/loyalty.h"
 #include "app/data/screen_params/loyalty.h"
 #include "app/scenes/rewards/reward_groups.h"
+#include "app_framework/engine/fragment_container.h"
 
 namespace fuvo {
 
@@ -24,7 +25,22 @@ void RewardsScene::onCreate()
 {
     cancelWhenLeft(listsTag);
     cancelWhenLeft(rewardsTag);
+    readCard();
+}
 
+void RewardsScene::onRowTouch(const RewardPtr& reward)
+{
+    auto& overlay = openFragment("reward", {.params = RewardParams{.reward = reward}});
+    overlay.callbacks<RewardCallbacks>().refreshParentScene = untilLeft.guard([this] { readCard(); });
+}
+
+void RewardsScene::openRedeemed()
+{
+    app.goTo("rewards_redeemed");
+}
+
+void RewardsScene::readCard()
+{
     const auto receive = untilLeft.guard([this](std::optional<double> points) { receivePoints(points); });
     app.services.loyalty_card.getCard(app.lifetime, [&app = app, receive](const std::optional<LoyaltyCardState>& card) {
         const std::optional<double> points = card.value_or(LoyaltyCardState{}).points;
@@ -35,24 +51,16 @@ void RewardsScene::onCreate()
     });
 }
 
-void RewardsScene::onRowTouch(const RewardPtr& reward)
-{
-    openFragment("reward", {.params = RewardParams{.reward = reward}});
-}
-
-void RewardsScene::openRedeemed()
-{
-    app.goTo("rewards_redeemed");
-}
-
 void RewardsScene::receivePoints(std::optional<double> points)
 {
     if (!points) {
+        showFailureToast();
         after(leaveDelay, [this] { backTouched(); });
         return;
     }
     points_ = *points;
-    view_.addItem(points_);
+    // What is on screen stays, under the new points, until the rewards are read again.
+    draw();
     if (app.remembered<RewardsMemory>().hasLoadedLists)
         loadRewards();
     else
@@ -89,12 +97,20 @@ void RewardsScene::loadRewards()
 
 void RewardsScene::showRewards(const RewardList& rewards)
 {
-    for (const RewardGroup& group : groupRewards(app.services.list_manager.get(ListTarget::reward), rewards)) {
+    rewards_ = rewards;
+    draw();
+    view_.hideLoader();
+}
+
+void RewardsScene::draw()
+{
+    view_.removeAllItems();
+    view_.addItem(points_);
+    for (const RewardGroup& group : groupRewards(app.services.list_manager.get(ListTarget::reward), rewards_)) {
         view_.addCategory(group.list);
         view_.addRewardtems(group.list.tag, group.rewards, points_);
     }
     view_.updateScrollSize();
-    view_.hideLoader();
 }
 
 void RewardsScene::showFailure()

@@ -16,13 +16,17 @@ public:
     void openRedeemed();
 
 private:
+    /// Also when a redeem in the overlay may have spent points.
+    void readCard();
     void receivePoints(std::optional<double> points);
     void loadLists();
     void loadRewards();
     void showRewards(const RewardList& rewards);
+    void draw();
     void showFailure();
 
     double points_ = 0;
+    RewardList rewards_;
     RewardsView view_{*this};
 };
 

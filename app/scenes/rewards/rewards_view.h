@@ -20,6 +20,8 @@ public:
     void addCategory(const List& list);
     void addRewardtems(const std::string& tag, const RewardList& rewards, double points);
     void updateScrollSize() { list_.updateScrollSize(); }
+    /// Keeps the scroll position, for rows drawn again with new points.
+    void removeAllItems() { list_.removeAllItems(true); }
 
 private:
     void drawHeader(ui_framework::ScrollRow& row, double points);

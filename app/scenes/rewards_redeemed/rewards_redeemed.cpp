@@ -31,7 +31,11 @@ void RewardsRedeemedScene::load()
     app.api.get(requests::getUserRewards, untilLeft,
                 {.tag = requestTag,
                  .onSuccess = [this](const RewardRedeemedList& records) { show(records); },
-                 .onError = [this] { view_.hideLoader(); },
+                 .onError =
+                     [this] {
+                         view_.hideLoader();
+                         showFailureToast();
+                     },
                  .onAbandoned = [this] { view_.hideLoader(); }});
 }
 

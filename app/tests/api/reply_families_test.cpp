@@ -127,10 +127,17 @@ TEST_F(ReplyFamilies, ARefusedPromoCodeSaysWhy)
                                             {"expired", "promocja się skończyła"},
                                             {"other", "błąd"}}) {
         backend.function("redeemPromoCode").refuse(141, name);
-        EXPECT_EQ(run(requests::redeemPromoCode, {"lato"}).endings, "error");
+        EXPECT_EQ(run(requests::redeemPromoCode, {"lato"}).endings, "abandoned");
         device.advance(600ms);
         EXPECT_THAT(phone.texts(), ElementsAre(text));
         device.advance(5s);
+    }
+    // Only a lost answer is left for the caller to report.
+    for (const auto& [status, body] : std::vector<std::pair<int, std::string>>{{noAnswer, ""}, {502, "<html>"}}) {
+        device.http().answer("", "", body, status);
+        EXPECT_EQ(run(requests::redeemPromoCode, {"lato"}).endings, "error");
+        device.advance(600ms);
+        EXPECT_THAT(phone.texts(), IsEmpty());
     }
 }
 

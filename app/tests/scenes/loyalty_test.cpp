@@ -76,6 +76,25 @@ TEST(RewardRules, TheButtonAndTheBarFollowPriceAndPoints)
     EXPECT_EQ(actionFor(RewardRedeemed{.state = RedeemedState::other}), none);
 }
 
+TEST_F(LoyaltyTest, AFailedLoadSaysSoInsteadOfShowingNothing)
+{
+    app().save_data.set(saved::fuvoLoyaltyCardObjectId, "card");
+    const struct {
+        const char* scene;
+        Endpoint endpoint;
+    } cases[] = {{"rewards", backend.read("LoyaltyCardUser", "card")},
+                 {"rewards_redeemed", backend.query("RewardRedeemed")},
+                 {"promo_codes", backend.query("PromoCodeRedeemed")}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.scene);
+        each.endpoint.failTransport();
+        openFrom("account", each.scene);
+        phone.expect(failureToast());
+        expectAtRest();
+        phone.expectNo(failureToast());
+    }
+}
+
 class RewardsTest : public LoyaltyTest {
 protected:
     RewardsTest()
@@ -215,6 +234,31 @@ TEST_F(RewardsTest, ReportsAFailedRedemptionAndClosesOnlyForARewardThatIsGone)
     phone.expect("ta nagroda się już skończyła");
     EXPECT_FALSE(phone.shows(failureToast()));
     phone.expectNo("ODBIERZ ZA");
+    expectAtRest();
+}
+
+TEST_F(RewardsTest, AfterALostRedemptionThePointsAndRewardsAreReadAgainBeforeAnotherTry)
+{
+    openCoffee();
+    redeem.failTransport();
+    cards.hold();
+    confirmRedemption();
+    phone.expect(failureToast());
+    EXPECT_FALSE(app().isInputFree());
+
+    // The points were spent before the answer was lost.
+    cards.answer(card(0));
+    cards.release(card(0));
+    phone.expectNo(failureToast());
+    phone.tap("ODBIERZ ZA 5 punktów");
+    phone.expect("Zbieraj punkty");
+    EXPECT_FALSE(phone.shows("Odebrasz?"));
+    EXPECT_EQ(redeem.count(), 1);
+    phone.tap("ok");
+    phone.pressBack();
+    phone.expect("Punkty: 0");
+    phone.expect("Kawa");
+    EXPECT_EQ(rewards.count(), 2);
     expectAtRest();
 }
 
@@ -395,6 +439,37 @@ TEST_F(PromoCodesTest, ARefusalLeavesTheListAndASuccessLoadsItAgain)
     phone.expect("ZIMA | Rabat");
     EXPECT_FALSE(phone.shows("Nie masz"));
     expectAtRest();
+}
+
+TEST_F(PromoCodesTest, AListThatFailsAfterARedeemLeavesTheCodesShown)
+{
+    codes.answer(json::array({code("zima")}));
+    open("promo_codes");
+    phone.expect("ZIMA | Rabat");
+    redeem.answer();
+    codes.failTransport();
+    add("lato");
+    phone.expect(failureToast());
+    EXPECT_TRUE(phone.shows("ZIMA | Rabat"));
+    EXPECT_EQ(storedCount(), 1);
+    expectAtRest();
+}
+
+TEST_F(PromoCodesTest, ALostRedeemSaysSoShowsWhetherTheCodeWasTakenAndKeepsItForTheNextTry)
+{
+    codes.answer(json::array({code("zima")}));
+    open("promo_codes");
+    redeem.failTransport();
+    codes.answer(json::array({code("zima"), code("lato")}));
+    add("lato");
+    phone.expect(failureToast());
+    phone.expect("LATO | Rabat");
+    EXPECT_EQ(storedCount(), 2);
+    expectAtRest();
+
+    phone.tap(glyphs::plus);
+    phone.expect("Wpisz kod promocyjny");
+    EXPECT_TRUE(phone.showsExactly("lato"));
 }
 
 TEST_F(PromoCodesTest, AListThatWasOvertakenIsNeitherDrawnNorStored)

@@ -260,6 +260,28 @@ TEST_F(OrderScreens, AMessageBegunBeforeAResumeIsStillSentAndDoesNotGoBackAgain)
     EXPECT_EQ(currentScene(), "orders");
 }
 
+TEST_F(OrderScreens, AMessageThatFailedIsOfferedAgainUntilTheStoreHasIt)
+{
+    openDetail();
+    messages.failTransport();
+    writeMessage("Kod do bramy: 12");
+    phone.tap("wyślij");
+    phone.expect(failureToast());
+    EXPECT_FALSE(isWaiting());
+    phone.expectNo(failureToast());
+
+    messages.answer();
+    writeMessage("");
+    EXPECT_TRUE(phone.showsExactly("Kod do bramy: 12"));
+    phone.tap("wyślij");
+    expectScene("orders");
+    EXPECT_EQ(messages.lastBody()["messageFromCustomer"]["message"], "Kod do bramy: 12");
+
+    phone.tap("Kod odbioru");
+    writeMessage("");
+    EXPECT_FALSE(phone.shows("Kod do bramy"));
+}
+
 TEST_F(OrderScreens, HelpLeadsToACallOrToTheForm)
 {
     openDetail({{"status", 3}});
@@ -296,12 +318,12 @@ TEST_F(OrderScreens, TheHistoryOpensAnOrderWithBareReferencesAndOrdersItAgain)
     EXPECT_EQ(standInParams<StoreParams>()->products.front().objectId, "p1");
 }
 
-TEST_F(OrderScreens, AFailedHistoryStaysBlankWithoutItsLoader)
+TEST_F(OrderScreens, AFailedHistorySaysSoWithoutItsLoader)
 {
     orders.failTransport();
     open("orders_history");
     EXPECT_FALSE(showsLoader());
-    EXPECT_FALSE(phone.shows(failureToast()));
+    phone.expect(failureToast());
 }
 
 } // namespace
