@@ -1,7 +1,5 @@
 #include "app/ui/store_info_banner.h"
 
-#include <algorithm>
-
 #include "ui_framework/ui.h"
 
 namespace fuvo {
@@ -40,12 +38,8 @@ StoreInfoBanner::StoreInfoBanner(Placement placement, Ui& toolkit, const Options
 
     double y = (picture.height - setting.height) / 2;
     if (options.image) {
-        const double growth = std::max(0.0, options.headroom - px(pictureRise));
         addRemotePicture(ui, *this, options.image,
-                         {.width = picture.width * (1 + growth / picture.height),
-                          .height = picture.height + growth,
-                          .y = y - px(pictureRise) - growth / 2,
-                          .fade = true});
+                         {.width = picture.width, .height = picture.height, .y = y - px(pictureRise), .fade = true});
         y += picture.height / 2;
     }
 

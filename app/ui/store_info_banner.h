@@ -13,7 +13,6 @@ public:
         RemotePicture image;
         TextPart opening_time;
         TextPart name;
-        double headroom = 0; ///< Blank space above the header. The picture grows, and loses its sides, to cover it.
     };
 
     struct Setting {

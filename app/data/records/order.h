@@ -108,11 +108,11 @@ struct Order {
     std::string deliveryProviderObjectId;
 };
 
-/// A ready order is on its way only when it is delivered: any other waits for the customer, at the counter, the table
-/// or the room.
+/// A ready order waits for the customer at the counter, the table or the room. Any other ready order, also one whose
+/// kind is missing or unknown, counts as on its way.
 [[nodiscard]] inline bool isReadyToCollect(const Order& order)
 {
-    return order.status == OrderStatus::ready && order.deliveryType != DeliveryType::delivery;
+    return order.status == OrderStatus::ready && order.deliveryType && *order.deliveryType != DeliveryType::delivery;
 }
 
 using OrderPtr = std::shared_ptr<Order>;

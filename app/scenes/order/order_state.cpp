@@ -31,12 +31,13 @@ OrderHeadline preparingHeadline(const Order& order, const OrderWording& words)
     return {hasHour ? expectedTime(order, words) : "Zaplanowane na: " + words.date(dropTime), &Colors::blue};
 }
 
+/// A table or room order that is ready waits for the customer as one at the counter does.
 OrderHeadline readyHeadline(const Order& order, const OrderWording& words)
 {
-    OrderHeadline headline{.title = words.collectCode(order),
-                           .tone = isCollected(order) ? &Colors::green : &Colors::yellow,
-                           .offersCode = true};
-    if (!isCollected(order) && isKnown(order.deliveryInformation.drop_time))
+    const bool waits = isReadyToCollect(order);
+    OrderHeadline headline{
+        .title = words.collectCode(order), .tone = waits ? &Colors::green : &Colors::yellow, .offersCode = true};
+    if (!waits && isKnown(order.deliveryInformation.drop_time))
         headline.title += '\n' + expectedTime(order, words);
     return headline;
 }
@@ -71,8 +72,8 @@ std::string statusDescription(const Order& order, const OrderWording& words)
     case OrderStatus::preparing:
         return words.text("order_delivery_status_preparing_title") + scheduledTime;
     case OrderStatus::ready:
-        return words.text(isCollected(order) ? "order_delivery_status_ready_title"
-                                             : "order_delivery_status_in_delivery_title");
+        return words.text(isReadyToCollect(order) ? "order_delivery_status_ready_title"
+                                                  : "order_delivery_status_in_delivery_title");
     case OrderStatus::completed:
         return "Dostarczone";
     case OrderStatus::cancelled:

@@ -25,8 +25,6 @@ constexpr double infoGlyphSize = 16;
 constexpr double topButtonsWidth = 2 * (2 * buttonRadius + buttonGap);
 constexpr double titleGap = 8;
 constexpr double groundHeight = 36;
-constexpr Gradient clockHaze{white.withAlpha(0.9), white.withAlpha(0)};
-constexpr double hazeOverhang = 24;
 
 } // namespace
 
@@ -52,8 +50,6 @@ StoreBars::StoreBars(StoreScene& scene, Statusbar& statusbar, Navbar& navbar, Ch
 {
     navbar_.bg().swallowTouches();
     statusbar_.swallowTouches();
-    if (app_.ui.config.isIos)
-        addClockHaze();
     if (scene.isOneStoreBuild())
         addOneStoreWidgets();
     else
@@ -80,18 +76,6 @@ void StoreBars::followList(double position)
     } else if (position > solidFrom) {
         setSolid(false);
     }
-}
-
-/// The dark clock has no ground of its own, and the store's picture under it may be dark too.
-void StoreBars::addClockHaze()
-{
-    const ui_framework::Screen& screen = app_.ui.screen;
-    auto& haze = scene_.bars.add<Rect>({.width = screen.contentWidth,
-                                        .height = statusbar_.height() + screen.toPx(hazeOverhang),
-                                        .anchorX = 0,
-                                        .anchorY = 0,
-                                        .fill = clockHaze});
-    haze.toBack();
 }
 
 /// They take the place of the back button and the title, and leave room between them for the store's own buttons.

@@ -38,7 +38,6 @@ public:
     void followList(double position);
 
 private:
-    void addClockHaze();
     void addOneStoreWidgets();
     void addBackDisc();
     void addTopButtons();

@@ -22,7 +22,6 @@ constexpr double sideMargin = 16;
 constexpr double rowSpacing = 8;
 
 constexpr std::size_t pickerChoices = 3; ///< Enough for the row to show its edit button.
-constexpr double termsGap = 12;
 constexpr double pickerRowHeight = 90;
 constexpr Color termsColor = black.withAlpha(0.5);
 
@@ -130,9 +129,7 @@ void StoreView::addStoreInfoBanner(std::string name, std::string openingTime, co
 {
     const StoreInfoBanner::Options options{.image = RemotePicture::of(picture),
                                            .opening_time = {.text = std::move(openingTime)},
-                                           .name = {.text = std::move(name)},
-                                           // The status bar's row, and a gap before and after it.
-                                           .headroom = statusbar.height() + 2 * px(rowSpacing)};
+                                           .name = {.text = std::move(name)}};
     const StoreInfoBanner::Setting setting = StoreInfoBanner::getSetting(ui);
     list_.insertItem({.height = setting.height,
                       .onRender = [this, options](ScrollRow& row) { row.add<StoreInfoBanner>(ui, options); }});
@@ -156,7 +153,7 @@ void StoreView::addTerms(DeliveryPicture terms, std::string text)
                                     .delivery_options = opensPicker ? pickerChoices : 0,
                                     .text_color = termsColor};
     auto& sample = content.add<CheckoutRow>(ui, options);
-    ScrollItemOptions item{.height = opensPicker ? px(pickerRowHeight) : sample.height() + px(termsGap),
+    ScrollItemOptions item{.height = opensPicker ? px(pickerRowHeight) : sample.height(),
                            .onRender = [this, options](ScrollRow& row) { row.add<CheckoutRow>(ui, options); }};
     sample.remove();
     if (isPickup)

@@ -1,3 +1,4 @@
+#include "app/data/records/decoders.h"
 #include "app/misc/order_counts.h"
 #include "app/scenes/order/order_help.h"
 #include "app/scenes/order/order_state.h"
@@ -71,16 +72,23 @@ TEST_F(OrderRules, GroupsComeInAFixedOrderAndKeepTheirOrdersSequence)
 
 TEST_F(OrderRules, TheHeaderCountsAReadyOrderWhereTheListShowsIt)
 {
-    const std::tuple<DeliveryType, std::string, OrderCounts> cases[] = {
-        {delivery, "W DOSTAWIE", {.delivering = 1}},
-        {collect, "GOTOWE DO ODBIORU", {.ready = 1}},
-        {sitin, "GOTOWE DO ODBIORU", {.ready = 1}},
-        {room, "GOTOWE DO ODBIORU", {.ready = 1}},
+    const char* const inDelivery = "W DOSTAWIE";
+    const char* const toCollect = "GOTOWE DO ODBIORU";
+    const std::tuple<nlohmann::json, std::string, OrderCounts> cases[] = {
+        {{{"deliveryType", "delivery"}}, inDelivery, {.delivering = 1}},
+        {{{"deliveryType", "collect"}}, toCollect, {.ready = 1}},
+        {{{"deliveryType", "sitin"}}, toCollect, {.ready = 1}},
+        {{{"deliveryType", "room"}}, toCollect, {.ready = 1}},
+        {nlohmann::json::object(), inDelivery, {.delivering = 1}},
+        {{{"deliveryType", nullptr}}, inDelivery, {.delivering = 1}},
+        {{{"deliveryType", "drone"}}, inDelivery, {.delivering = 1}},
     };
     for (const auto& [type, group, counts] : cases) {
-        const OrderList orders{std::make_shared<Order>(order(ready, type))};
-        EXPECT_THAT(groupOrders(orders, words), ElementsAre(Field(&OrderGroup::title, group))) << group;
-        EXPECT_EQ(countByStage(orders), counts) << group;
+        nlohmann::json record = type;
+        record["status"] = 2;
+        const OrderList orders{std::make_shared<Order>(JsonReader{record}.as<Order>())};
+        EXPECT_THAT(groupOrders(orders, words), ElementsAre(Field(&OrderGroup::title, group))) << record;
+        EXPECT_EQ(countByStage(orders), counts) << record;
     }
 }
 
@@ -127,9 +135,12 @@ TEST_F(OrderRules, TheDetailWordsTheStateInItsBarAndItsList)
         {order(preparing, delivery, 24h, ScheduleTag::dates), "Zaplanowane na: 13-06-2024", &Colors::blue,
          "W realizacji\nZaplanowane na wybrane dni"},
         {order(ready, collect, 1h), "Kod odbioru: 4711", &Colors::green, "gotowe do odbioru"},
-        {order(ready, sitin, 1h), "Kod odbioru: 4711\nDostawa około: Dzisiaj | 13:00", &Colors::yellow,
+        {order(ready, sitin, 1h), "Kod odbioru: 4711", &Colors::green, "gotowe do odbioru"},
+        {order(ready, room, 1h), "Kod odbioru: 4711", &Colors::green, "gotowe do odbioru"},
+        {order(ready, delivery, 1h), "Kod odbioru: 4711\nDostawa około: Dzisiaj | 13:00", &Colors::yellow,
          "W drodze do klienta"},
         {order(ready, delivery), "Kod odbioru: 4711", &Colors::yellow, "W drodze do klienta"},
+        {Order{.orderId = "4711", .status = ready}, "Kod odbioru: 4711", &Colors::yellow, "W drodze do klienta"},
         {order(completed, collect), "Odebrane", &Colors::green, "Dostarczone"},
         {order(cancelled, collect), "Anulowane", &Colors::red, "Anulowane"},
         {order(refunded, collect), refundedText, &Colors::green, refundedText},

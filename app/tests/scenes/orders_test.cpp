@@ -212,6 +212,17 @@ TEST_F(OrderScreens, AReadyOrderShowsItsCodeLargeUntilATouchOrTheBackKey)
     EXPECT_EQ(currentScene(), "order");
 }
 
+TEST_F(OrderScreens, AReadyTableOrRoomOrderWaitsInTheDetailAsOneAtTheCounterDoes)
+{
+    for (const char* type : {"sitin", "room"}) {
+        openDetail({{"status", 2}, {"deliveryType", type}});
+        EXPECT_TRUE(phone.showsExactly("Kod odbioru: 4711")) << type;
+        EXPECT_TRUE(phone.shows("gotowe do odbioru")) << type;
+        EXPECT_FALSE(phone.shows("W drodze do klienta")) << type;
+        EXPECT_FALSE(phone.shows("Dostawa około")) << type;
+    }
+}
+
 TEST_F(OrderScreens, AFailedRequestToCancelCanBeSentAgain)
 {
     openDetail();

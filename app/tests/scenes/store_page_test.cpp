@@ -8,7 +8,9 @@
 #include "app/misc/outside_links.h"
 #include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
+#include "app/ui/checkout_rows.h"
 #include "app/ui/store_product_row.h"
+#include "platform/display/picture.h"
 
 namespace fuvo {
 namespace {
@@ -56,6 +58,19 @@ json longMenu(const std::vector<json>& more = {})
 
 const json freeDelivery = product("Dowóz gratis", "none", {{"tag", "free_delivery"}, {"price", 0}});
 
+template <class Kind>
+std::vector<const Kind*> partsOf(const platform::Node& node)
+{
+    std::vector<const Kind*> found;
+    if (const auto* part = dynamic_cast<const Kind*>(&node))
+        found.push_back(part);
+    if (const platform::Group* group = node.asGroup()) {
+        for (const platform::Node* child : group->children())
+            std::ranges::copy(partsOf<Kind>(*child), std::back_inserter(found));
+    }
+    return found;
+}
+
 class StorePage : public TestApp {
 protected:
     explicit StorePage(platform::DeviceKind kind = platform::DeviceKind::android) : TestApp(kind)
@@ -100,8 +115,48 @@ protected:
         phone.wait(500ms);
     }
 
+    /// A store with a red picture, shown at the top of its menu: the picture is whole, and its top lies at the
+    /// status bar's foot, with the page above it as bare as that of a store without a picture.
+    void expectTheWholePictureUnderTheStatusBar()
+    {
+        const double width = ui().screen.contentWidth;
+        const double statusBar = ui().platform.systemUi.statusBarHeight();
+        const std::vector<platform::Point> underTheClock{{ui().screen.toPx(4), statusBar / 2},
+                                                         {width / 2, statusBar / 2}};
+        openRoma();
+        std::vector<platform::Color> bare;
+        for (const platform::Point point : underTheClock)
+            bare.push_back(phone.colorAt(point));
+
+        device.http().answer("GET", "files.example.com/red.png", platform::pngBytes(50, 20, {1, 0, 0}));
+        const json picture = FakeBackend::file("red.png");
+        list(storeRecord("milano", "Milano", {{"imageSmallUrlAdmin", picture}, {"imageUrlAdmin", picture}}));
+        visit({"milano"});
+        phone.wait(1s);
+
+        const auto pictures = partsOf<platform::Picture>(ui().platform.stage.root());
+        const auto widest = std::ranges::max_element(
+            pictures, {}, [](const platform::Picture* part) { return part->contentBounds().width(); });
+        ASSERT_NE(widest, pictures.end());
+        const platform::Bounds drawn = (*widest)->contentBounds();
+        EXPECT_NEAR(drawn.width(), width, 1);
+        EXPECT_NEAR(drawn.height(), std::floor(width * 0.4 + 0.5), 1);
+        EXPECT_NEAR(drawn.top, statusBar, 1);
+
+        for (std::size_t point = 0; point < underTheClock.size(); ++point) {
+            EXPECT_EQ(phone.colorAt(underTheClock[point]), bare[point]);
+            const platform::Point justUnder{underTheClock[point].x, statusBar + ui().screen.toPx(4)};
+            EXPECT_NEAR(phone.colorAt(justUnder).green, 0, 0.005);
+        }
+    }
+
     Endpoint products = backend.query("Product");
     Endpoint categories = backend.query("Category");
+};
+
+class IphoneStorePage : public StorePage {
+protected:
+    IphoneStorePage() : StorePage(platform::DeviceKind::iphone) {}
 };
 
 TEST_F(StorePage, OpensAListedStoreWithoutAskingForItAndLeadsToTheCheckout)
@@ -377,6 +432,25 @@ TEST_F(StorePage, MenuRowsStandEightUnitsApartWithTheirSeparatorInTheGap)
     EXPECT_NEAR(secondTitle - phone.find("Margherita").value().top, row + px(8), 1);
     // The title stands 8 units below the top of its row, and the gap is 8 units high.
     EXPECT_NEAR(phone.colorAt({px(4), secondTitle - px(8) - px(4)}).red, 240 / 255.0, 0.01);
+}
+
+TEST_F(StorePage, TheHeadersPictureIsWholeAndStartsAtTheFootOfTheStatusBar)
+{
+    expectTheWholePictureUnderTheStatusBar();
+}
+
+TEST_F(IphoneStorePage, TheHeadersPictureIsWholeAndNothingLiesOverIt)
+{
+    expectTheWholePictureUnderTheStatusBar();
+}
+
+TEST_F(StorePage, TermsRowsAreAsHighAsTheirFormRowsAndStandEightUnitsApart)
+{
+    openRoma();
+    auto rows = partsOf<CheckoutRow>(ui().platform.stage.root());
+    ASSERT_EQ(rows.size(), 2);
+    std::ranges::sort(rows, {}, [](const CheckoutRow* row) { return row->contentBounds().top; });
+    EXPECT_NEAR(rows[1]->contentBounds().top - rows[0]->contentBounds().bottom, ui().screen.toPx(8), 1);
 }
 
 TEST_F(StorePage, TheHeaderMakesRoomForAPictureOnlyWhenTheStoreHasBothSizes)
