@@ -76,7 +76,8 @@ try {
               << platform::CommandLine::help << "\nCommands:\n"
               << fuvo::describeCommands()
               << "\nTEXT matches visible text, ignoring case. X and Y are pixels of the screen, as in a shot.\n"
-                 "press keeps a finger on TEXT until release; suspend meanwhile cancels that touch, as a call does.\n";
+                 "press keeps a finger on TEXT until release; suspend meanwhile cancels that touch, as a call does.\n"
+                 "While a finger is down, another touch is refused: release it first.\n";
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "fuvo-drive: " << error.what() << '\n';

@@ -66,5 +66,22 @@ TEST_F(Driving, ScrollsBothWaysAndTypes)
     EXPECT_EQ(field.text(), "Łucja");
 }
 
+TEST_F(Driving, HoldsAFingerUntilReleasedAndRefusesAnotherMeanwhile)
+{
+    label(root, "Zamów", 500);
+    label(root, "Anuluj", 900);
+    const auto refused = [](const char* why) { return ThrowsMessage<std::runtime_error>(HasSubstr(why)); };
+
+    EXPECT_THAT([this] { driver.release(); }, refused("no finger is down"));
+    driver.press("Zamów");
+    EXPECT_THAT([this] { driver.tap("Anuluj"); }, refused("still down"));
+    EXPECT_THAT([this] { driver.press("Anuluj"); }, refused("still down"));
+    EXPECT_TRUE(log.empty());
+    driver.release();
+    EXPECT_THAT(log, ElementsAre("500"));
+    driver.tap("Anuluj");
+    EXPECT_THAT(log, ElementsAre("500", "900"));
+}
+
 } // namespace
 } // namespace platform

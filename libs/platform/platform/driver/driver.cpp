@@ -155,11 +155,15 @@ void Driver::tap(std::string_view text)
 void Driver::press(std::string_view text)
 {
     touchDown(waitForTarget(text));
+    isHeld_ = true;
     wait(2 * frame);
 }
 
 void Driver::release()
 {
+    if (!isHeld_)
+        fail("no finger is down to release; press a text first");
+    isHeld_ = false;
     touchUp();
     wait(frame);
 }
@@ -273,6 +277,9 @@ void Driver::moveFinger(Point from, Point to, Milliseconds duration)
 
 void Driver::touchDown(Point point)
 {
+    // A second finger would cancel the held one, and the script would seem to show what only a call does.
+    if (isHeld_)
+        fail("a finger is still down; release it first");
     surface_.touch(TouchPhase::began, finger_ = point);
 }
 

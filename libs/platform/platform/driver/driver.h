@@ -93,6 +93,7 @@ private:
     std::function<void(Milliseconds)> passTime_;
     std::function<bool()> isFree_;
     Point finger_;
+    bool isHeld_ = false;
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "ui_framework/libs/scroll_view/momentum_scroller.h"
 #include "ui_framework/libs/scroll_view/scroll_content.h"
 #include "ui_framework/ui.h"
+#include "ui_framework/ui/press.h"
 
 namespace ui_framework {
 namespace {
@@ -110,7 +111,7 @@ void ScrollTouches::dragCarousel(const TouchEvent& touch, Carousel& carousel)
 void ScrollTouches::finish(const TouchEvent& touch, Carousel* carousel, ScrollEvent& event)
 {
     // The system took a cancelled touch away, so it chooses no row, swipes to no page and throws no carousel.
-    const bool isEnded = touch.phase == TouchPhase::ended;
+    const bool isEnded = performs(touch.phase);
     const double distance = touch.x - touch.xStart;
     const bool releasesCarousel = isDraggingCarousel_ || (carousel && content_.isLocked);
     endCarouselDrag();
