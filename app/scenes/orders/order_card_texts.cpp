@@ -19,9 +19,8 @@ std::chrono::minutes minutesUntil(Timestamp time, Timestamp now)
     return std::max(std::chrono::floor<std::chrono::minutes>(time - now + 30s), 0min);
 }
 
-StatusTexts countdown(const Order& order, Timestamp now, const OrderWording& words)
+StatusTexts countdown(const Order& order, Timestamp now, const OrderWording& words, bool isDelivery)
 {
-    const bool isDelivery = order.deliveryType == DeliveryType::delivery;
     const Timestamp dropTime = order.deliveryInformation.drop_time;
     const auto left = minutesUntil(dropTime, now);
 
@@ -41,7 +40,7 @@ StatusTexts whilePreparing(const Order& order, Timestamp now, const OrderWording
     }
     if (!isKnown(order.deliveryInformation.drop_time))
         return {.time1 = "zaakceptowane", .time2 = "ustalamy czas dostawy"};
-    return countdown(order, now, words);
+    return countdown(order, now, words, order.deliveryType == DeliveryType::delivery);
 }
 
 } // namespace
@@ -56,7 +55,8 @@ StatusTexts statusTexts(const Order& order, Timestamp now, const OrderWording& w
     case OrderStatus::ready:
         if (isReadyToCollect(order))
             return {.time1 = "Gotowe", .time2 = words.text("info_order_please_collect")};
-        return countdown(order, now, words);
+        // Whatever is ready and not waiting at the counter or the table is on its way, as its group says.
+        return countdown(order, now, words, true);
     case OrderStatus::cancelled:
         return {"anulowane"};
     case OrderStatus::refunded:

@@ -94,6 +94,10 @@ TEST_F(OrderRules, TheHeaderCountsAReadyOrderWhereTheListShowsIt)
 
 TEST_F(OrderRules, ACardTellsHowLongToWait)
 {
+    const auto untyped = [](Order given) {
+        given.deliveryType.reset();
+        return given;
+    };
     const std::pair<Order, StatusTexts> cases[] = {
         {order(waiting, delivery, 20min), {"", "czeka na akceptacje", "może to potrwać kilka minut"}},
         {order(preparing, collect), {"", "zaakceptowane", "ustalamy czas dostawy"}},
@@ -108,6 +112,7 @@ TEST_F(OrderRules, ACardTellsHowLongToWait)
         {order(ready, delivery, 5min, ScheduleTag::today), {"dostawa za", "5 min"}},
         {order(ready, delivery), {"dostawa", "jeszcze chwila"}},
         {order(ready, room, 5min), {"", "Gotowe", "Zapraszamy do odbioru."}},
+        {untyped(order(ready, collect, 5min)), {"dostawa za", "5 min"}},
         {order(completed, collect, -24h), {"Zakończone: 11-06-2024"}},
         {order(completed, collect), {"Zakończone"}},
         {order(cancelled, collect), {"anulowane"}},
