@@ -6,6 +6,7 @@
 #include "app/data/screen_params/feeds.h"
 #include "app/data/screen_params/store.h"
 #include "app/misc/outside_links.h"
+#include "app/tests/support/drawn_parts.h"
 #include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
 #include "app/ui/checkout_rows.h"
@@ -57,19 +58,6 @@ json longMenu(const std::vector<json>& more = {})
 }
 
 const json freeDelivery = product("Dowóz gratis", "none", {{"tag", "free_delivery"}, {"price", 0}});
-
-template <class Kind>
-std::vector<const Kind*> partsOf(const platform::Node& node)
-{
-    std::vector<const Kind*> found;
-    if (const auto* part = dynamic_cast<const Kind*>(&node))
-        found.push_back(part);
-    if (const platform::Group* group = node.asGroup()) {
-        for (const platform::Node* child : group->children())
-            std::ranges::copy(partsOf<Kind>(*child), std::back_inserter(found));
-    }
-    return found;
-}
 
 class StorePage : public TestApp {
 protected:

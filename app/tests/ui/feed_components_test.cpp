@@ -1,5 +1,6 @@
 #include "app/data/glyphs.h"
 #include "app/data/screen_params/start.h"
+#include "app/tests/support/drawn_parts.h"
 #include "app/tests/support/test_app.h"
 #include "app/ui/address_bar.h"
 #include "app/ui/banner.h"
@@ -20,19 +21,6 @@ using namespace platform;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Texts = std::vector<std::string>;
-
-template <class Kind>
-std::vector<const Kind*> partsOf(const Node& node)
-{
-    std::vector<const Kind*> found;
-    if (const auto* part = dynamic_cast<const Kind*>(&node))
-        found.push_back(part);
-    if (const Group* group = node.asGroup()) {
-        for (const Node* child : group->children())
-            std::ranges::copy(partsOf<Kind>(*child), std::back_inserter(found));
-    }
-    return found;
-}
 
 class FeedComponents : public TestApp {
 protected:
