@@ -1,7 +1,7 @@
 // What can be ordered at this moment. Stores and products are plain records here.
 
-import { flagOf } from './store_fields.js';
-import { isCurrent, isOpenAt, now, timeOn, weekdays } from './time.js';
+import { flagOf, weekdays } from './store_fields.js';
+import { isCurrent, isOpenAt, now, timeOn } from './time.js';
 
 export const unlimitedStock = -1;
 

@@ -2,13 +2,13 @@
 // missing, null or of another type is absent; a number may come as text, in plain decimal notation only.
 
 const largestInt = 2147483647;
-const weekdayNames = ['sunday', 'monday', 'tuesday', 'wednesday', 'thursday', 'friday', 'saturday'];
+export const weekdays = ['sunday', 'monday', 'tuesday', 'wednesday', 'thursday', 'friday', 'saturday'];
 
 /** Optional minus, digits with an optional point (or a point and digits), optional exponent; no sign, no prefix. */
 const decimal = /^-?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
 
 /** A record, but not a pointer to one. */
-export const isRecord = (value) =>
+const isExpandedRecord = (value) =>
   typeof value === 'object' && value !== null && !Array.isArray(value) && value.__type !== 'Pointer';
 
 /** A number, or a text that reads as one; undefined otherwise. Too large or too small to hold is absent too. */
@@ -31,7 +31,7 @@ export function wholeNumberOf(value) {
 /** true or false; texts and numbers are not flags. */
 export const flagOf = (value) => (typeof value === 'boolean' ? value : undefined);
 
-const fieldOf = (record, key) => (isRecord(record) ? record[key] : undefined);
+const fieldOf = (record, key) => (isExpandedRecord(record) ? record[key] : undefined);
 
 /** A point needs both coordinates. */
 export function pointOf(value) {
@@ -47,12 +47,12 @@ function timeOf(value) {
 
 /** Undefined without a timetable; `days` runs from Sunday, with undefined for a day that has no entry. */
 export function timetableOf(value) {
-  if (!isRecord(value)) return undefined;
+  if (!isExpandedRecord(value)) return undefined;
   const dayOf = (day) =>
-    isRecord(day)
+    isExpandedRecord(day)
       ? { is_open: flagOf(day.is_open) ?? false, open: timeOf(day.open), close: timeOf(day.close) }
       : undefined;
-  return { is_active: flagOf(value.is_active) ?? false, days: weekdayNames.map((name) => dayOf(value[name])) };
+  return { is_active: flagOf(value.is_active) ?? false, days: weekdays.map((name) => dayOf(value[name])) };
 }
 
 /** A zone without a distance reaches no one. The zones come sorted by distance, the nearest first. */

@@ -2,8 +2,6 @@
 
 import { timetableOf } from './store_fields.js';
 
-export const weekdays = ['sunday', 'monday', 'tuesday', 'wednesday', 'thursday', 'friday', 'saturday'];
-
 export const seconds = (date) => Math.floor(date.getTime() / 1000);
 export const now = () => seconds(new Date());
 
