@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { test } from 'node:test';
-import { takesOrders } from '../cloud/availability.js';
+import { menuSourceId, takesOrders } from '../cloud/availability.js';
 import { deliveryTerms } from '../cloud/pricing.js';
 
 const table = JSON.parse(fs.readFileSync(new URL('../../tests/store_records.json', import.meta.url)));
@@ -36,5 +36,6 @@ for (const each of table.cases) {
       );
     }
     assert.equal(takesOrders(store, localTime(each.at ?? table.at)), each.open, 'takes orders');
+    assert.equal(menuSourceId(store), each.menu_from ?? store.objectId, 'sells the menu of');
   });
 }
