@@ -1,7 +1,7 @@
 // What can be ordered at this moment. Stores and products are plain records here.
 
-import { flagOf } from './store_fields.js';
-import { isCurrent, isOpenAt, now, timeOn, weekdays } from './time.js';
+import { fieldOf, flagOf, textOf, weekdays } from './store_fields.js';
+import { isCurrent, isOpenAt, now, timeOn } from './time.js';
 
 export const unlimitedStock = -1;
 
@@ -22,7 +22,7 @@ export function isServedNow({ availabilityTimes }) {
   return Boolean(day?.is_active && timeOn(today, day.start) <= now() && now() < timeOn(today, day.stop));
 }
 
-/** The id of the store whose products and stock this store sells. */
+/** The id of the store whose products and stock this store sells: its own unless `stock_source` reads as a text. */
 export function menuSourceId(store) {
-  return store.misc?.stock_source || store.objectId;
+  return textOf(fieldOf(fieldOf(store, 'misc'), 'stock_source')) || store.objectId;
 }

@@ -25,31 +25,54 @@ async function userOfSession(sessionToken) {
   const session = await new Parse.Query('_Session')
     .equalTo('sessionToken', sessionToken)
     .first({ sessionToken })
-    .catch(() => undefined);
+    .catch((error) => {
+      if (error.code !== Parse.Error.INVALID_SESSION_TOKEN) throw error;
+    });
   return session?.get('user')?.id;
 }
+
+/** Answers a failure as Parse Server answers it. */
+function answerFailure(response, error) {
+  const isParseError = error instanceof Parse.Error;
+  const code = isParseError ? error.code : Parse.Error.INTERNAL_SERVER_ERROR;
+  const statuses = { [Parse.Error.INTERNAL_SERVER_ERROR]: 500, [Parse.Error.OBJECT_NOT_FOUND]: 404 };
+  response.status(statuses[code] ?? 400).json({ code, error: isParseError ? error.message : 'Internal server error.' });
+}
+
+/** Parse Server takes a text `_method` in the body of a POST for the request's method. */
+const isCreation = ({ _method: method }) => typeof method !== 'string' || !method || method.toUpperCase() === 'POST';
 
 /** `keys` are the instance's keys: a request that Parse Server would refuse passes on to it untouched. */
 export function oneDevicePerInstall(keys) {
   const router = express.Router();
-  router.post('/classes/Device', express.json({ type: () => true, limit: '1mb' }), async (request, response, next) => {
+  // The class is named as Parse Server reads the path: decoded and case sensitive, where the rest of the path is not.
+  const isDevice = (request, response, next) => next(request.params.className === 'Device' ? undefined : 'route');
+  const body = express.json({ type: () => true, limit: '1mb' });
+  router.post('/classes/:className', isDevice, body, async (request, response, next) => {
     const sessionToken = request.get('X-Parse-Session-Token');
     const deviceId = request.body?.deviceId;
     const isOwnApp =
       request.get('X-Parse-Application-Id') === keys.applicationId &&
       request.get('X-Parse-REST-API-Key') === keys.restApiKey;
-    const userId = isOwnApp && isText(sessionToken) && isText(deviceId) && (await userOfSession(sessionToken));
-    if (!userId) return next();
+    if (!isCreation(request.body ?? {}) || !isOwnApp || !isText(sessionToken) || !isText(deviceId)) return next();
 
-    await inTurnFor(`${userId} ${deviceId}`, async () => {
-      const first = await where('Device', { userObjectId: userId, deviceId }).ascending('createdAt').first(asMaster);
-      if (first) {
-        response.status(201).json({ objectId: first.id, createdAt: first.createdAt.toISOString() });
-        return;
-      }
-      next();
-      await finished(response).catch(() => {});
-    });
+    // Passing a failure on to Parse Server would create the device without looking for the first one.
+    try {
+      const userId = await userOfSession(sessionToken);
+      if (!userId) return next();
+      await inTurnFor(`${userId} ${deviceId}`, async () => {
+        const first = await where('Device', { userObjectId: userId, deviceId }).ascending('createdAt').first(asMaster);
+        if (first) {
+          response.status(201).json({ objectId: first.id, createdAt: first.createdAt.toISOString() });
+          return;
+        }
+        next();
+        await finished(response).catch(() => {});
+      });
+    } catch (error) {
+      if (response.headersSent) throw error;
+      answerFailure(response, error);
+    }
   });
   router.use((error, request, response, next) =>
     error.type === 'entity.parse.failed'

@@ -2,13 +2,14 @@
 // missing, null or of another type is absent; a number may come as text, in plain decimal notation only.
 
 const largestInt = 2147483647;
-const weekdayNames = ['sunday', 'monday', 'tuesday', 'wednesday', 'thursday', 'friday', 'saturday'];
+const significantDigits = 14;
+export const weekdays = ['sunday', 'monday', 'tuesday', 'wednesday', 'thursday', 'friday', 'saturday'];
 
 /** Optional minus, digits with an optional point (or a point and digits), optional exponent; no sign, no prefix. */
 const decimal = /^-?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
 
 /** A record, but not a pointer to one. */
-export const isRecord = (value) =>
+const isExpandedRecord = (value) =>
   typeof value === 'object' && value !== null && !Array.isArray(value) && value.__type !== 'Pointer';
 
 /** A number, or a text that reads as one; undefined otherwise. Too large or too small to hold is absent too. */
@@ -31,7 +32,33 @@ export function wholeNumberOf(value) {
 /** true or false; texts and numbers are not flags. */
 export const flagOf = (value) => (typeof value === 'boolean' ? value : undefined);
 
-const fieldOf = (record, key) => (isRecord(record) ? record[key] : undefined);
+export const fieldOf = (record, key) => (isExpandedRecord(record) ? record[key] : undefined);
+
+/** `number` in 14 significant digits, as the app prints it: "0.3", "1.5e-07", "1e+21". */
+function significantText(number) {
+  const [mantissa, exponentText] = Math.abs(number).toExponential(significantDigits - 1).split('e');
+  const digits = mantissa.replace('.', '');
+  const exponent = Number(exponentText);
+  const joined = (whole, fraction) => [whole, fraction.replace(/0+$/, '')].filter(Boolean).join('.');
+  const sign = number < 0 ? '-' : '';
+  if (exponent < -4 || exponent >= significantDigits) {
+    const power = `${exponent < 0 ? '-' : '+'}${String(Math.abs(exponent)).padStart(2, '0')}`;
+    return `${sign}${joined(digits[0], digits.slice(1))}e${power}`;
+  }
+  if (exponent < 0) return `${sign}0.${('0'.repeat(-exponent - 1) + digits).replace(/0+$/, '')}`;
+  return sign + joined(digits.slice(0, exponent + 1), digits.slice(exponent + 1));
+}
+
+/**
+ * A text, or a number in the words the app gives it: a whole number that fits in 64 bits in all its digits, any
+ * other number in 14 significant digits; undefined for anything else.
+ */
+export function textOf(value) {
+  if (typeof value === 'string') return value;
+  if (typeof value !== 'number' || !Number.isFinite(value)) return undefined;
+  const isWhole64 = Number.isInteger(value) && value > -(2 ** 63) && value < 2 ** 64;
+  return isWhole64 ? String(value) : significantText(value);
+}
 
 /** A point needs both coordinates. */
 export function pointOf(value) {
@@ -47,12 +74,12 @@ function timeOf(value) {
 
 /** Undefined without a timetable; `days` runs from Sunday, with undefined for a day that has no entry. */
 export function timetableOf(value) {
-  if (!isRecord(value)) return undefined;
+  if (!isExpandedRecord(value)) return undefined;
   const dayOf = (day) =>
-    isRecord(day)
+    isExpandedRecord(day)
       ? { is_open: flagOf(day.is_open) ?? false, open: timeOf(day.open), close: timeOf(day.close) }
       : undefined;
-  return { is_active: flagOf(value.is_active) ?? false, days: weekdayNames.map((name) => dayOf(value[name])) };
+  return { is_active: flagOf(value.is_active) ?? false, days: weekdays.map((name) => dayOf(value[name])) };
 }
 
 /** A zone without a distance reaches no one. The zones come sorted by distance, the nearest first. */

@@ -2,8 +2,6 @@
 
 import { timetableOf } from './store_fields.js';
 
-export const weekdays = ['sunday', 'monday', 'tuesday', 'wednesday', 'thursday', 'friday', 'saturday'];
-
 export const seconds = (date) => Math.floor(date.getTime() / 1000);
 export const now = () => seconds(new Date());
 
@@ -19,10 +17,22 @@ function openDayOf(store, date) {
   return day?.is_open ? day : undefined;
 }
 
+const minutesInDay = 24 * 60;
+
+/**
+ * The first minute of the day that is not before `time` as `isOpenAt` compares them, so that a time out of range
+ * stays within the day: {9, min 75} is 10:00, {hour: 25} the day's end and {hour: -1} its start.
+ */
+function minuteReached({ hour, min }) {
+  if (hour < 0) return 0;
+  return hour < 24 ? hour * 60 + Math.min(60, Math.max(0, min)) : minutesInDay;
+}
+
 /** From when until when the store's timetable has it open on the day of `date`; undefined on a closed day. */
 export function openingOn(store, date) {
   const day = openDayOf(store, date);
-  return day && { from: timeOn(date, day.open), until: timeOn(date, day.close) };
+  const at = (time) => timeOn(date, { hour: 0, min: minuteReached(time) });
+  return day && { from: at(day.open), until: at(day.close) };
 }
 
 const isBefore = (a, b) => a.hour < b.hour || (a.hour === b.hour && a.min < b.min);

@@ -1,5 +1,6 @@
 import { createHash } from 'node:crypto';
-import { now, weekdays } from '../cloud/time.js';
+import { weekdays } from '../cloud/store_fields.js';
+import { now } from '../cloud/time.js';
 import { drawBanner, drawDish, drawLogo, drawTable } from './drawing.js';
 
 const yearSeconds = 365 * 86_400;

@@ -144,4 +144,16 @@ test('one device record for each user and install, also when its creations cross
   );
   const stranger = await newCustomer();
   assert.notEqual((await create(stranger, install)).objectId, first.objectId);
+
+  // The class is the one Parse Server reads from the path (119: an unknown class), and a body that names another
+  // method is no creation (102: a query has no such parameter).
+  assert.equal((await customer.request('POST', '/classes/%44evice', { deviceId: install })).objectId, first.objectId);
+  await refused(customer.request('POST', '/classes/device', { deviceId: install }), 119);
+  await refused(customer.request('POST', '/classes/Device', { deviceId: install, _method: 'GET' }), 102);
+});
+
+test('a device that cannot be looked up is answered as a failure of the server', async () => {
+  const customer = await newCustomer();
+  const answer = customer.request('POST', '/classes/Device', { deviceId: 'a\u0000b' });
+  await assert.rejects(answer, { status: 500, code: 1 });
 });

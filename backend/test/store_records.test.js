@@ -4,8 +4,9 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { test } from 'node:test';
-import { takesOrders } from '../cloud/availability.js';
+import { menuSourceId, takesOrders } from '../cloud/availability.js';
 import { deliveryTerms } from '../cloud/pricing.js';
+import { isOpenAt, openingOn, seconds } from '../cloud/time.js';
 
 const table = JSON.parse(fs.readFileSync(new URL('../../tests/store_records.json', import.meta.url)));
 
@@ -22,11 +23,15 @@ function localTime(text) {
   return new Date(year, month - 1, day, hour, minute);
 }
 
+function storeOf(each) {
+  const store = structuredClone(table.store);
+  for (const [path, value] of Object.entries(each.change ?? {})) setAt(store, path, value);
+  return store;
+}
+
 for (const each of table.cases) {
   test(each.name, () => {
-    const store = structuredClone(table.store);
-    for (const [path, value] of Object.entries(each.change ?? {})) setAt(store, path, value);
-
+    const store = storeOf(each);
     const terms = deliveryTerms(store, each.customer ?? table.customer);
     assert.equal(terms !== undefined, each.delivers, 'within the range');
     if (terms) {
@@ -36,5 +41,21 @@ for (const each of table.cases) {
       );
     }
     assert.equal(takesOrders(store, localTime(each.at ?? table.at)), each.open, 'takes orders');
+    assert.equal(menuSourceId(store), each.menu_from ?? store.objectId, 'sells the menu of');
   });
 }
+
+test('the times offered for orders on a day are the minutes of that day that the store is open', () => {
+  for (const each of table.cases) {
+    const store = storeOf(each);
+    const day = localTime(each.at ?? table.at);
+    const minute = (count) => new Date(day.getFullYear(), day.getMonth(), day.getDate(), 0, count);
+    const opening = openingOn(store, day);
+    if (opening) assert.ok(seconds(minute(0)) <= opening.from && opening.until <= seconds(minute(24 * 60)), each.name);
+    for (let count = 0; count < 24 * 60; count += 1) {
+      const time = seconds(minute(count));
+      const isOffered = Boolean(opening && opening.from <= time && time < opening.until);
+      assert.equal(isOffered, isOpenAt(store, minute(count)), `${each.name} at minute ${count}`);
+    }
+  }
+});

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "app/data/menu_cache.h"
 #include "app/data/records/decoders.h"
 #include "app/scenes/checkout/new_form.h"
 #include "app/screen/menu_ordering.h"
@@ -68,6 +69,7 @@ TEST_F(StoreRecords, ReadAsTheBackendReadsThem)
         EXPECT_EQ(terms.price.value_or(0), each["price"].get<double>());
         EXPECT_EQ(terms.minimum_order.value_or(0), each["minimum"].get<double>());
         EXPECT_EQ(threshold.is_active ? std::optional{threshold.value} : std::nullopt, orNone(each["free_from"]));
+        EXPECT_EQ(menuSourceId(*store), each.value("menu_from", record["objectId"].get<std::string>()));
 
         device.clock().setLocal(localTime(each.value("at", table["at"].get<std::string>())));
         EXPECT_EQ(takesOrders(app(), store), each["open"].get<bool>());
