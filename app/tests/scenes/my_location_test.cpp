@@ -270,6 +270,21 @@ TEST_F(AddressTest, AFailedSaveSaysSoOnEveryRoad)
     EXPECT_EQ(stores.count(), 0u);
 }
 
+TEST_F(AddressTest, ASaveRefusedAsMalformedSaysSoOnce)
+{
+    backend.update("Device").refuse(107);
+    openFilled();
+    saveAndConfirm();
+    phone.expect("Niedozwolone zapytanie");
+    // Toasts wait for each other, so the one that must not come is looked for until the first has gone.
+    bool isFailureSaid = false;
+    for (int tick = 0; tick < 40; ++tick, phone.wait(100ms))
+        isFailureSaid = isFailureSaid || phone.shows(failureToast());
+    EXPECT_FALSE(isFailureSaid);
+    EXPECT_TRUE(app().isInputFree());
+    EXPECT_EQ(currentScene(), "my_location");
+}
+
 TEST_F(AddressTest, AFailedReloadKeepsTheStoreAndTheBasketOfTheCheckout)
 {
     standIn("home");

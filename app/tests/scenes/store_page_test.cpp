@@ -273,6 +273,7 @@ TEST_F(StorePage, SaysSoWhenTheStoreOrItsMenuCannotBeRead)
     const std::vector<std::pair<std::string, std::function<void()>>> failures{
         {"roma", [this] { backend.read("Store", "roma").failTransport(); }},
         {"milano", [this] { backend.read("Store", "milano").answer(json::object()); }},
+        {"napoli", [this] { backend.read("Store", "napoli").refuse(101); }},
         {"bella",
          [this] {
              backend.read("Store", "bella").answer(storeRecord("bella", "Bella"));
