@@ -66,7 +66,8 @@ void FavoriteStores::toggle(const FavoriteStoreEntry& store)
         flip(store);
         showFailureToast(ui_, strings_);
     };
-    api_.get(requests::setFavoriteStore, answers_, {.tag = "setFavoriteStore", .onError = undo});
+    api_.get(requests::setFavoriteStore, answers_,
+             {.tag = "setFavoriteStore", .onError = undo, .onAbandoned = [this, store] { flip(store); }});
 }
 
 void FavoriteStores::forgetCustomer()

@@ -34,13 +34,29 @@ DeliveryStatus Delivery::getStatus(const StorePtr& store) const
 Delivery::Terms Delivery::getDeliveryPrice(Store& store)
 {
     StoreDeliveryInformation& delivery = store.deliveryInformation;
+    const auto own = delivery.own.value_or(StoreDeliveryInformation::OwnTerms{delivery.price, delivery.minimum_order});
     std::ranges::stable_sort(delivery.zones, {}, &DeliveryZone::distance);
     for (const DeliveryZone& zone : delivery.zones) {
         if (store.distance && zone.distance >= *store.distance)
-            return {zone.price ? zone.price : delivery.price,
-                    zone.minimum_order ? zone.minimum_order : delivery.minimum_order};
+            return {zone.price ? zone.price : own.price, zone.minimum_order ? zone.minimum_order : own.minimum_order};
     }
-    return {delivery.price, delivery.minimum_order};
+    return {own.price, own.minimum_order};
+}
+
+void Delivery::placeCustomer(Store& store, GeoPoint customer)
+{
+    using ui_framework::Helper;
+    if (!store.location)
+        return;
+    StoreDeliveryInformation& delivery = store.deliveryInformation;
+    store.delivery_distance = Helper::distance(customer, delivery.location.value_or(*store.location));
+    store.distance = Helper::distance(customer, *store.location);
+    if (!delivery.own)
+        delivery.own = {delivery.original_price ? delivery.original_price : delivery.price, delivery.minimum_order};
+    const auto [price, minimumOrder] = getDeliveryPrice(store);
+    // Free delivery keeps the price at nothing and the zone's price for when it ends.
+    (delivery.original_price ? delivery.original_price : delivery.price) = price;
+    delivery.minimum_order = minimumOrder;
 }
 
 std::chrono::seconds Delivery::changeDistanceToDuration(double kilometres)

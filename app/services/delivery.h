@@ -31,6 +31,10 @@ public:
     /// what that zone leaves out, so that the price shown is the one that the backend charges. Sorts the store's zones.
     [[nodiscard]] static Terms getDeliveryPrice(Store& store);
 
+    /// Measures the store from the customer and gives it the terms of the customer's zone, from the store's own terms
+    /// as received, so that it can follow the customer to another address. A store without a location is left alone.
+    static void placeCustomer(Store& store, GeoPoint customer);
+
     [[nodiscard]] static std::chrono::seconds changeDistanceToDuration(double kilometres);
 
     /// The form's own duration, else that of the way between the points, else twenty minutes.

@@ -150,7 +150,9 @@ void NotificationFromStore::save(const Topics& offered, const Tags& chosen)
         replaceTags(change.add_tags, change.remove_tags);
         showFailureToast(ui_, strings_);
     };
-    api_.get(requests::updatePushTags, answers_, {.query = change, .onError = undo});
+    api_.get(requests::updatePushTags, answers_, {.query = change, .onError = undo, .onAbandoned = [this, change] {
+                                                      replaceTags(change.add_tags, change.remove_tags);
+                                                  }});
 }
 
 void NotificationFromStore::replaceTags(const Tags& removed, const Tags& added)

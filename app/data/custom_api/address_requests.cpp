@@ -15,6 +15,11 @@ void adoptAddress(App& app, const DeliveryAddress& address)
     app.services.user_preferences.addAddress(address);
     app.temp_data.set(temp::primaryDeliveryAddress, address);
     app.temp_data.set(temp::primaryDeliveryLocation, address.location());
+    // The stores shown stay until a search replaces them, and must not charge the last address's zone meanwhile.
+    if (const auto location = address.location()) {
+        for (const StorePtr& store : app.stores.getList())
+            app.services.delivery.placeCustomer(*store, *location);
+    }
     app.push.setTag("city", foldPolishLetters(address.city));
     if (const auto location = address.location()) {
         app.push.setTag("longitude", numberText(location->longitude));

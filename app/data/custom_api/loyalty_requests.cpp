@@ -90,11 +90,12 @@ Handle redeemPromoCode(RequestLayer& layer, const Call<requests::redeemPromoCode
     return layer.parse.callFunction("redeemPromoCode", data, [&app, call](const BackendReply& reply) {
         if (reply.isSuccess())
             return call.onSuccess();
+        const Failure failure = call;
         if (!reply.isDecoded())
-            return call.onError();
+            return failure.end(false);
         app.ui.newToast(
             {.config = {.y = app.ui.screen.contentHeight / 2}, .label = {.text = promoCodeRefusalText(reply.error())}});
-        call.onAbandoned();
+        failure.end(true);
     });
 }
 

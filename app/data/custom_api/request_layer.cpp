@@ -35,46 +35,41 @@ RequestLayer::RequestLayer(App& owner)
     : app(owner),
       parse(owner.backend, owner.platform.loop),
       errorHandlers_{
-          {"101", [] {}},
-          {"107", [this] { showToast("Niedozwolone zapytanie"); }},
-          {"200", [this] { showWrongLogin(); }},
-          {"202", [] {}},
-          {"209", [this] { returnToSplash(); }},
+          {"101", {.tellsCustomer = false, .run = [] {}}},
+          {"107", {.run = [this] { showToast("Niedozwolone zapytanie"); }}},
+          {"200", {.run = [this] { showWrongLogin(); }}},
+          {"202", {.tellsCustomer = false, .run = [] {}}},
+          {"209", {.run = [this] { returnToSplash(); }}},
           {"too_many_orders",
-           [this] {
-               showWarning("Masz zbyt wiele aktywnych zmówień w tym lokalu. "
-                           "Musisz odebrać już zamówione zanim zamówisz kolejne.");
-           }},
-          {"too_many_codes_generated", [this] { showWarning("Zbyt wiele prób na ten sam numer telefonu."); }},
-          {"network", [this] { showToast("Problem z internetem. Upewnij się że masz internet."); }},
+           {.run =
+                [this] {
+                    showWarning("Masz zbyt wiele aktywnych zmówień w tym lokalu. "
+                                "Musisz odebrać już zamówione zanim zamówisz kolejne.");
+                }}},
+          {"too_many_codes_generated", {.run = [this] { showWarning("Zbyt wiele prób na ten sam numer telefonu."); }}},
+          {"network", {.run = [this] { showToast("Problem z internetem. Upewnij się że masz internet."); }}},
       }
 {
 }
 
 Completion RequestLayer::plain(Failure failure, BodyHandler onBody)
 {
-    return route(std::move(onBody), [this, failure](const BackendReply& reply) {
-        if (!errorHandlers_.contains(codeOf(reply)))
-            return failure.onError();
-        failure.onAbandoned();
-        handleError(codeOf(reply));
-    });
+    return route(std::move(onBody),
+                 [this, failure](const BackendReply& reply) { failure.end(handleError(codeOf(reply))); });
 }
 
 Completion RequestLayer::namedError(Failure failure, BodyHandler onBody)
 {
     return route(std::move(onBody), [this, failure](const BackendReply& reply) {
-        handleError(errorHandlers_.contains(reply.error()) ? reply.error() : codeOf(reply));
-        failure.onError({reply.error()});
+        const bool isTold = handleError(errorHandlers_.contains(reply.error()) ? reply.error() : codeOf(reply));
+        failure.end(isTold, {reply.error()});
     });
 }
 
 Completion RequestLayer::codedError(Failure failure, BodyHandler onBody)
 {
-    return route(std::move(onBody), [this, failure](const BackendReply& reply) {
-        handleError(codeOf(reply));
-        failure.onError();
-    });
+    return route(std::move(onBody),
+                 [this, failure](const BackendReply& reply) { failure.end(handleError(codeOf(reply))); });
 }
 
 Completion RequestLayer::account(Failure failure, BodyHandler onBody)
@@ -100,10 +95,8 @@ Completion RequestLayer::status(Failure failure, app_framework::Callback<CloudSt
 
 Completion RequestLayer::anyStatus(Failure failure, BodyHandler onBody)
 {
-    return route(std::move(onBody), [this, failure](const BackendReply& reply) {
-        handleError(reply.error());
-        failure.onError();
-    });
+    return route(std::move(onBody),
+                 [this, failure](const BackendReply& reply) { failure.end(handleError(reply.error())); });
 }
 
 Completion RequestLayer::silent(Failure failure, BodyHandler onBody)
@@ -111,10 +104,13 @@ Completion RequestLayer::silent(Failure failure, BodyHandler onBody)
     return route(std::move(onBody), [failure](const BackendReply& reply) { failure.onError({reply.error()}); });
 }
 
-void RequestLayer::handleError(const std::string& nameOrCode)
+bool RequestLayer::handleError(const std::string& nameOrCode)
 {
-    if (const auto handler = errorHandlers_.find(nameOrCode); handler != errorHandlers_.end())
-        handler->second();
+    const auto handler = errorHandlers_.find(nameOrCode);
+    if (handler == errorHandlers_.end())
+        return false;
+    handler->second.run();
+    return handler->second.tellsCustomer;
 }
 
 void RequestLayer::showToast(std::string text) const

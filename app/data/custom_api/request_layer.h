@@ -34,12 +34,25 @@ struct Failure {
               else
                   onError();
           }),
-          onAbandoned(call.onAbandoned)
+          onAbandoned(call.onAbandoned),
+          readsRefusal(std::is_same_v<Error, Refusal>)
     {
+    }
+
+    /// Once the table's handler has run: a customer who was told hears nothing more, so the call is abandoned,
+    /// unless its caller reads the refusal, which it is then always handed.
+    void end(bool isCustomerTold, const Refusal& refusal = {}) const
+    {
+        if (isCustomerTold && !readsRefusal)
+            onAbandoned();
+        else
+            onError(refusal);
     }
 
     app_framework::Callback<Refusal> onError;
     app_framework::Callback<NoResult> onAbandoned;
+    /// Its caller tells the customer why from the refusal's name.
+    bool readsRefusal = false;
 };
 
 /// Hears the body of a good reply.
@@ -78,19 +91,22 @@ public:
 
     // The reply families. Each makes the completion that routes a reply to its handler or to the call's failure.
 
-    /// The handler of the error's code takes the place of `onError`.
+    // Except in `account` and `silent`, a failure ends as `Failure::end` says: abandoned when the table's handler told
+    // the customer, else in `onError`, which leaves the telling to the caller.
+
+    /// The handler of the error's code runs.
     [[nodiscard]] Completion plain(Failure failure, BodyHandler onBody);
 
-    /// The handler of the error's name, else of its code, runs before `onError`.
+    /// The handler of the error's name, else of its code, runs.
     [[nodiscard]] Completion namedError(Failure failure, BodyHandler onBody);
 
-    /// The handler of the error's code runs before `onError`.
+    /// The handler of the error's code runs.
     [[nodiscard]] Completion codedError(Failure failure, BodyHandler onBody);
 
-    /// As `codedError`, but a failure without a code shows a toast.
+    /// The handler of the error's code runs before `onError`, and a failure without a code shows a toast.
     [[nodiscard]] Completion account(Failure failure, BodyHandler onBody);
 
-    /// Only a `result` with the status 200 is a success. The handler of the error's name runs before `onError`.
+    /// Only a `result` with the status 200 is a success. The handler of the error's name runs.
     [[nodiscard]] Completion status(Failure failure, app_framework::Callback<CloudStatusResult> onResult);
 
     /// As `status`, whatever the `result` holds.
@@ -99,8 +115,8 @@ public:
     /// No handler runs and nothing is shown.
     [[nodiscard]] static Completion silent(Failure failure, BodyHandler onBody);
 
-    /// Runs the table's handler for an error's name or code, if it has one.
-    void handleError(const std::string& nameOrCode);
+    /// Runs the table's handler for an error's name or code, if it has one. True when that told the customer.
+    bool handleError(const std::string& nameOrCode);
 
     void showToast(std::string text) const;
     void showWrongLogin() const;
@@ -126,7 +142,12 @@ private:
     void showWarning(std::string text) const;
     void returnToSplash();
 
-    const std::map<std::string, std::function<void()>> errorHandlers_;
+    struct ErrorHandler {
+        bool tellsCustomer = true;
+        std::function<void()> run;
+    };
+
+    const std::map<std::string, ErrorHandler> errorHandlers_;
     Handle splashTimer_;
 };
 

@@ -6,29 +6,17 @@
 #include "app/data/custom_api/request_layer.h"
 #include "app/data/requests/catalogue.h"
 #include "platform/core/utf8.h"
-#include "ui_framework/libs/helper.h"
 
 namespace fuvo::custom_api {
 namespace {
 
 constexpr double defaultSearchRadius = 15;
 
-void addDistancesAndZone(App& app, Store& store, GeoPoint customer)
-{
-    using ui_framework::Helper;
-    StoreDeliveryInformation& delivery = store.deliveryInformation;
-    store.delivery_distance = Helper::distance(customer, delivery.location.value_or(*store.location));
-    store.distance = Helper::distance(customer, *store.location);
-    const auto [price, minimumOrder] = app.services.delivery.getDeliveryPrice(store);
-    delivery.price = price;
-    delivery.minimum_order = minimumOrder;
-}
-
 StorePtr receiveStore(App& app, JsonReader record, std::optional<GeoPoint> customer)
 {
     auto store = std::make_shared<Store>(record.as<Store>());
-    if (customer && store->location && record["deliveryInformation"].isRecord())
-        addDistancesAndZone(app, *store, *customer);
+    if (customer && record["deliveryInformation"].isRecord())
+        app.services.delivery.placeCustomer(*store, *customer);
     return store;
 }
 

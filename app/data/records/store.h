@@ -41,6 +41,13 @@ struct StoreDeliveryInformation {
     std::string description;
     FreeDeliveryThreshold free_from_order_value;
     std::optional<double> original_price; ///< The price before free delivery zeroed it.
+
+    struct OwnTerms {
+        std::optional<double> price;
+        std::optional<double> minimum_order;
+    };
+    /// The store's own terms as received, kept once a zone's have replaced them, for when the customer moves.
+    std::optional<OwnTerms> own;
 };
 
 struct StoreDeliveryTypes {

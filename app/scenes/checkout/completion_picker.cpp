@@ -48,7 +48,10 @@ void CompletionPicker::askForTimesToday()
         showTimes("wybierz godzinę", times, app_.config.order_schedule_today_object_id, form_.schedule_tag);
     };
     app_.api.get(requests::getAvailableDeliveryTimesForScheduledOrder, answers_,
-                 {.query = {.store_object_id = store_.objectId}, .onSuccess = onTimes, .onError = [this] { fail(); }});
+                 {.query = {.store_object_id = store_.objectId},
+                  .onSuccess = onTimes,
+                  .onError = [this] { fail(); },
+                  .onAbandoned = [this] { hasFailed_ = true; }});
 }
 
 void CompletionPicker::askForSchedules()
@@ -100,7 +103,8 @@ void CompletionPicker::pickDate(const ScheduleItem& item)
                               hasFailed_ = false;
                               showDeliveryDays(days);
                           },
-                      .onError = [this] { fail(); }});
+                      .onError = [this] { fail(); },
+                      .onAbandoned = [this] { hasFailed_ = true; }});
     } else if (item.isRepeating()) {
         showRepeatDays(item);
     } else {

@@ -145,8 +145,18 @@ void StoreScene::buildMenu()
     cancelBuild();
     app.temp_data.set(temp::storeIsOpen, app.stores.isOpen(store_->isOpen, store_->openingHours));
     view_.showLoader();
-    // The rows on screen stay until the products answer replaces them, so that a failure takes nothing away.
+    // The header says how the store stands now. Its products stay until an answer replaces them, so that a failure
+    // takes nothing away, but drawn anew, since whether they can be ordered may have changed.
+    if (shownMenuStoreId_ == store_->objectId)
+        redrawMenu();
     getProducts();
+}
+
+void StoreScene::redrawMenu()
+{
+    replaceRows();
+    view_.addSections(specialSections(products_, params_.products));
+    addCategoryRows();
 }
 
 void StoreScene::replaceRows()
@@ -231,9 +241,10 @@ void StoreScene::updateAutomaticRows()
 void StoreScene::getCategories()
 {
     const std::string source = menuSourceId(*store_);
-    const auto fail = [this] {
+    // The last categories of this menu stand in for those that could not be read.
+    const auto keepCategories = [this] {
+        addCategoryRows();
         finishBuild();
-        showFailureToast();
     };
     app.api.get(requests::getStoreCategories, untilLeft,
                 {.tag = categoriesTag,
@@ -241,14 +252,26 @@ void StoreScene::getCategories()
                  .cacheTag = categoriesTag + source,
                  .cacheDuration = categoriesCacheDuration,
                  .onSuccess = [this](const CategoryList& categories) { showCategories(categories); },
-                 .onError = fail,
-                 .onAbandoned = [this] { finishBuild(); }});
+                 .onError =
+                     [this, keepCategories] {
+                         keepCategories();
+                         showFailureToast();
+                     },
+                 .onAbandoned = keepCategories});
+}
+
+void StoreScene::addCategoryRows()
+{
+    if (categories_.first != menuSourceId(*store_))
+        return;
+    const platform::WallClock& clock = app.platform.clock;
+    view_.addCategories(categorySections(products_, categories_.second, clock.now(), clock.localNow().hour));
 }
 
 void StoreScene::showCategories(const CategoryList& categories)
 {
-    const platform::WallClock& clock = app.platform.clock;
-    view_.addCategories(categorySections(products_, categories, clock.now(), clock.localNow().hour));
+    categories_ = {menuSourceId(*store_), categories};
+    addCategoryRows();
     finishBuild();
 
     // Only once, so that later builds leave the list where the customer put it.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/data/screen_params/store.h"
 #include "app/scenes/store/store_view.h"
@@ -41,6 +42,7 @@ private:
     void takeOver(const Store& fetched);
 
     void buildMenu();
+    void redrawMenu();
     /// Empties the list and adds the rows above the menu.
     void replaceRows();
     void addHeaderRows();
@@ -50,6 +52,7 @@ private:
     void showProducts(const ProductList& answer);
     void updateAutomaticRows();
     void getCategories();
+    void addCategoryRows();
     void showCategories(const CategoryList& categories);
     void finishBuild();
     void cancelBuild();
@@ -63,6 +66,7 @@ private:
     std::string enteredStoreId_;
     std::string shownMenuStoreId_; ///< Whose rows the list holds; empty while it holds none.
     ProductList products_;
+    std::pair<std::string, CategoryList> categories_; ///< The last that were read, by the menu that they are of.
     bool isAskingToLeave_ = false;
     StoreView view_{*this};
 };

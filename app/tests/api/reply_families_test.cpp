@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include "app/data/requests/address.h"
 #include "app/data/requests/catalogue.h"
 #include "app/data/requests/loyalty.h"
@@ -62,8 +65,8 @@ TEST_F(ReplyFamilies, Plain)
                 {
                     {200, R"({"results": []})", "success"},
                     {200, "{}", "error"},
-                    {404, refusal(101), "abandoned"},
-                    {400, refusal(202), "abandoned"},
+                    {404, refusal(101), "error"},
+                    {400, refusal(202), "error"},
                     {400, refusal(107), "abandoned", "Niedozwolone zapytanie"},
                     {400, refusal(141, "too_many_orders"), "error"},
                 });
@@ -91,7 +94,7 @@ TEST_F(ReplyFamilies, Status)
                 {
                     {200, R"({"result": {"status": 200}})", "success"},
                     {200, R"({"result": {"status": 400}})", "error"},
-                    {400, refusal(141, "too_many_codes_generated"), "error", "Zbyt wiele prób"},
+                    {400, refusal(141, "too_many_codes_generated"), "abandoned", "Zbyt wiele prób"},
                     {400, refusal(107), "error"},
                 });
     expectCases(requests::getAvailableDeliveryDaysForScheduledOrder, {},
@@ -114,8 +117,58 @@ TEST_F(ReplyFamilies, OwnHandling)
 {
     expectCases(requests::getLoyaltyCard, {"fuvo", "C"}, {{404, refusal(101), "error"}, {400, refusal(107), "error"}});
     expectCases(requests::getConfig, {},
-                {{200, "{}", "error"}, {400, refusal(107), "error", "Niedozwolone zapytanie"}});
+                {{200, "{}", "error"}, {400, refusal(107), "abandoned", "Niedozwolone zapytanie"}});
     expectCases(requests::getGeoPointsForAddress, {}, {{200, R"({"features": []})", "error"}});
+}
+
+// The customer hears of a failure once: from the table's handler, else from the caller, which `onError` leaves it to;
+// a caller that reads the refusal's name always gets it.
+TEST_F(ReplyFamilies, AFailureEndsInOnErrorUnlessTheCustomerWasTold)
+{
+    const std::string speaksByCode = refusal(107);
+    const std::string speaksByName = refusal(141, "too_many_codes_generated");
+    struct Row {
+        std::string family;
+        std::function<std::string()> run;
+        std::string speakingBody;
+        std::array<std::string, 3> endings; ///< For the speaking code, the silent one and a lost answer.
+    };
+    const std::vector<Row> rows{
+        {"plain", [this] { return run(requests::getNews).endings; }, speaksByCode, {"abandoned", "error", "error"}},
+        {"named",
+         [this] { return run(requests::getAvailableDeliveryTimesForScheduledOrder).endings; },
+         speaksByCode,
+         {"abandoned", "error", "error"}},
+        {"named, reads the refusal",
+         [this] { return run(requests::order).endings; },
+         speaksByCode,
+         {"error", "error", "error"}},
+        {"coded", [this] { return run(requests::getConfig).endings; }, speaksByCode, {"abandoned", "error", "error"}},
+        {"status",
+         [this] { return run(requests::getPaymentUrl).endings; },
+         speaksByName,
+         {"abandoned", "error", "error"}},
+        {"any status",
+         [this] { return run(requests::getAvailableDeliveryDaysForScheduledOrder).endings; },
+         speaksByName,
+         {"abandoned", "error", "error"}},
+        {"account",
+         [this] { return run(requests::requestPasswordReset).endings; },
+         speaksByCode,
+         {"error", "error", "error"}},
+    };
+    for (const Row& row : rows) {
+        const std::array<std::pair<int, std::string>, 3> answers{
+            {{400, row.speakingBody}, {404, refusal(101, "101")}, {noAnswer, ""}}};
+        for (std::size_t column = 0; column < answers.size(); ++column) {
+            SCOPED_TRACE(row.family + " " + answers[column].second);
+            device.http().answer("", "", answers[column].second, answers[column].first);
+            EXPECT_EQ(row.run(), row.endings[column]);
+            device.advance(5s);
+        }
+    }
+    backend.function("order").refuse(107, "too_many_orders");
+    EXPECT_EQ(run(requests::order).error.name, "too_many_orders");
 }
 
 TEST_F(ReplyFamilies, ARefusedPromoCodeSaysWhy)

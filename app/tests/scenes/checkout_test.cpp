@@ -506,6 +506,53 @@ TEST_F(CheckoutTest, PickersWhoseTimesCannotBeReadSaySoAndBlameNobody)
     }
 }
 
+TEST_F(CheckoutTest, AGoodAnswerAfterAFailedOneAsksForTheDateAgain)
+{
+    const Endpoint times = backend.function("getAvailableDeliveryTimesForScheduledOrder");
+    const Endpoint schedules = backend.query("OrderSchedule");
+    struct Case {
+        const char* road;
+        decltype(Store::completionType) offered;
+        Endpoint endpoint;
+        std::function<void()> pick;
+        const char* emptyAnswer;
+    };
+    const std::vector<Case> cases{
+        {"today",
+         {.asap = true, .today = true},
+         times,
+         [this] { choose("Jak najszybciej", "Zaplanuj na dziś"); },
+         "Zbyt mało czasu"},
+        {"schedules",
+         {.schedule = true},
+         schedules,
+         [this] { phone.scrollAndTap("wybierz datę dostawy"); },
+         "Niestety nie ma żadnych dostępnych terminów."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.road);
+        store->completionType = test.offered;
+        test.endpoint.failTransport();
+        openCheckout();
+        test.pick();
+        phone.expect(failureToast());
+        phone.wait(10s);
+
+        test.endpoint.answer(json::array());
+        if (std::string_view{test.road} == "today")
+            choose("Zaplanuj na dziś", "Zaplanuj na dziś");
+        else
+            test.pick();
+        phone.expect(test.emptyAnswer);
+        phone.answerAlert("ok");
+        phone.tap("zamów: 38 zł");
+        phone.expect("Wymagany jest wybranie daty");
+        phone.answerAlert("ok");
+        phone.expectNo(failureToast());
+        EXPECT_EQ(order.count(), 0);
+    }
+}
+
 TEST_F(CheckoutTest, TheRegulationsNameTheStoreAndCannotBeDeclined)
 {
     backend.read("CustomData", "mivsXKYXEG")

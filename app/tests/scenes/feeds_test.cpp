@@ -218,6 +218,8 @@ TEST_P(BothFeeds, WithoutItsChipsNoCuisineNarrowsTheFeed)
     EXPECT_FALSE(phone.shows("wszystkie"));
     EXPECT_TRUE(phone.shows("ŻURAW"));
     EXPECT_TRUE(phone.shows("Dowóz gratis"));
+    // Żuraw's card in the store groups, labelled by the free delivery of its product.
+    EXPECT_TRUE(phone.showsExactly("darmowa dostawa"));
     phone.tap("PROMOCJE");
     expectScene("grid");
     EXPECT_THAT(standInParams<GridParams>().value().filtered_store_object_ids.value(), IsEmpty());

@@ -1,8 +1,10 @@
 #include <functional>
 
+#include "app/data/records/decoders.h"
 #include "app/data/screen_params/start.h"
 #include "app/data/screen_params/store.h"
 #include "app/misc/phone_number.h"
+#include "app/services/delivery.h"
 #include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
 
@@ -268,6 +270,21 @@ TEST_F(AddressTest, AFailedSaveSaysSoOnEveryRoad)
     EXPECT_EQ(stores.count(), 0u);
 }
 
+TEST_F(AddressTest, ASaveRefusedAsMalformedSaysSoOnce)
+{
+    backend.update("Device").refuse(107);
+    openFilled();
+    saveAndConfirm();
+    phone.expect("Niedozwolone zapytanie");
+    // Toasts wait for each other, so the one that must not come is looked for until the first has gone.
+    bool isFailureSaid = false;
+    for (int tick = 0; tick < 40; ++tick, phone.wait(100ms))
+        isFailureSaid = isFailureSaid || phone.shows(failureToast());
+    EXPECT_FALSE(isFailureSaid);
+    EXPECT_TRUE(app().isInputFree());
+    EXPECT_EQ(currentScene(), "my_location");
+}
+
 TEST_F(AddressTest, AFailedReloadKeepsTheStoreAndTheBasketOfTheCheckout)
 {
     standIn("home");
@@ -299,6 +316,46 @@ TEST_F(AddressTest, AFailedReloadKeepsTheStoreAndTheBasketOfTheCheckout)
     phone.expectNo("Lokal jest teraz niedostępny");
     EXPECT_FALSE(app().store_basket.isBasketEmpty());
     EXPECT_EQ(app().stores.getStore("bella"), bella);
+}
+
+TEST_F(AddressTest, AKeptStoreChargesTheZoneOfTheNewAddress)
+{
+    standIn("home");
+    const json record = json::parse(R"({
+        "objectId": "bella", "name": "Bella", "isOpen": true, "location": {"latitude": 50.07, "longitude": 19.84},
+        "deliveryType": {"delivery": true}, "completionType": {"asap": true}, "paymentMethod": {"cash": true},
+        "deliveryInformation": {"price": 20, "minimum_order": 10,
+                                "zones": [{"distance": 3, "price": 5, "minimum_order": 20},
+                                          {"distance": 10, "price": 12, "minimum_order": 50}]}})");
+    const StorePtr bella = std::make_shared<Store>(JsonReader{record}.as<Store>());
+    bella->openingHours = aroundTheClock();
+    Delivery::placeCustomer(*bella, {50.07, 19.84});
+    app().stores.setList({bella});
+    app().store_basket.addItem({.objectId = "pizza", .name = "Margherita", .price = 40});
+    app().agreements.setInitialStateRegulation(true);
+    app().temp_data.set(temp::deviceObjectId, "D1");
+    app().temp_data.set(temp::primaryDeliveryAddress, {.city = "Kraków",
+                                                       .street = "Długa",
+                                                       .building_number = "5",
+                                                       .phone_number = "48600100200",
+                                                       .latitude = 50.07,
+                                                       .longitude = 19.84});
+    app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{50.07, 19.84});
+    open("home");
+    open("checkout", CheckoutParams{"bella"});
+    phone.expect("Dostawa: 5 zł");
+    phone.expectNo("Brakuje");
+    open("my_location");
+
+    stores.failTransport();
+    saveAndConfirm();
+    phone.expect("błąd, spróbuj jeszcze raz!");
+    phone.pressBack();
+    expectScene("checkout");
+    phone.expect("Dostawa: 12 zł");
+    phone.expect("Brakuje 10 zł");
+    phone.tap("zamów: ");
+    phone.expect("Minimalna kwota zamówienia nie została osiągnieta. Zamów za minimum 50");
 }
 
 TEST_F(AddressTest, ACityOrAnEarlierAddressIsSavedWithoutTheForm)

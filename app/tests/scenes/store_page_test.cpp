@@ -261,6 +261,7 @@ TEST_F(StorePage, SaysSoWhenTheStoreOrItsMenuCannotBeRead)
     const std::vector<std::pair<std::string, std::function<void()>>> failures{
         {"roma", [this] { backend.read("Store", "roma").failTransport(); }},
         {"milano", [this] { backend.read("Store", "milano").answer(json::object()); }},
+        {"napoli", [this] { backend.read("Store", "napoli").refuse(101); }},
         {"bella",
          [this] {
              backend.read("Store", "bella").answer(storeRecord("bella", "Bella"));
@@ -299,6 +300,42 @@ TEST_F(StorePage, AFailedRebuildLeavesTheMenuOnScreen)
     resume();
     phone.expect("Calzone");
     phone.expectNo("Margherita");
+}
+
+TEST_F(StorePage, AStoreThatClosedTakesNoOrdersThoughItsMenuCannotBeRead)
+{
+    openRoma();
+    const json closed = storeRecord("roma", "Roma", {{"isOpen", false}});
+    backend.read("Store").answer(closed);
+    products.failTransport();
+    setTime(13, 1);
+    const std::string closedInfo = app().stores.openingTimeInfo(false, JsonReader{closed}.as<Store>().openingHours);
+    phone.expectNo(closedInfo);
+    ASSERT_TRUE(phone.shows(glyphs::plusCircle));
+
+    resume();
+    phone.expect(failureToast());
+    EXPECT_TRUE(phone.shows("Margherita"));
+    // The header and the bottom message.
+    EXPECT_EQ(std::ranges::count(phone.texts(), closedInfo), 2);
+    EXPECT_FALSE(phone.shows(glyphs::plusCircle));
+    EXPECT_TRUE(basket().isBasketEmpty());
+}
+
+TEST_F(StorePage, TheLastCategoriesStandInForThoseThatCannotBeRead)
+{
+    products.answer(longMenu());
+    openRoma();
+    phone.scrollTo("Żurek");
+
+    products.answer(longMenu({product("Calzone", "soups")}));
+    categories.failTransport();
+    setTime(12, 40);
+    resume();
+    phone.expect(failureToast());
+    phone.scrollTo("Calzone");
+    phone.scrollTo("Żurek");
+    EXPECT_TRUE(phone.shows("Zupy"));
 }
 
 TEST_F(StorePage, ALaterBuildSupersedesTheOneUnderWay)
