@@ -403,6 +403,24 @@ TEST_F(RedeemedRewardsTest, ActivatesAfterAFailedTryAndShowsTheOnlyFormAtOnce)
     expectAtRest();
 }
 
+TEST_F(RedeemedRewardsTest, AListThatFailsAfterAUseKeepsItsRowsAndLeavesTheCodeAlone)
+{
+    hold({{"code", "A1B2C3"}});
+    use.answer();
+    open("rewards_redeemed");
+    phone.tap("Kino");
+    records.failTransport();
+    activate();
+    phone.expect("A1B2C3");
+    EXPECT_EQ(records.count(), 2);
+    phone.wait(500ms);
+    EXPECT_FALSE(phone.shows(failureToast()));
+    phone.tap("ok");
+    phone.pressBack();
+    phone.expect("ważne do: Dzisiaj");
+    expectAtRest();
+}
+
 TEST_F(RedeemedRewardsTest, HandsAUsedRewardOverAgainWithoutARequest)
 {
     const json file = FakeBackend::file("coupon.png");
