@@ -467,10 +467,11 @@ protected:
             {"objectId", word}, {"stock", 1}, {"expirationDate", inHours(3)}, {"parent", patched(definition, changes)}};
     }
 
-    void add(const std::string& typed)
+    /// Into a field that shows `shown`.
+    void add(const std::string& typed, const std::string& shown = "KOD")
     {
         phone.tap(glyphs::plus);
-        phone.type("KOD", typed);
+        phone.type(shown, typed);
         phone.tap("Zapisz");
         phone.wait(500ms);
     }
@@ -536,21 +537,45 @@ TEST_F(PromoCodesTest, AListThatFailsAfterARedeemLeavesTheCodesShown)
     expectAtRest();
 }
 
-TEST_F(PromoCodesTest, ALostRedeemSaysSoShowsWhetherTheCodeWasTakenAndKeepsItForTheNextTry)
+TEST_F(PromoCodesTest, TheLastCodeSentIsOfferedAgainUntilTheListHoldsIt)
 {
+    const auto expectOffered = [this](const std::string& field) {
+        phone.expectNo(failureToast());
+        phone.tap(glyphs::plus);
+        phone.expect("Wpisz kod promocyjny");
+        phone.wait(500ms);
+        EXPECT_TRUE(phone.showsExactly(field)) << field;
+    };
+    const auto cancel = [this] {
+        phone.tap("Anuluj");
+        phone.wait(500ms);
+    };
     codes.answer(json::array({code("zima")}));
     open("promo_codes");
     redeem.failTransport();
-    codes.answer(json::array({code("zima"), code("lato")}));
     add("lato");
+    phone.expect(failureToast());
+    expectOffered("lato");
+    cancel();
+
+    // A refused code takes its place, so that a typo can be mended.
+    redeem.refuse(FakeBackend::scriptFailed, "not_found");
+    add("latto", "lato");
+    phone.expect("kod promocyjny nie istnieje");
+    expectOffered("latto");
+    EXPECT_FALSE(phone.showsExactly("lato"));
+    cancel();
+
+    // This time the code was taken before its answer was lost.
+    redeem.failTransport();
+    codes.answer(json::array({code("zima"), code("lato")}));
+    add("Lato", "latto");
     phone.expect(failureToast());
     phone.expect("LATO | Rabat");
     EXPECT_EQ(storedCount(), 2);
     expectAtRest();
-
-    phone.tap(glyphs::plus);
-    phone.expect("Wpisz kod promocyjny");
-    EXPECT_TRUE(phone.showsExactly("lato"));
+    expectOffered("KOD");
+    EXPECT_FALSE(phone.showsExactly("Lato"));
 }
 
 TEST_F(PromoCodesTest, AListThatWasOvertakenIsNeitherDrawnNorStored)
