@@ -14,7 +14,7 @@ struct RewardParams {
 
 /// The opener of "reward" fills these after loading it, each wrapped in `lifetime.guard`.
 struct RewardCallbacks {
-    /// Runs after each use, and after a redeem that failed, since its points may have been spent all the same.
+    /// Runs after each use, and after a redeem that failed once the overlay has read the card again.
     std::function<void()> refreshParentScene;
 };
 

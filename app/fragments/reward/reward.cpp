@@ -1,5 +1,6 @@
 #include "app/fragments/reward/reward.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -26,6 +27,17 @@ const Reward& rewardOf(const RewardParams& params)
 AlertButton choice(std::string label, std::function<void()> action = {})
 {
     return {.label = {.text = std::move(label)}, .touchCallback = std::move(action)};
+}
+
+/// The customer's records of one reward, by id.
+Redemptions redemptionsOf(const RewardRedeemedList& records, const std::string& rewardId)
+{
+    Redemptions ids;
+    for (const RewardRedeemedPtr& record : records) {
+        if (record->reward && record->reward->objectId == rewardId)
+            ids.insert(record->objectId);
+    }
+    return ids;
 }
 
 /// This alert outlives the overlay.
@@ -124,41 +136,83 @@ void RewardFragment::notEnoughPoints()
 void RewardFragment::redeemReward()
 {
     ask("Odebrasz?", "Jesteś pewien że chcesz użyć swoich punktów aby odebrać tą nagrodę?",
-        {choice("nie, pomyłka"), choice("tak, odbieram", [this] { sendRedemption(); })});
+        {choice("nie, pomyłka"), choice("tak, odbieram", [this] { confirmRedemption(); })});
 }
 
-void RewardFragment::sendRedemption()
+void RewardFragment::confirmRedemption()
+{
+    // What the customer holds of this reward now tells, should the answer be lost, whether the redeem took effect.
+    const auto stopWaiting = [this] { view_.hideLoader(); };
+    const auto fail = [this] {
+        view_.hideLoader();
+        showFailureToast();
+    };
+    view_.showLoader();
+    readRedemptions([this](const Redemptions& before) { sendRedemption(before); }, fail, stopWaiting);
+}
+
+void RewardFragment::readRedemptions(std::function<void(const Redemptions&)> onRead, std::function<void()> onError,
+                                     std::function<void()> onAbandoned)
+{
+    const auto read = [this, onRead = std::move(onRead)](const RewardRedeemedList& records) {
+        onRead(redemptionsOf(records, reward_.objectId));
+    };
+    app.api.get(requests::getUserRewards, lifetime,
+                {.onSuccess = read, .onError = std::move(onError), .onAbandoned = std::move(onAbandoned)});
+}
+
+void RewardFragment::sendRedemption(const Redemptions& before)
+{
+    app.api.get(
+        requests::redeemReward, app.lifetime,
+        {.tag = "redeemReward",
+         .query = {.target = reward_.target, .reward_object_id = reward_.objectId},
+         .onSuccess = redeemed(),
+         .onError = lifetime.guard([this, before](const Refusal& refusal) { redemptionFailed(refusal, before); }),
+         .onAbandoned = lifetime.guard([this](NoResult) { view_.hideLoader(); })});
+}
+
+std::function<void()> RewardFragment::redeemed()
 {
     const auto markPaid = lifetime.guard([this] {
         isPaidFor_ = true;
         view_.hideLoader();
     });
     const auto leave = lifetime.guard([this](const std::optional<LoyaltyCardState>&) { backTouched(); });
-    const auto finish = [&app = app, markPaid, leave] {
+    return [&app = app, markPaid, leave] {
         markPaid();
         congratulate(app);
         app.services.loyalty_card.refreshMyPoints(LoyaltyCard::programme, app.lifetime, leave);
     };
-    view_.showLoader();
-    app.api.get(requests::redeemReward, app.lifetime,
-                {.tag = "redeemReward",
-                 .query = {.target = reward_.target, .reward_object_id = reward_.objectId},
-                 .onSuccess = finish,
-                 .onError = lifetime.guard([this](const Refusal& refusal) { redemptionFailed(refusal); }),
-                 .onAbandoned = lifetime.guard([this](NoResult) { view_.hideLoader(); })});
 }
 
-void RewardFragment::redemptionFailed(const Refusal& refusal)
+void RewardFragment::redemptionFailed(const Refusal& refusal, const Redemptions& before)
 {
     // The API layer has told the customer that the reward is gone.
     if (refusal.name == refusals::noRewardAvailable) {
         view_.hideLoader();
         return backTouched();
     }
-    showFailureToast();
-    // The points may have been spent before the answer was lost. The loader holds the button until they are known.
-    app.services.loyalty_card.refreshMyPoints(
-        LoyaltyCard::programme, lifetime, [this](const std::optional<LoyaltyCardState>& card) { pointsReread(card); });
+    // The redeem may have taken effect before its answer was lost. The loader holds the button until that is known.
+    const auto check = [this, before](const Redemptions& now) {
+        if (std::ranges::any_of(now, [&before](const std::string& id) { return !before.contains(id); }))
+            return redeemed()();
+        showFailureToast();
+        app.services.loyalty_card.refreshMyPoints(
+            LoyaltyCard::programme, lifetime,
+            [this](const std::optional<LoyaltyCardState>& card) { pointsReread(card); });
+    };
+    // Not knowing, the overlay offers no second try.
+    const auto leave = [this] {
+        view_.hideLoader();
+        refreshOpener();
+        backTouched();
+    };
+    const auto unknown = [this, leave] {
+        showFailureToast();
+        leave();
+    };
+    readRedemptions(check, unknown, leave);
 }
 
 void RewardFragment::pointsReread(const std::optional<LoyaltyCardState>& card)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ struct AlertButton;
 namespace fuvo {
 
 struct Refusal;
+
+/// The ids of the customer's records of one reward.
+using Redemptions = std::set<std::string, std::less<>>;
 
 /// One reward, over the current screen. One of the catalogue is redeemed here for points; a redeemed one is activated
 /// and handed over as a code, a file or a link.
@@ -36,8 +41,13 @@ private:
 
     void notEnoughPoints();
     void redeemReward();
-    void sendRedemption();
-    void redemptionFailed(const Refusal& refusal);
+    void confirmRedemption();
+    void readRedemptions(std::function<void(const Redemptions&)> onRead, std::function<void()> onError,
+                         std::function<void()> onAbandoned);
+    void sendRedemption(const Redemptions& before);
+    /// What a redeem that took effect leads to. It works also once the overlay has gone.
+    [[nodiscard]] std::function<void()> redeemed();
+    void redemptionFailed(const Refusal& refusal, const Redemptions& before);
     void pointsReread(const std::optional<LoyaltyCardState>& card);
     void refreshOpener();
 

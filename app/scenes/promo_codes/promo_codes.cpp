@@ -1,7 +1,10 @@
 #include "app/scenes/promo_codes/promo_codes.h"
 
+#include <algorithm>
+
 #include "app/data/requests/loyalty.h"
 #include "app/data/screen_params/store.h"
+#include "platform/core/utf8.h"
 #include "ui_framework/ui/input_popup.h"
 
 namespace fuvo {
@@ -42,6 +45,7 @@ void PromoCodesScene::load()
             return;
         view_.removeAllItems();
         view_.addItems(codes);
+        forgetIfTaken(codes);
     };
     app.promo_codes.load(
         latestLoad_,
@@ -60,14 +64,25 @@ void PromoCodesScene::send(const std::string& code)
     const auto lost = [this, &app = app, code, visit = platform::Owner{untilLeft}] {
         if (!visit.isAlive())
             return app.promo_codes.refresh(true);
-        unsentCode_ = code;
         failed();
         load();
     };
     const std::function<void()> hideLoader = lifetime.guard([this] { view_.hideLoader(); });
+    unsentCode_ = code;
     view_.showLoader();
     app.api.get(requests::redeemPromoCode, app.lifetime,
                 {.query = {.code = code}, .onSuccess = reload, .onError = lost, .onAbandoned = hideLoader});
+}
+
+void PromoCodesScene::forgetIfTaken(const PromoCodeList& codes)
+{
+    // The backend matches the code in lower case.
+    const std::string sought = platform::utf8::lower(unsentCode_);
+    const auto isSought = [&sought](const PromoCodeRedeemed& code) {
+        return platform::utf8::lower(code.parent.code) == sought;
+    };
+    if (std::ranges::any_of(codes, isSought))
+        unsentCode_.clear();
 }
 
 void PromoCodesScene::failed()

@@ -25,10 +25,11 @@ public:
 private:
     void load();
     void send(const std::string& code);
+    void forgetIfTaken(const PromoCodeList& codes);
     void failed();
 
     platform::Lifetime latestLoad_;
-    std::string unsentCode_; ///< A code whose answer was lost, offered again in the popup.
+    std::string unsentCode_; ///< The last code sent, offered again in the popup until it is taken.
     PromoCodesView view_{*this};
 };
 

@@ -31,7 +31,7 @@ void RewardsScene::onCreate()
 void RewardsScene::onRowTouch(const RewardPtr& reward)
 {
     auto& overlay = openFragment("reward", {.params = RewardParams{.reward = reward}});
-    overlay.callbacks<RewardCallbacks>().refreshParentScene = untilLeft.guard([this] { readCard(); });
+    overlay.callbacks<RewardCallbacks>().refreshParentScene = untilLeft.guard([this] { rereadRewards(); });
 }
 
 void RewardsScene::openRedeemed()
@@ -49,6 +49,18 @@ void RewardsScene::readCard()
             app.save_data.unset(saved::fuvoLoyaltyCardObjectId);
         receive(points);
     });
+}
+
+void RewardsScene::rereadRewards()
+{
+    // The overlay has just read the card. Had that failed, the points that it had stay.
+    if (const std::optional<LoyaltyCardState> card = app.services.loyalty_card.getCard())
+        points_ = *card->points;
+    draw();
+    // No other redeem before the rewards have been read too.
+    rereading_.renew();
+    app.lockUiWhile(rereading_);
+    loadRewards();
 }
 
 void RewardsScene::receivePoints(std::optional<double> points)
@@ -92,7 +104,11 @@ void RewardsScene::loadRewards()
                  .query = {.limit = rewardsLimit},
                  .onSuccess = [this](const RewardList& rewards) { showRewards(rewards); },
                  .onError = [this] { showFailure(); },
-                 .onAbandoned = [this] { view_.hideLoader(); }});
+                 .onAbandoned =
+                     [this] {
+                         view_.hideLoader();
+                         rereading_.end();
+                     }});
 }
 
 void RewardsScene::showRewards(const RewardList& rewards)
@@ -100,6 +116,7 @@ void RewardsScene::showRewards(const RewardList& rewards)
     rewards_ = rewards;
     draw();
     view_.hideLoader();
+    rereading_.end();
 }
 
 void RewardsScene::draw()
@@ -116,6 +133,7 @@ void RewardsScene::draw()
 void RewardsScene::showFailure()
 {
     view_.hideLoader();
+    rereading_.end();
     showFailureToast();
 }
 

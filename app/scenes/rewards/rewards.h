@@ -16,8 +16,9 @@ public:
     void openRedeemed();
 
 private:
-    /// Also when a redeem in the overlay may have spent points.
     void readCard();
+    /// After a redeem that failed in the overlay, which has read the card again.
+    void rereadRewards();
     void receivePoints(std::optional<double> points);
     void loadLists();
     void loadRewards();
@@ -27,6 +28,7 @@ private:
 
     double points_ = 0;
     RewardList rewards_;
+    platform::Lifetime rereading_; ///< Holds input while the rewards are read again.
     RewardsView view_{*this};
 };
 

@@ -22,19 +22,21 @@ void RewardsRedeemedScene::onCreate()
 void RewardsRedeemedScene::onRowTouch(const RewardRedeemedPtr& redeemed)
 {
     auto& overlay = openFragment("reward", {.params = RewardParams{redeemed->reward, redeemed}});
-    overlay.callbacks<RewardCallbacks>().refreshParentScene = untilLeft.guard([this] { load(); });
+    // Over the code that the use has just handed over, a failure toast would read as if the use had failed.
+    overlay.callbacks<RewardCallbacks>().refreshParentScene = untilLeft.guard([this] { load(false); });
 }
 
-void RewardsRedeemedScene::load()
+void RewardsRedeemedScene::load(bool tellsFailure)
 {
     view_.showLoader();
     app.api.get(requests::getUserRewards, untilLeft,
                 {.tag = requestTag,
                  .onSuccess = [this](const RewardRedeemedList& records) { show(records); },
                  .onError =
-                     [this] {
+                     [this, tellsFailure] {
                          view_.hideLoader();
-                         showFailureToast();
+                         if (tellsFailure)
+                             showFailureToast();
                      },
                  .onAbandoned = [this] { view_.hideLoader(); }});
 }

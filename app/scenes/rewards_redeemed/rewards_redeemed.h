@@ -15,7 +15,8 @@ public:
     void onRowTouch(const RewardRedeemedPtr& redeemed);
 
 private:
-    void load();
+    /// The rows stay when it fails.
+    void load(bool tellsFailure = true);
     void show(const RewardRedeemedList& records);
 
     RewardsRedeemedView view_{*this};

@@ -36,6 +36,11 @@ json card(double points)
     return {{"objectId", "card"}, {"points", points}};
 }
 
+json redeemedRecord(const std::string& id, const json& of)
+{
+    return {{"objectId", id}, {"state", "redeemed"}, {"reward", of}};
+}
+
 class LoyaltyTest : public TestApp {
 protected:
     [[nodiscard]] std::int64_t inHours(int hours)
@@ -104,6 +109,7 @@ protected:
         lists.answer(
             {rewardList("Puste", "nothing"), rewardList("Smakołyki", "treats"), rewardList("Te same", "treats")});
         rewards.answer({reward("Kawa", 5), reward("Tort", 8), reward("Zguba", 9, {{"tag", "unlisted"}})});
+        records.answer(json::array());
     }
 
     void confirmRedemption()
@@ -122,6 +128,7 @@ protected:
     Endpoint lists = backend.query("List");
     Endpoint rewards = backend.query("Reward");
     Endpoint redeem = backend.function("redeemReward");
+    Endpoint records = backend.query("RewardRedeemed");
 };
 
 TEST_F(RewardsTest, GroupsTheRewardsUnderListsThatAreReadOnce)
@@ -237,28 +244,84 @@ TEST_F(RewardsTest, ReportsAFailedRedemptionAndClosesOnlyForARewardThatIsGone)
     expectAtRest();
 }
 
-TEST_F(RewardsTest, AfterALostRedemptionThePointsAndRewardsAreReadAgainBeforeAnotherTry)
+TEST_F(RewardsTest, ARedemptionWhoseAnswerWasLostCountsAsDoneWhenItsRecordIsThere)
 {
+    // A coffee bought earlier does not count.
+    const json earlier = redeemedRecord("earlier", reward("Kawa", 5));
+    cards.answer(card(10));
     openCoffee();
     redeem.failTransport();
-    cards.hold();
+    records.hold();
     confirmRedemption();
-    phone.expect(failureToast());
+    records.release(json::array({earlier}));
+    EXPECT_EQ(redeem.count(), 1);
     EXPECT_FALSE(app().isInputFree());
 
     // The points were spent before the answer was lost.
-    cards.answer(card(0));
-    cards.release(card(0));
-    phone.expectNo(failureToast());
-    phone.tap("ODBIERZ ZA 5 punktów");
-    phone.expect("Zbieraj punkty");
-    EXPECT_FALSE(phone.shows("Odebrasz?"));
+    cards.answer(card(5));
+    phone.waitUntil("the check", [this] { return records.count() == 2; });
+    records.release(json::array({earlier, redeemedRecord("new", reward("Kawa", 5))}));
+    phone.expect("Odebrane!");
+    phone.expectNo("ODBIERZ ZA");
+    EXPECT_FALSE(phone.shows(failureToast()));
     EXPECT_EQ(redeem.count(), 1);
-    phone.tap("ok");
-    phone.pressBack();
-    phone.expect("Punkty: 0");
-    phone.expect("Kawa");
+    phone.tap("moje nagrody");
+    expectScene("rewards_redeemed");
+}
+
+TEST_F(RewardsTest, ARedemptionThatFailedIsOfferedAgainOnceTheCardAndRewardsAreReadAgain)
+{
+    cards.answer(card(10));
+    openCoffee();
+    records.answer(json::array({redeemedRecord("earlier", reward("Kawa", 5))}));
+    redeem.failTransport();
+    rewards.hold();
+    confirmRedemption();
+    phone.expect(failureToast());
+    EXPECT_EQ(records.count(), 2);
+    EXPECT_EQ(cards.count(), 2);
+    // Until the rewards under the overlay are read too.
+    EXPECT_FALSE(app().isInputFree());
+    rewards.release(json::array({reward("Kawa", 5)}));
+    expectAtRest();
+    phone.expectNo(failureToast());
+
+    redeem.answer();
+    confirmRedemption();
+    phone.expect("Odebrane!");
+    EXPECT_EQ(redeem.count(), 2);
+}
+
+TEST_F(RewardsTest, ACardThatFailsAfterAFailedRedemptionLeavesTheScreenAsItWas)
+{
+    openCoffee();
+    redeem.refuse(FakeBackend::scriptFailed, "not_enough_points");
+    cards.failTransport();
+    confirmRedemption();
+    phone.expect(failureToast());
+    phone.expectNo(failureToast());
+    phone.wait(1s);
+    EXPECT_FALSE(phone.shows(failureToast()));
+    EXPECT_EQ(currentScene(), "rewards");
+    phone.expect("Punkty: 5");
+    EXPECT_TRUE(app().save_data.has(saved::fuvoLoyaltyCardObjectId));
+    EXPECT_EQ(cards.count(), 2);
     EXPECT_EQ(rewards.count(), 2);
+    expectAtRest();
+}
+
+TEST_F(RewardsTest, ARedemptionWhoseOutcomeCannotBeReadIsNotOfferedAgain)
+{
+    openCoffee();
+    redeem.failTransport();
+    records.hold();
+    confirmRedemption();
+    records.release(json::array());
+    records.failTransport();
+    phone.expect(failureToast());
+    phone.expectNo("ODBIERZ ZA");
+    EXPECT_EQ(redeem.count(), 1);
+    EXPECT_EQ(currentScene(), "rewards");
     expectAtRest();
 }
 
@@ -340,6 +403,24 @@ TEST_F(RedeemedRewardsTest, ActivatesAfterAFailedTryAndShowsTheOnlyFormAtOnce)
     expectAtRest();
 }
 
+TEST_F(RedeemedRewardsTest, AListThatFailsAfterAUseKeepsItsRowsAndLeavesTheCodeAlone)
+{
+    hold({{"code", "A1B2C3"}});
+    use.answer();
+    open("rewards_redeemed");
+    phone.tap("Kino");
+    records.failTransport();
+    activate();
+    phone.expect("A1B2C3");
+    EXPECT_EQ(records.count(), 2);
+    phone.wait(500ms);
+    EXPECT_FALSE(phone.shows(failureToast()));
+    phone.tap("ok");
+    phone.pressBack();
+    phone.expect("ważne do: Dzisiaj");
+    expectAtRest();
+}
+
 TEST_F(RedeemedRewardsTest, HandsAUsedRewardOverAgainWithoutARequest)
 {
     const json file = FakeBackend::file("coupon.png");
@@ -386,10 +467,11 @@ protected:
             {"objectId", word}, {"stock", 1}, {"expirationDate", inHours(3)}, {"parent", patched(definition, changes)}};
     }
 
-    void add(const std::string& typed)
+    /// Into a field that shows `shown`.
+    void add(const std::string& typed, const std::string& shown = "KOD")
     {
         phone.tap(glyphs::plus);
-        phone.type("KOD", typed);
+        phone.type(shown, typed);
         phone.tap("Zapisz");
         phone.wait(500ms);
     }
@@ -455,21 +537,45 @@ TEST_F(PromoCodesTest, AListThatFailsAfterARedeemLeavesTheCodesShown)
     expectAtRest();
 }
 
-TEST_F(PromoCodesTest, ALostRedeemSaysSoShowsWhetherTheCodeWasTakenAndKeepsItForTheNextTry)
+TEST_F(PromoCodesTest, TheLastCodeSentIsOfferedAgainUntilTheListHoldsIt)
 {
+    const auto expectOffered = [this](const std::string& field) {
+        phone.expectNo(failureToast());
+        phone.tap(glyphs::plus);
+        phone.expect("Wpisz kod promocyjny");
+        phone.wait(500ms);
+        EXPECT_TRUE(phone.showsExactly(field)) << field;
+    };
+    const auto cancel = [this] {
+        phone.tap("Anuluj");
+        phone.wait(500ms);
+    };
     codes.answer(json::array({code("zima")}));
     open("promo_codes");
     redeem.failTransport();
-    codes.answer(json::array({code("zima"), code("lato")}));
     add("lato");
+    phone.expect(failureToast());
+    expectOffered("lato");
+    cancel();
+
+    // A refused code takes its place, so that a typo can be mended.
+    redeem.refuse(FakeBackend::scriptFailed, "not_found");
+    add("latto", "lato");
+    phone.expect("kod promocyjny nie istnieje");
+    expectOffered("latto");
+    EXPECT_FALSE(phone.showsExactly("lato"));
+    cancel();
+
+    // This time the code was taken before its answer was lost.
+    redeem.failTransport();
+    codes.answer(json::array({code("zima"), code("lato")}));
+    add("Lato", "latto");
     phone.expect(failureToast());
     phone.expect("LATO | Rabat");
     EXPECT_EQ(storedCount(), 2);
     expectAtRest();
-
-    phone.tap(glyphs::plus);
-    phone.expect("Wpisz kod promocyjny");
-    EXPECT_TRUE(phone.showsExactly("lato"));
+    expectOffered("KOD");
+    EXPECT_FALSE(phone.showsExactly("Lato"));
 }
 
 TEST_F(PromoCodesTest, AListThatWasOvertakenIsNeitherDrawnNorStored)

@@ -281,6 +281,21 @@ TEST_F(OrderScreens, AMessageThatFailedIsOfferedAgainUntilTheStoreHasIt)
     EXPECT_FALSE(isWaiting());
     phone.expectNo(failureToast());
 
+    // It belongs to its order alone.
+    orders.answer({order({{"objectId", "o2"}, {"store", {{"objectId", "s2"}, {"name", "Pod Lipą"}}}}), order()});
+    phone.pressBack();
+    expectScene("orders");
+    phone.tap("POD LIPĄ");
+    expectScene("order");
+    writeMessage("");
+    EXPECT_FALSE(phone.shows("Kod do bramy"));
+    phone.tap("Anuluj");
+    phone.wait(500ms);
+    phone.pressBack();
+    expectScene("orders");
+    phone.tap("BELLA WISŁA");
+    expectScene("order");
+
     messages.answer();
     writeMessage("");
     EXPECT_TRUE(phone.showsExactly("Kod do bramy: 12"));
