@@ -158,7 +158,10 @@ void RewardFragment::readRedemptions(std::function<void(const Redemptions&)> onR
         onRead(redemptionsOf(records, reward_.objectId));
     };
     app.api.get(requests::getUserRewards, lifetime,
-                {.onSuccess = read, .onError = std::move(onError), .onAbandoned = std::move(onAbandoned)});
+                {.query = {.reward_object_id = reward_.objectId},
+                 .onSuccess = read,
+                 .onError = std::move(onError),
+                 .onAbandoned = std::move(onAbandoned)});
 }
 
 void RewardFragment::sendRedemption(const Redemptions& before)
