@@ -205,11 +205,15 @@ void RewardFragment::redemptionFailed(const Refusal& refusal, const Redemptions&
             LoyaltyCard::programme, lifetime,
             [this](const std::optional<LoyaltyCardState>& card) { pointsReread(card); });
     };
-    // Not knowing, the overlay offers no second try.
+    // Not knowing, the overlay offers no second try. The points may be spent all the same, so the opener waits for the
+    // card.
     const auto leave = [this] {
-        view_.hideLoader();
-        refreshOpener();
-        backTouched();
+        app.services.loyalty_card.refreshMyPoints(LoyaltyCard::programme, lifetime,
+                                                  [this](const std::optional<LoyaltyCardState>&) {
+                                                      view_.hideLoader();
+                                                      refreshOpener();
+                                                      backTouched();
+                                                  });
     };
     const auto unknown = [this, leave] {
         showFailureToast();

@@ -385,14 +385,20 @@ TEST_F(RewardsTest, ACardThatFailsAfterAFailedRedemptionLeavesTheScreenAsItWas)
 
 TEST_F(RewardsTest, ARedemptionWhoseOutcomeCannotBeReadIsNotOfferedAgain)
 {
+    cards.answer(card(10));
     openCoffee();
     redeem.failTransport();
     records.hold();
     confirmRedemption();
     records.release(json::array());
     records.failTransport();
+    // The points may have been spent: the screen waits for the card.
+    cards.hold();
     phone.expect(failureToast());
+    EXPECT_FALSE(app().isInputFree());
+    cards.release(card(5));
     phone.expectNo("ODBIERZ ZA");
+    phone.expect("Punkty: 5");
     EXPECT_EQ(redeem.count(), 1);
     EXPECT_EQ(currentScene(), "rewards");
     expectAtRest();
