@@ -123,6 +123,25 @@ test('points buy a reward once, and a reward is used once', async () => {
   await refused(use(), 'already_used');
 });
 
+test("a customer's records of one reward are read alone, the newest first", async () => {
+  const customer = await newCustomer();
+  await customer.run('addLoayltyCardForUser', { target: 'fuvo' });
+  await actAsStore(await order(customer, store, [row(await store.product(199.9))]), 'complete');
+  const redeem = async (key) =>
+    (await customer.run('redeemReward', { target: 'fuvo', reward_object_id: `reward-${key}` })).objectId;
+  const first = await redeem('coffee');
+  await redeem('cake');
+  const second = await redeem('coffee');
+
+  const recordsOf = async (key) => {
+    const reward = { __type: 'Pointer', className: 'Reward', objectId: `reward-${key}` };
+    const found = await customer.find('RewardRedeemed', { reward }, { order: '-createdAt', limit: 50 });
+    return found.map(({ objectId }) => objectId);
+  };
+  assert.deepEqual(await recordsOf('coffee'), [second, first]);
+  assert.deepEqual(await recordsOf('pizza'), []);
+});
+
 test('one device record for each user and install, also when its creations cross', async () => {
   const customer = await newCustomer();
   const secondLogin = await logIn(customer.user.username, customer.password);

@@ -20,8 +20,13 @@ Handle getRewards(RequestLayer& layer, const Call<requests::getRewards>& call)
 
 Handle getUserRewards(RequestLayer& layer, const Call<requests::getUserRewards>& call)
 {
-    return layer.parse.query("RewardRedeemed", {.order = "reward.expirationDate", .limit = 50, .include = "reward"},
-                             layer.plain(call, deliver(call, "results")));
+    ReadOptions options{.order = "reward.expirationDate", .limit = 50, .include = "reward"};
+    // Records of other rewards, and older ones, would push a new record of this one past the limit.
+    if (const std::string& rewardId = call.query.reward_object_id; !rewardId.empty()) {
+        options.where = {{"reward", {{"__type", "Pointer"}, {"className", "Reward"}, {"objectId", rewardId}}}};
+        options.order = "-createdAt";
+    }
+    return layer.parse.query("RewardRedeemed", options, layer.plain(call, deliver(call, "results")));
 }
 
 Handle getLoyaltyCard(RequestLayer& layer, const Call<requests::getLoyaltyCard>& call)

@@ -25,6 +25,10 @@ struct RedeemRewardQuery {
     std::string reward_object_id; ///< A Reward's.
 };
 
+struct UserRewardsQuery {
+    std::string reward_object_id; ///< When given, only the records of this Reward, newest first.
+};
+
 struct UseRewardQuery {
     std::string reward_object_id; ///< A RewardRedeemed's.
 };
@@ -40,7 +44,7 @@ inline constexpr std::string_view noRewardAvailable = "no_reward_available";
 namespace requests {
 
 inline constexpr Request<RewardsQuery, RewardList> getRewards{"getRewards"};
-inline constexpr Request<NoQuery, RewardRedeemedList> getUserRewards{"getUserRewards"};
+inline constexpr Request<UserRewardsQuery, RewardRedeemedList> getUserRewards{"getUserRewards"};
 inline constexpr Request<LoyaltyCardQuery, LoyaltyCardUser> getLoyaltyCard{"getLoyaltyCard"};
 inline constexpr Request<RedeemRewardQuery, NoResult, Refusal> redeemReward{"redeemReward"};
 inline constexpr Request<UseRewardQuery, NoResult, Refusal> useReward{"useReward"};

@@ -158,7 +158,10 @@ void RewardFragment::readRedemptions(std::function<void(const Redemptions&)> onR
         onRead(redemptionsOf(records, reward_.objectId));
     };
     app.api.get(requests::getUserRewards, lifetime,
-                {.onSuccess = read, .onError = std::move(onError), .onAbandoned = std::move(onAbandoned)});
+                {.query = {.reward_object_id = reward_.objectId},
+                 .onSuccess = read,
+                 .onError = std::move(onError),
+                 .onAbandoned = std::move(onAbandoned)});
 }
 
 void RewardFragment::sendRedemption(const Redemptions& before)
@@ -202,11 +205,15 @@ void RewardFragment::redemptionFailed(const Refusal& refusal, const Redemptions&
             LoyaltyCard::programme, lifetime,
             [this](const std::optional<LoyaltyCardState>& card) { pointsReread(card); });
     };
-    // Not knowing, the overlay offers no second try.
+    // Not knowing, the overlay offers no second try. The points may be spent all the same, so the opener waits for the
+    // card.
     const auto leave = [this] {
-        view_.hideLoader();
-        refreshOpener();
-        backTouched();
+        app.services.loyalty_card.refreshMyPoints(LoyaltyCard::programme, lifetime,
+                                                  [this](const std::optional<LoyaltyCardState>&) {
+                                                      view_.hideLoader();
+                                                      refreshOpener();
+                                                      backTouched();
+                                                  });
     };
     const auto unknown = [this, leave] {
         showFailureToast();

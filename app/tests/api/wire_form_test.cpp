@@ -211,6 +211,8 @@ TEST_F(WireForm, Loyalty)
         "startDate": {"$lt": NOW}, "expirationDate": {"$gt": NOW}, "isActive": true, "stock": {"$gt": 0}}})");
     expectSent(requests::getUserRewards, {}, "GET /classes/RewardRedeemed",
                R"({"order": "reward.expirationDate", "limit": 50, "include": "reward"})");
+    expectSent(requests::getUserRewards, {"R"}, "GET /classes/RewardRedeemed", R"({"order": "-createdAt", "limit": 50,
+        "include": "reward", "where": {"reward": {"__type": "Pointer", "className": "Reward", "objectId": "R"}}})");
     expectSent(requests::getLoyaltyCard, {"fuvo"}, "GET /classes/LoyaltyCardUser", R"({"where": {"target": "fuvo"}})");
     expectSent(requests::getLoyaltyCard, {"fuvo", "C"}, "GET /classes/LoyaltyCardUser/C");
     expectSent(requests::redeemReward, {"fuvo", "R"}, "POST /functions/redeemReward",

@@ -5,6 +5,7 @@
 #include "app/misc/reward_price.h"
 #include "app/tests/support/records.h"
 #include "app/tests/support/test_app.h"
+#include "platform/core/encoding.h"
 
 namespace fuvo {
 namespace {
@@ -269,6 +270,78 @@ TEST_F(RewardsTest, ARedemptionWhoseAnswerWasLostCountsAsDoneWhenItsRecordIsTher
     expectScene("rewards_redeemed");
 }
 
+/// The customer's records, answered as the server answers: by the reward asked for, in the order asked for, 50 at most.
+class ManyRecordsTest : public RewardsTest {
+protected:
+    ManyRecordsTest()
+    {
+        device.http().answerWith("GET", "/classes/RewardRedeemed?", [this](const platform::HttpRequest& request) {
+            return platform::HttpResponse{200, {}, json{{"results", answer(request.url)}}.dump()};
+        });
+    }
+
+    void keep(const json& of)
+    {
+        const auto count = static_cast<int>(stored_.size());
+        stored_.push_back(patched(redeemedRecord("record" + std::to_string(count), of), {{"createdAt", count}}));
+    }
+
+private:
+    static json parameter(const std::string& url, const std::string& name)
+    {
+        const auto start = url.find(name + "=");
+        if (start == url.npos)
+            return nullptr;
+        const std::string value = url.substr(start + name.size() + 1);
+        return platform::percentDecode(value.substr(0, value.find('&')));
+    }
+
+    [[nodiscard]] json answer(const std::string& url) const
+    {
+        json records = json::array();
+        const json where = parameter(url, "where");
+        const json rewardId = where.is_null() ? json{} : json::parse(where.get<std::string>())["reward"]["objectId"];
+        for (const json& record : stored_) {
+            if (rewardId.is_null() || record["reward"]["objectId"] == rewardId)
+                records.push_back(record);
+        }
+        const auto expiresSooner = [](const json& one, const json& other) {
+            return one["reward"]["expirationDate"] < other["reward"]["expirationDate"];
+        };
+        const json order = parameter(url, "order");
+        if (order == "-createdAt")
+            std::reverse(records.begin(), records.end());
+        else if (order == "reward.expirationDate")
+            std::stable_sort(records.begin(), records.end(), expiresSooner);
+        else
+            ADD_FAILURE() << "no such order: " << order;
+        if (records.size() > 50)
+            records.erase(records.begin() + 50, records.end());
+        return records;
+    }
+
+    json stored_ = json::array();
+};
+
+TEST_F(ManyRecordsTest, ALostRedemptionIsFoundAmongManyRecordsOfRewardsThatExpireSooner)
+{
+    for (int each = 0; each < 60; ++each)
+        keep(reward("Bon " + std::to_string(each), 1, {{"expirationDate", inHours(1)}}));
+    const json coffee = reward("Kawa", 5, {{"expirationDate", inHours(48)}});
+    keep(coffee);
+    cards.answer(card(10));
+    openCoffee();
+    device.http().answerWith("POST", "/functions/redeemReward", [this, coffee](const platform::HttpRequest&) {
+        keep(coffee);
+        return platform::HttpResponse{};
+    });
+    confirmRedemption();
+    phone.expect("Odebrane!");
+    EXPECT_FALSE(phone.shows(failureToast()));
+    EXPECT_EQ(redeem.count(), 1);
+    EXPECT_EQ(records.lastWhere(), json({{"reward", FakeBackend::pointer("Reward", "Kawa")}}));
+}
+
 TEST_F(RewardsTest, ARedemptionThatFailedIsOfferedAgainOnceTheCardAndRewardsAreReadAgain)
 {
     cards.answer(card(10));
@@ -312,14 +385,20 @@ TEST_F(RewardsTest, ACardThatFailsAfterAFailedRedemptionLeavesTheScreenAsItWas)
 
 TEST_F(RewardsTest, ARedemptionWhoseOutcomeCannotBeReadIsNotOfferedAgain)
 {
+    cards.answer(card(10));
     openCoffee();
     redeem.failTransport();
     records.hold();
     confirmRedemption();
     records.release(json::array());
     records.failTransport();
+    // The points may have been spent: the screen waits for the card.
+    cards.hold();
     phone.expect(failureToast());
+    EXPECT_FALSE(app().isInputFree());
+    cards.release(card(5));
     phone.expectNo("ODBIERZ ZA");
+    phone.expect("Punkty: 5");
     EXPECT_EQ(redeem.count(), 1);
     EXPECT_EQ(currentScene(), "rewards");
     expectAtRest();
