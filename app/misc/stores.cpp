@@ -74,7 +74,9 @@ void Stores::setFreeDelivery(std::string_view objectId, bool isOn)
         delivery.price = 0;
         store->label = freeDeliveryLabel;
     } else {
+        // The delivery address may change the price, which is then the price itself again.
         delivery.price = fullPrice;
+        delivery.original_price.reset();
         if (store->label == freeDeliveryLabel)
             store->label.clear();
     }

@@ -84,7 +84,7 @@ void refuseLockedDevice(RequestLayer& layer, const LoginCall& call)
     app.backend.forgetSessionToken();
     layer.showAlert(app.strings.getKey("message_device_is_locked_title"),
                     app.strings.getKey("message_device_is_locked_description"), app.strings.getKey("btn_ok"),
-                    [call] { call.onError(); });
+                    [call] { call.onError({.isCustomerTold = true}); });
 }
 
 void countOrders(App& app, const std::vector<Device>& devices)
@@ -129,7 +129,7 @@ void settlePushConsent(RequestLayer& layer, const User& user)
 
 void refuseMerchant(RequestLayer& layer, const LoginCall& call)
 {
-    call.onError();
+    call.onError({.isCustomerTold = true});
     layer.showAlert("Błędne konto",
                     "Próbujesz zalogować się na aplikację FUVO przeznaczoną do zamawiania. "
                     "Zarządzanie lokalem odbywa się przez aplikację FUVO vantu",
@@ -142,7 +142,7 @@ void refuseBlockedCustomer(RequestLayer& layer, const LoginCall& call)
     layer.showAlert("Zablokowany",
                     "Zostałeś zablokowany. W celu wyjasnienia blokady prosimy o kontakt na email podany w regulaminie.",
                     layer.app.strings.getKey("btn_ok"));
-    call.onError();
+    call.onError({.isCustomerTold = true});
 }
 
 void onLoginAccepted(RequestLayer& layer, const LoginCall& call, JsonReader answer)
@@ -169,8 +169,8 @@ void onLoginAccepted(RequestLayer& layer, const LoginCall& call, JsonReader answ
 void onLoginFailed(RequestLayer& layer, const LoginCall& call, const BackendReply& reply)
 {
     if (reply.isTransportFailure()) {
-        layer.handleError("network");
-        return call.onError({.error = "network error"});
+        const bool isTold = layer.handleError("network");
+        return call.onError({.error = "network error", .isCustomerTold = isTold});
     }
     if (reply.code() == wrongLoginCode && !call.query.isTyped) {
         forgetLogin(layer.app);
@@ -178,11 +178,14 @@ void onLoginFailed(RequestLayer& layer, const LoginCall& call, const BackendRepl
         layer.app.goTo("login");
         return;
     }
-    if (reply.code() == wrongLoginCode)
+    bool isTold = false;
+    if (reply.code() == wrongLoginCode) {
         layer.showWrongLogin();
-    else if (reply.code())
-        layer.handleError(std::to_string(*reply.code()));
-    call.onError({.code = reply.code(), .error = reply.error()});
+        isTold = true;
+    } else if (reply.code()) {
+        isTold = layer.handleError(std::to_string(*reply.code()));
+    }
+    call.onError({.code = reply.code(), .error = reply.error(), .isCustomerTold = isTold});
 }
 
 Handle login(RequestLayer& layer, const LoginCall& call)

@@ -40,13 +40,14 @@ struct Failure {
     }
 
     /// Once the table's handler has run: a customer who was told hears nothing more, so the call is abandoned,
-    /// unless its caller reads the refusal, which it is then always handed.
+    /// unless its caller reads the refusal, which it is then always handed, saying whether the customer was told.
     void end(bool isCustomerTold, const Refusal& refusal = {}) const
     {
         if (isCustomerTold && !readsRefusal)
-            onAbandoned();
-        else
-            onError(refusal);
+            return onAbandoned();
+        Refusal told = refusal;
+        told.isCustomerTold = isCustomerTold;
+        onError(told);
     }
 
     app_framework::Callback<Refusal> onError;

@@ -23,6 +23,8 @@ struct LoginQuery {
 struct LoginError {
     std::optional<int> code;
     std::string error; ///< "network error" when no answer came.
+    /// The API layer has already told the customer why.
+    bool isCustomerTold = false;
 };
 
 struct CredentialsQuery {

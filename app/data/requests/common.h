@@ -15,6 +15,8 @@ using app_framework::NoResult;
 /// Why a cloud function said no, such as "store_is_closed"; empty when no answer came.
 struct Refusal {
     std::string name;
+    /// The API layer has already told the customer why, so the caller need say nothing more.
+    bool isCustomerTold = false;
 };
 
 namespace requests {

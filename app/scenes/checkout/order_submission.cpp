@@ -90,7 +90,7 @@ void OrderSubmission::onRefused(const Refusal& refusal)
               "Przykro nam ale lokal obecnie niema dostępnego kuriera w twoim rejonie. Prosimy spróbować później. "
               "Możesz zamówić z odbiorem osobistym.",
               &OrderSubmission::onNoCourier);
-    } else if (name != refusals::tooManyOrders && name != refusals::tooManyCodes) {
+    } else if (!refusal.isCustomerTold) {
         showFailureToast(app_.ui, app_.strings);
     }
 }

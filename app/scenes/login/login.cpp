@@ -39,14 +39,18 @@ void LoginScene::login(const std::string& username, const std::string& password)
         app.promo_codes.refresh(true);
         leadOn(app);
     };
-    const auto giveUp = [stopWaiting] { stopWaiting(); };
+    const auto giveUp = lifetime.guard([this, stopWaiting](const LoginError& error) {
+        stopWaiting();
+        if (!error.isCustomerTold)
+            showFailureToast();
+    });
     view_.showLoader();
     app.api.get(requests::login, app.lifetime,
                 {.tag = "login",
                  .query = {.username = platform::utf8::lower(username), .password = password, .isTyped = true},
                  .onSuccess = enter,
                  .onError = giveUp,
-                 .onAbandoned = giveUp});
+                 .onAbandoned = [stopWaiting] { stopWaiting(); }});
 }
 
 } // namespace fuvo

@@ -75,7 +75,7 @@ void MyAccountSettingsScene::saveConsents(AgreementsQuery query)
                  .query = query,
                  .onSuccess = [this] { onConsentsSaved(); },
                  .onError = [this] { giveUp(); },
-                 .onAbandoned = [this] { view_.hideLoader(); }});
+                 .onAbandoned = [this] { keepSavedConsents(); }});
 }
 
 void MyAccountSettingsScene::onConsentsSaved()
@@ -101,7 +101,7 @@ void MyAccountSettingsScene::eraseData()
                 {.tag = "clearUserData",
                  .onSuccess = signOut,
                  .onError = [this] { giveUp(); },
-                 .onAbandoned = [this] { view_.hideLoader(); }});
+                 .onAbandoned = [this] { keepSavedConsents(); }});
 }
 
 void MyAccountSettingsScene::logout()
@@ -115,6 +115,15 @@ void MyAccountSettingsScene::logout()
         showToast("Błąd, spróbuj jeszcze raz!", ui.colors.red);
     };
     app.api.get(requests::logout, untilLeft, {.onSuccess = leave, .onError = stay, .onAbandoned = stay});
+}
+
+void MyAccountSettingsScene::keepSavedConsents()
+{
+    view_.hideLoader();
+    app.agreements.resetState();
+    view_.setAgreementState(app.agreements.getAgreementState(Agreement::regulation_and_privacy_policy));
+    view_.setMarketingAgreementState(app.agreements.getAgreementState(Agreement::marketing));
+    view_.setMarketingPushAgreementState(app.agreements.getAgreementState(Agreement::marketing_push));
 }
 
 void MyAccountSettingsScene::giveUp()

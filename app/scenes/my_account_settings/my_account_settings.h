@@ -29,6 +29,8 @@ private:
     void onConsentsSaved();
     void eraseData();
     void logout();
+    /// After a failure that the API layer has explained: the switches and the pending consents go back to the saved.
+    void keepSavedConsents();
     void giveUp();
 
     MyAccountSettingsView view_{*this};

@@ -86,6 +86,9 @@ TEST_F(ReplyFamilies, NamedError)
                 });
     backend.function("order").refuse(141, "store_is_closed");
     EXPECT_EQ(run(requests::order).error.name, "store_is_closed");
+    EXPECT_FALSE(run(requests::order).error.isCustomerTold);
+    backend.function("order").refuse(107);
+    EXPECT_TRUE(run(requests::order).error.isCustomerTold);
 }
 
 TEST_F(ReplyFamilies, Status)

@@ -42,6 +42,30 @@ TEST_F(ServicesTest, EndingFreeDeliveryTakesBackItsPriceAndItsOwnLabel)
     EXPECT_EQ(store->label, "danie dnia");
 }
 
+// After free delivery the price that the checkout shows is the one that the backend charges, wherever the customer
+// moves.
+TEST_F(ServicesTest, FreeDeliveryThatHasEndedLeavesTheZonesToPriceDelivery)
+{
+    const GeoPoint near{50.07, 19.84};
+    const GeoPoint sixKilometresAway{50.124, 19.84};
+    const StorePtr store = list({.objectId = "S1",
+                                 .location = near,
+                                 .deliveryInformation = {.price = 20, .zones = {{3, 5, {}}, {10, 12, {}}}}});
+    Delivery::placeCustomer(*store, near);
+    EXPECT_EQ(store->deliveryInformation.price, 5);
+
+    app().stores.setFreeDelivery("S1", true);
+    app().stores.setFreeDelivery("S1", false);
+    Delivery::placeCustomer(*store, sixKilometresAway);
+    EXPECT_EQ(store->deliveryInformation.price, 12);
+
+    app().stores.setFreeDelivery("S1", true);
+    Delivery::placeCustomer(*store, near);
+    EXPECT_EQ(store->deliveryInformation.price, 0);
+    app().stores.setFreeDelivery("S1", false);
+    EXPECT_EQ(store->deliveryInformation.price, 5);
+}
+
 TEST_F(ServicesTest, DeliveryNeedsACourierAnAddressAndTheRange)
 {
     const Delivery& delivery = app().services.delivery;

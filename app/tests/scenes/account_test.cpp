@@ -1,5 +1,7 @@
 #include "app/data/screen_params/start.h"
 #include "app/tests/support/api_test.h"
+#include "app/tests/support/drawn_parts.h"
+#include "ui_framework/ui/switch.h"
 
 namespace fuvo {
 namespace {
@@ -140,6 +142,26 @@ TEST_F(AccountSettings, AFailedSaveGoesBackAndDropsTheChange)
     phone.expect("Wystapił problem przy zapisywaniu zgód");
     EXPECT_EQ(consents.count(), 0);
     EXPECT_FALSE(app().agreements.getTempAgreementState(Agreement::marketing));
+}
+
+TEST_F(AccountSettings, ARefusalThatWasExplainedStaysAndTurnsTheSwitchBack)
+{
+    openWith(true);
+    const auto marketingSwitch = [this] { return partsOf<ui_framework::Switch>(ui().platform.stage.root())[1]; };
+    deviceWrite.refuse(107);
+    flip(marketing);
+    phone.expect("Niedozwolone zapytanie");
+    settle();
+    EXPECT_EQ(currentScene(), "my_account_settings");
+    EXPECT_FALSE(showsLoader());
+    EXPECT_FALSE(marketingSwitch()->isOn());
+    EXPECT_FALSE(app().agreements.getTempAgreementState(Agreement::marketing));
+
+    deviceWrite.answer();
+    flip(marketing);
+    phone.expect("Zgody zaktualizowane");
+    EXPECT_TRUE(marketingSwitch()->isOn());
+    EXPECT_TRUE(app().agreements.getAgreementState(Agreement::marketing));
 }
 
 TEST_F(AccountSettings, TheTermsAreSavedWithoutTheDevice)

@@ -15,6 +15,7 @@ using nlohmann::json;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int noon = 1718186400; ///< Where the test clock starts.
 constexpr int hour = 3600;
@@ -196,6 +197,23 @@ TEST_F(CheckoutTest, EveryRefusalIsToldAndUnlocksTheScreen)
     }
     EXPECT_FALSE(store->deliveryType.delivery);
     EXPECT_FALSE(store->isOpen);
+}
+
+TEST_F(CheckoutTest, ARefusalThatTheApiLayerToldIsToldOnce)
+{
+    standIn("splash");
+    const std::pair<int, std::string> cases[]{{107, "Niedozwolone zapytanie"},
+                                              {209, app().strings.getKey("message_nodata_title")}};
+    for (const auto& [code, text] : cases) {
+        SCOPED_TRACE(code);
+        order.refuse(code, "refused");
+        openCheckout();
+        confirm();
+        phone.expect(text);
+        EXPECT_THAT(phone.texts(), Not(Contains(HasSubstr(failureToast()))));
+        phone.wait(5s);
+    }
+    expectScene("splash");
 }
 
 TEST_F(CheckoutTest, ALostAnswerWarnsThatTheOrderMayExist)

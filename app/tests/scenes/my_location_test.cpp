@@ -72,6 +72,17 @@ protected:
         phone.answerAlert("potwierdzam");
     }
 
+    /// Saves the address again from the open checkout while the stores cannot be read, and goes back to the checkout.
+    void saveFromTheCheckoutWhileTheStoresFail()
+    {
+        open("my_location");
+        stores.failTransport();
+        saveAndConfirm();
+        phone.expect("błąd, spróbuj jeszcze raz!");
+        phone.pressBack();
+        expectScene("checkout");
+    }
+
     void touchRow(std::string_view text, double share)
     {
         phone.tapAt({ui().screen.contentWidth * share, phone.find(text).value().center().y});
@@ -304,13 +315,7 @@ TEST_F(AddressTest, AFailedReloadKeepsTheStoreAndTheBasketOfTheCheckout)
     open("home");
     open("checkout", CheckoutParams{"bella"});
     phone.expect("zamów: 30 zł");
-    open("my_location");
-
-    stores.failTransport();
-    saveAndConfirm();
-    phone.expect("błąd, spróbuj jeszcze raz!");
-    phone.pressBack();
-    expectScene("checkout");
+    saveFromTheCheckoutWhileTheStoresFail();
     phone.wait(1s);
     EXPECT_EQ(currentScene(), "checkout");
     phone.expectNo("Lokal jest teraz niedostępny");
@@ -345,13 +350,7 @@ TEST_F(AddressTest, AKeptStoreChargesTheZoneOfTheNewAddress)
     open("checkout", CheckoutParams{"bella"});
     phone.expect("Dostawa: 5 zł");
     phone.expectNo("Brakuje");
-    open("my_location");
-
-    stores.failTransport();
-    saveAndConfirm();
-    phone.expect("błąd, spróbuj jeszcze raz!");
-    phone.pressBack();
-    expectScene("checkout");
+    saveFromTheCheckoutWhileTheStoresFail();
     phone.expect("Dostawa: 12 zł");
     phone.expect("Brakuje 10 zł");
     phone.tap("zamów: ");

@@ -87,6 +87,38 @@ TEST_F(LoginScreen, KeepsTheFormAfterAWrongPassword)
     EXPECT_FALSE(showsLoader());
 }
 
+TEST_F(LoginScreen, AFailureIsToldOnceWhoeverTellsIt)
+{
+    struct Case {
+        std::string failure;
+        std::function<void()> script;
+        std::string text;
+    };
+    const Endpoint devices = backend.query("Device");
+    const std::vector<Case> cases{
+        {"no device list", [&] { devices.failTransport(); }, failureToast()},
+        {"device list refused", [&] { devices.refuse(101); }, failureToast()},
+        {"device list without a session", [&] { devices.refuse(202); }, failureToast()},
+        {"device list forbidden", [&] { devices.refuse(107); }, "Niedozwolone zapytanie"},
+        {"wrong password", [this] { login.refuse(101); }, "Zły login lub hasło"},
+        {"no answer", [this] { login.failTransport(); }, "Problem z internetem"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.failure);
+        login.answer(customer("U1"));
+        each.script();
+        send();
+        phone.expect(each.text);
+        if (each.text != failureToast()) {
+            EXPECT_THAT(phone.texts(), testing::Not(testing::Contains(testing::HasSubstr(failureToast()))));
+        }
+        EXPECT_FALSE(showsLoader());
+        EXPECT_EQ(currentScene(), "login");
+        phone.wait(5s);
+        devices.answer(Json::array());
+    }
+}
+
 /// The parameter is the screen's height in design units.
 class LoginKeyboard : public LoginScreen, public testing::WithParamInterface<int> {
 protected:
