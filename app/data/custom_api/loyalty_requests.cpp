@@ -49,10 +49,11 @@ Handle getLoyaltyCard(RequestLayer& layer, const Call<requests::getLoyaltyCard>&
 Handle redeemReward(RequestLayer& layer, const Call<requests::redeemReward>& call)
 {
     Failure failure = call;
-    failure.onError = [&layer, call](const Refusal& refusal) {
+    failure.onError = [&layer, call](Refusal refusal) {
         if (refusal.name == refusals::noRewardAvailable) {
             layer.showAlert("Nagroda", "Przykro nam ale ta nagroda się już skończyła. Wybierz inną.", "ok");
             layer.app.api.clearCache("getRewards");
+            refusal.isCustomerTold = true;
         }
         call.onError(refusal);
     };

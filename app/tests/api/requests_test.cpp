@@ -166,11 +166,14 @@ TEST_F(Requests, ARewardThatRanOutIsAnnouncedAndDroppedFromTheCache)
     app().cache.set("getRewards", RewardList{});
     backend.function("redeemReward").refuse(141, "not_enough_points");
     EXPECT_EQ(run(requests::redeemReward).error.name, "not_enough_points");
+    EXPECT_FALSE(run(requests::redeemReward).error.isCustomerTold);
     EXPECT_THAT(phone.alertTexts(), IsEmpty());
     EXPECT_TRUE(app().cache.get<RewardList>("getRewards"));
 
     backend.function("redeemReward").refuse(141, "no_reward_available");
-    EXPECT_EQ(run(requests::redeemReward).error.name, "no_reward_available");
+    const Refusal ranOut = run(requests::redeemReward).error;
+    EXPECT_EQ(ranOut.name, "no_reward_available");
+    EXPECT_TRUE(ranOut.isCustomerTold);
     EXPECT_THAT(phone.alertTexts(), Contains("Nagroda"));
     EXPECT_FALSE(app().cache.get<RewardList>("getRewards"));
 }

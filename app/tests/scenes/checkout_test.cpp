@@ -188,6 +188,9 @@ TEST_F(CheckoutTest, EveryRefusalIsToldAndUnlocksTheScreen)
         openCheckout();
         confirm();
         phone.expect(each.text);
+        if (each.text != failureToast()) {
+            EXPECT_THAT(phone.texts(), Not(Contains(HasSubstr(failureToast()))));
+        }
         if (each.returnsToStore)
             phone.answerAlert("ok");
         phone.wait(5s);
