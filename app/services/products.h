@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "app/misc/opening_hours.h"
 
 namespace fuvo {
@@ -12,6 +14,14 @@ public:
     [[nodiscard]] bool isAvailable(const std::optional<AvailabilityTimes>& times) const
     {
         return opening_hours::isProductAvailable(times, clock_.localNow());
+    }
+
+    /// Whether one of the products takes the delivery price off now.
+    [[nodiscard]] bool hasFreeDelivery(const ProductList& products) const
+    {
+        return std::ranges::any_of(products, [this](const ProductPtr& product) {
+            return product->tag == product_tags::freeDelivery && isAvailable(product->availabilityTimes);
+        });
     }
 
 private:

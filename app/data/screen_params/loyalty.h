@@ -16,6 +16,8 @@ struct RewardParams {
 struct RewardCallbacks {
     /// Runs after each use, and after a redeem that failed once the overlay has read the card again.
     std::function<void()> refreshParentScene;
+    /// Runs in its place when a redeem may have spent the points and the card could not be read again.
+    std::function<void()> pointsUnknown;
 };
 
 } // namespace fuvo

@@ -206,14 +206,16 @@ void RewardFragment::redemptionFailed(const Refusal& refusal, const Redemptions&
             [this](const std::optional<LoyaltyCardState>& card) { pointsReread(card); });
     };
     // Not knowing, the overlay offers no second try. The points may be spent all the same, so the opener waits for the
-    // card.
+    // card, and without it cannot show them.
     const auto leave = [this] {
-        app.services.loyalty_card.refreshMyPoints(LoyaltyCard::programme, lifetime,
-                                                  [this](const std::optional<LoyaltyCardState>&) {
-                                                      view_.hideLoader();
-                                                      refreshOpener();
-                                                      backTouched();
-                                                  });
+        app.services.loyalty_card.refreshMyPoints(
+            LoyaltyCard::programme, lifetime, [this](const std::optional<LoyaltyCardState>& card) {
+                view_.hideLoader();
+                const auto& opener = container.callbacks<RewardCallbacks>();
+                if (const auto& tell = card && card->points ? opener.refreshParentScene : opener.pointsUnknown)
+                    tell();
+                backTouched();
+            });
     };
     const auto unknown = [this, leave] {
         showFailureToast();

@@ -1,6 +1,6 @@
 #include "app/scenes/checkout/checkout.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "app/data/glyphs.h"
 #include "app/data/menu_cache.h"
@@ -96,14 +96,10 @@ void CheckoutScene::restoreChoices()
 void CheckoutScene::lookForFreeDelivery()
 {
     const auto onMenu = [this](const ProductList& products) {
-        const auto givesIt = [this](const ProductPtr& product) {
-            return product->tag == product_tags::freeDelivery &&
-                   app.services.products.isAvailable(product->availabilityTimes);
-        };
-        if (std::ranges::none_of(products, givesIt))
-            return;
-        terms_.price = 0;
-        if (form_.delivery_price > 0)
+        // The price may have been made free by a menu that has changed since, or whose offer has run out.
+        app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(products));
+        const double price = store_->deliveryInformation.price.value_or(0);
+        if (std::exchange(terms_.price, price) != price && view_)
             render();
     };
     // Not under the store page's tag, which that page cancels as it goes.

@@ -31,7 +31,13 @@ void RewardsScene::onCreate()
 void RewardsScene::onRowTouch(const RewardPtr& reward)
 {
     auto& overlay = openFragment("reward", {.params = RewardParams{.reward = reward}});
-    overlay.callbacks<RewardCallbacks>().refreshParentScene = untilLeft.guard([this] { rereadRewards(); });
+    auto& callbacks = overlay.callbacks<RewardCallbacks>();
+    callbacks.refreshParentScene = untilLeft.guard([this] { rereadRewards(); });
+    // At once, as no transition is in the way: the tiles offer redeems on points that may be spent.
+    callbacks.pointsUnknown = untilLeft.guard([this] {
+        showFailureToast();
+        backTouched();
+    });
 }
 
 void RewardsScene::openRedeemed()

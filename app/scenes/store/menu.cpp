@@ -133,9 +133,4 @@ BasketItems outdatedRows(BasketItems basket, const ProductList& products)
     return basket;
 }
 
-bool hasFreeDelivery(const ProductList& products)
-{
-    return std::ranges::count(products, product_tags::freeDelivery, &Product::tag) > 0;
-}
-
 } // namespace fuvo

@@ -41,6 +41,4 @@ using MenuSections = std::vector<MenuSection>;
 /// The basket's automatic rows that the menu no longer offers on the same terms. The customer cannot take them out.
 [[nodiscard]] BasketItems outdatedRows(BasketItems basket, const ProductList& products);
 
-[[nodiscard]] bool hasFreeDelivery(const ProductList& products);
-
 } // namespace fuvo

@@ -136,7 +136,7 @@ void StoreScene::takeOver(const Store& fetched)
         store_->distance = known.distance;
         store_->delivery_distance = known.delivery_distance;
     }
-    if (hasFreeDelivery(products_))
+    if (app.services.products.hasFreeDelivery(products_))
         app.stores.setFreeDelivery(store_->objectId, true);
 }
 
@@ -222,7 +222,7 @@ void StoreScene::showProducts(const ProductList& answer)
         *cached = products_;
 
     updateAutomaticRows();
-    app.stores.setFreeDelivery(store_->objectId, hasFreeDelivery(products_));
+    app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(products_));
     view_.addSections(specialSections(products_, params_.products));
     getCategories();
 }

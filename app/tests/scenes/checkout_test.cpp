@@ -424,6 +424,21 @@ TEST_F(CheckoutTest, FreeDeliveryOutsideItsHoursIsNotPromised)
     phone.expect("zamów: 38 zł");
 }
 
+TEST_F(CheckoutTest, AFreeDeliveryWhoseOfferHasEndedSinceTheStorePageIsCharged)
+{
+    const json menu =
+        json::array({{{"objectId", "free"}, {"tag", "free_delivery"}, {"availabilityTimes", {{"objectId", "never"}}}}});
+    for (const bool isCached : {false, true}) {
+        SCOPED_TRACE(isCached ? "a cached menu" : "a menu from the network");
+        app().stores.setFreeDelivery(store->objectId, true);
+        openCheckout();
+        if (!isCached)
+            backend.query("Product").release(menu);
+        phone.expect("zamów: 38 zł");
+        phone.expect("Dostawa: 8 zł");
+    }
+}
+
 TEST_F(CheckoutTest, EachCompletionKindStartsAfreshAndNeedsItsTime)
 {
     store->completionType = {true, true, true};

@@ -402,6 +402,21 @@ TEST_F(RewardsTest, ARedemptionWhoseOutcomeCannotBeReadIsNotOfferedAgain)
     EXPECT_EQ(redeem.count(), 1);
     EXPECT_EQ(currentScene(), "rewards");
     expectAtRest();
+
+    // Nor can the card be read: the screen has no points to offer the rewards for.
+    phone.wait(400ms);
+    phone.tap("Kawa");
+    records.hold();
+    confirmRedemption();
+    records.release(json::array());
+    records.failTransport();
+    cards.failTransport();
+    phone.expect(failureToast());
+    expectScene("account");
+    phone.expectNo("ODBIERZ ZA");
+    EXPECT_EQ(redeem.count(), 2);
+    EXPECT_TRUE(app().save_data.has(saved::fuvoLoyaltyCardObjectId));
+    expectAtRest();
 }
 
 TEST_F(RewardsTest, TakesItsQuestionAlongWhenTheBackKeyClosesTheOverlay)
