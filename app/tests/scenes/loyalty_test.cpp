@@ -287,19 +287,10 @@ protected:
     }
 
 private:
-    static json parameter(const std::string& url, const std::string& name)
-    {
-        const auto start = url.find(name + "=");
-        if (start == url.npos)
-            return nullptr;
-        const std::string value = url.substr(start + name.size() + 1);
-        return platform::percentDecode(value.substr(0, value.find('&')));
-    }
-
     [[nodiscard]] json answer(const std::string& url) const
     {
         json records = json::array();
-        const json where = parameter(url, "where");
+        const json where = queryParameter(url, "where");
         const json rewardId = where.is_null() ? json{} : json::parse(where.get<std::string>())["reward"]["objectId"];
         for (const json& record : stored_) {
             if (rewardId.is_null() || record["reward"]["objectId"] == rewardId)
@@ -308,7 +299,7 @@ private:
         const auto expiresSooner = [](const json& one, const json& other) {
             return one["reward"]["expirationDate"] < other["reward"]["expirationDate"];
         };
-        const json order = parameter(url, "order");
+        const json order = queryParameter(url, "order");
         if (order == "-createdAt")
             std::reverse(records.begin(), records.end());
         else if (order == "reward.expirationDate")

@@ -22,6 +22,15 @@ std::string Endpoint::wrap(const json& value) const
     return (envelope_.empty() ? value : json{{envelope_, value}}).dump();
 }
 
+json queryParameter(const std::string& url, const std::string& name)
+{
+    const auto start = url.find(name + "=");
+    if (start == url.npos)
+        return nullptr;
+    const std::string value = url.substr(start + name.size() + 1);
+    return platform::percentDecode(value.substr(0, value.find('&')));
+}
+
 void Endpoint::answer(const json& value) const
 {
     http_.answer(method_, path_, wrap(value));
@@ -67,13 +76,8 @@ json Endpoint::lastBody() const
 
 json Endpoint::lastWhere() const
 {
-    constexpr std::string_view parameter = "where=";
-    const std::string url = last().url;
-    const auto start = url.find(parameter);
-    if (start == url.npos)
-        return json::object();
-    const std::string rest = url.substr(start + parameter.size());
-    return json::parse(platform::percentDecode(rest.substr(0, rest.find('&'))));
+    const json where = queryParameter(last().url, "where");
+    return where.is_null() ? json::object() : json::parse(where.get<std::string>());
 }
 
 Endpoint FakeBackend::query(const std::string& className) const

@@ -9,6 +9,9 @@
 
 namespace fuvo {
 
+/// The decoded value of one parameter of a request's address; null when the address has none.
+[[nodiscard]] nlohmann::json queryParameter(const std::string& url, const std::string& name);
+
 /// One address of the Parse REST API, to script or to look at: `backend.query("News").answer({...})`. The newest
 /// script of an address holds, and a request with none waits until it is released.
 class Endpoint {
