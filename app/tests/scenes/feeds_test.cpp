@@ -97,6 +97,15 @@ protected:
     [[nodiscard]] bool isAtRest() { return !showsLoader() && app().isInputFree(); }
     [[nodiscard]] bool showsFailure() { return phone.shows(failureToast()); }
 
+    /// A resume whose banners fail: the feed says so and offers no chips.
+    void resumeWithoutBanners()
+    {
+        resume();
+        EXPECT_TRUE(isAtRest());
+        EXPECT_TRUE(showsFailure());
+        EXPECT_FALSE(phone.shows("wszystkie"));
+    }
+
     Endpoint stores = backend.query("Store");
     Endpoint banners = backend.query("Promote");
     Endpoint lists = backend.query("List");
@@ -212,10 +221,7 @@ TEST_P(BothFeeds, WithoutItsChipsNoCuisineNarrowsTheFeed)
 
     letAnswersExpire();
     banners.failTransport();
-    resume();
-    EXPECT_TRUE(isAtRest());
-    EXPECT_TRUE(showsFailure());
-    EXPECT_FALSE(phone.shows("wszystkie"));
+    resumeWithoutBanners();
     EXPECT_TRUE(phone.shows("ŻURAW"));
     EXPECT_TRUE(phone.shows("Dowóz gratis"));
     // Żuraw's card in the store groups, labelled by the free delivery of its product.
@@ -293,10 +299,7 @@ TEST_P(BothFeeds, GoesOnAsFarAsItCanAfterAFailure)
     stores.answer(json::array({store("Bella", "pizza")}));
     for (const Endpoint& endpoint : {banners, lists, products})
         endpoint.failTransport();
-    resume();
-    EXPECT_TRUE(isAtRest());
-    EXPECT_TRUE(showsFailure());
-    EXPECT_FALSE(phone.shows("wszystkie"));
+    resumeWithoutBanners();
     EXPECT_TRUE(phone.shows("BELLA"));
 
     resume();

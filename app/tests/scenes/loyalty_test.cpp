@@ -119,6 +119,15 @@ protected:
         phone.tap("tak, odbieram");
     }
 
+    /// Confirms with no earlier record of the reward, and the check after a lost redeem cannot be read.
+    void confirmWhileTheOutcomeCannotBeRead()
+    {
+        records.hold();
+        confirmRedemption();
+        records.release(json::array());
+        records.failTransport();
+    }
+
     void openCoffee()
     {
         openFrom("account", "rewards");
@@ -379,10 +388,7 @@ TEST_F(RewardsTest, ARedemptionWhoseOutcomeCannotBeReadIsNotOfferedAgain)
     cards.answer(card(10));
     openCoffee();
     redeem.failTransport();
-    records.hold();
-    confirmRedemption();
-    records.release(json::array());
-    records.failTransport();
+    confirmWhileTheOutcomeCannotBeRead();
     // The points may have been spent: the screen waits for the card.
     cards.hold();
     phone.expect(failureToast());
@@ -397,10 +403,7 @@ TEST_F(RewardsTest, ARedemptionWhoseOutcomeCannotBeReadIsNotOfferedAgain)
     // Nor can the card be read: the screen has no points to offer the rewards for.
     phone.wait(400ms);
     phone.tap("Kawa");
-    records.hold();
-    confirmRedemption();
-    records.release(json::array());
-    records.failTransport();
+    confirmWhileTheOutcomeCannotBeRead();
     cards.failTransport();
     phone.expect(failureToast());
     expectScene("account");
