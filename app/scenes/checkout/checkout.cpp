@@ -97,9 +97,19 @@ void CheckoutScene::lookForFreeDelivery()
 {
     const auto onMenu = [this](const ProductList& products) {
         // The price may have been made free by a menu that has changed since, or whose offer has run out.
-        app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(products));
+        const bool isFree = app.services.products.hasFreeDelivery(products);
+        app.stores.setFreeDelivery(store_->objectId, isFree);
+        // The store page's automatic row of an offer that has run out would keep delivery free here, and the backend
+        // would refuse the order for it.
+        bool hasDroppedARow = false;
+        for (const BasketItem& row : isFree ? BasketItems{} : app.store_basket.getItems()) {
+            if (row.tag == product_tags::freeDelivery) {
+                app.store_basket.removeItemByUid(row);
+                hasDroppedARow = true;
+            }
+        }
         const double price = store_->deliveryInformation.price.value_or(0);
-        if (std::exchange(terms_.price, price) != price && view_)
+        if ((std::exchange(terms_.price, price) != price || hasDroppedARow) && view_)
             render();
     };
     // Not under the store page's tag, which that page cancels as it goes.

@@ -431,11 +431,14 @@ TEST_F(CheckoutTest, AFreeDeliveryWhoseOfferHasEndedSinceTheStorePageIsCharged)
     for (const bool isCached : {false, true}) {
         SCOPED_TRACE(isCached ? "a cached menu" : "a menu from the network");
         app().stores.setFreeDelivery(store->objectId, true);
+        // The store page put the offer's automatic row into the basket while it was served.
+        app().store_basket.addItem({.objectId = "free", .price = 0, .tag = "free_delivery"});
         openCheckout();
         if (!isCached)
             backend.query("Product").release(menu);
         phone.expect("zamów: 38 zł");
         phone.expect("Dostawa: 8 zł");
+        EXPECT_FALSE(app().store_basket.getItem("free"));
     }
 }
 
