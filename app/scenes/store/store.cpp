@@ -170,7 +170,7 @@ void StoreScene::addHeaderRows()
 {
     const DeliveryStatus delivery = app.services.delivery.getStatus(store_);
     if (!isOneStoreBuild())
-        view_.showBottomMessage(bottomMessage(*store_, delivery, app.platform.clock.localNow()));
+        view_.showBottomMessage(bottomMessage(*store_, delivery, app.store_clock.localNow()));
 
     view_.addStatusbarSpace();
     view_.addStoreInfoBanner(store_->name, app.stores.openingTimeInfo(store_->isOpen, store_->openingHours),
@@ -214,7 +214,7 @@ void StoreScene::keepMenu()
 void StoreScene::showProducts(const ProductList& answer)
 {
     replaceRows();
-    products_ = availableProducts(answer, app.platform.clock.localNow());
+    products_ = availableProducts(answer, app.store_clock.localNow());
     for (const ProductPtr& product : products_)
         product->storeObjectId = store_->objectId;
     // The option groups and the checkout read the cached list, and must not offer what the menu leaves out.
@@ -264,7 +264,7 @@ void StoreScene::addCategoryRows()
 {
     if (categories_.first != menuSourceId(*store_))
         return;
-    const platform::WallClock& clock = app.platform.clock;
+    const platform::WallClock& clock = app.store_clock;
     view_.addCategories(categorySections(products_, categories_.second, clock.now(), clock.localNow().hour));
 }
 
