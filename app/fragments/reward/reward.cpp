@@ -50,6 +50,16 @@ void congratulate(App& app)
                          .buttons = {choice("moje nagrody", [&app] { app.goTo("rewards_redeemed"); })}});
 }
 
+/// Said instead of the failure toast, which would invite a second redeem. This alert outlives the overlay.
+void doubt(App& app)
+{
+    app.ui.alert.create(app.lifetime, {.title = {"Uwaga"},
+                                       .description = {"Nie otrzymaliśmy potwierdzenia, ale nagroda mogła zostać "
+                                                       "odebrana. Sprawdź 'Moje nagrody', zanim odbierzesz ją "
+                                                       "ponownie."},
+                                       .buttons = {choice("ok")}});
+}
+
 } // namespace
 
 RewardFragment::RewardFragment(App& application, app_framework::FragmentContainer& fragment)
@@ -207,21 +217,28 @@ void RewardFragment::redemptionFailed(const Refusal& refusal, const Redemptions&
     };
     // Not knowing, the overlay offers no second try. The points may be spent all the same, so the opener waits for the
     // card, and without it cannot show them.
-    const auto leave = [this] {
+    const auto leave = [this](bool isCustomerTold) {
         app.services.loyalty_card.refreshMyPoints(
-            LoyaltyCard::programme, lifetime, [this](const std::optional<LoyaltyCardState>& card) {
+            LoyaltyCard::programme, lifetime, [this, isCustomerTold](const std::optional<LoyaltyCardState>& card) {
                 view_.hideLoader();
                 const auto& opener = container.callbacks<RewardCallbacks>();
-                if (const auto& tell = card && card->points ? opener.refreshParentScene : opener.pointsUnknown)
+                const bool hasPoints = card && card->points;
+                if (!hasPoints && !isCustomerTold)
+                    showFailureToast();
+                if (const auto& tell = hasPoints ? opener.refreshParentScene : opener.pointsUnknown)
                     tell();
                 backTouched();
             });
     };
-    const auto unknown = [this, leave] {
-        showFailureToast();
-        leave();
+    // A refusal by name says that nothing was spent; only a lost answer leaves the redeem in doubt.
+    const auto unknown = [this, leave, isLost = refusal.name.empty()] {
+        if (isLost)
+            doubt(app);
+        else
+            showFailureToast();
+        leave(isLost);
     };
-    readRedemptions(check, unknown, leave);
+    readRedemptions(check, unknown, [leave] { leave(false); });
 }
 
 void RewardFragment::pointsReread(const std::optional<LoyaltyCardState>& card)

@@ -385,17 +385,22 @@ TEST_F(RewardsTest, ACardThatFailsAfterAFailedRedemptionLeavesTheScreenAsItWas)
 
 TEST_F(RewardsTest, ARedemptionWhoseOutcomeCannotBeReadIsNotOfferedAgain)
 {
+    const std::string doubt = "nagroda mogła zostać odebrana. Sprawdź 'Moje nagrody'";
     cards.answer(card(10));
     openCoffee();
     redeem.failTransport();
-    confirmWhileTheOutcomeCannotBeRead();
     // The points may have been spent: the screen waits for the card.
     cards.hold();
-    phone.expect(failureToast());
+    confirmWhileTheOutcomeCannotBeRead();
+    phone.expect(doubt);
+    EXPECT_FALSE(phone.shows(failureToast()));
     EXPECT_FALSE(app().isInputFree());
     cards.release(card(5));
+    phone.tap("ok");
+    phone.expectNo(doubt);
     phone.expectNo("ODBIERZ ZA");
     phone.expect("Punkty: 5");
+    EXPECT_FALSE(phone.shows(failureToast()));
     EXPECT_EQ(redeem.count(), 1);
     EXPECT_EQ(currentScene(), "rewards");
     expectAtRest();
@@ -405,8 +410,9 @@ TEST_F(RewardsTest, ARedemptionWhoseOutcomeCannotBeReadIsNotOfferedAgain)
     phone.tap("Kawa");
     confirmWhileTheOutcomeCannotBeRead();
     cards.failTransport();
-    phone.expect(failureToast());
+    phone.expect(doubt);
     expectScene("account");
+    EXPECT_FALSE(phone.shows(failureToast()));
     phone.expectNo("ODBIERZ ZA");
     EXPECT_EQ(redeem.count(), 2);
     EXPECT_TRUE(app().save_data.has(saved::fuvoLoyaltyCardObjectId));
