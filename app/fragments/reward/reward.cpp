@@ -269,9 +269,10 @@ void RewardFragment::sendUse()
         redeemed->state = RedeemedState::used;
         show();
     };
-    const auto fail = [this](const Refusal&) {
-        view_.hideLoader();
-        showFailureToast();
+    const auto fail = [this](const Refusal& refusal) {
+        if (refusal.name == refusals::alreadyUsed)
+            return readUse();
+        useFailed();
     };
     view_.showLoader();
     app.api.get(requests::useReward, app.lifetime,
@@ -280,6 +281,34 @@ void RewardFragment::sendUse()
                  .onSuccess = finish,
                  .onError = lifetime.guard(fail),
                  .onAbandoned = lifetime.guard([this](NoResult) { view_.hideLoader(); })});
+}
+
+void RewardFragment::readUse()
+{
+    // An earlier use landed though its answer was lost. The record holds what that use handed over.
+    const auto read = [this](const RewardRedeemedList& records) {
+        RewardRedeemed& redeemed = *params_.redeemed;
+        const auto record =
+            std::ranges::find(records, redeemed.objectId, [](const auto& each) { return each->objectId; });
+        if (record == records.end() || (*record)->state != RedeemedState::used)
+            return useFailed();
+        redeemed.state = RedeemedState::used;
+        redeemed.code = (*record)->code;
+        redeemed.image = (*record)->image;
+        redeemed.url = (*record)->url;
+        useSucceeded();
+    };
+    app.api.get(requests::getUserRewards, lifetime,
+                {.query = {.reward_object_id = reward_.objectId},
+                 .onSuccess = read,
+                 .onError = [this] { useFailed(); },
+                 .onAbandoned = [this] { view_.hideLoader(); }});
+}
+
+void RewardFragment::useFailed()
+{
+    view_.hideLoader();
+    showFailureToast();
 }
 
 void RewardFragment::useSucceeded()

@@ -497,6 +497,53 @@ TEST_F(RedeemedRewardsTest, ActivatesAfterAFailedTryAndShowsTheOnlyFormAtOnce)
     expectAtRest();
 }
 
+TEST_F(RedeemedRewardsTest, AUseWhoseAnswerWasLostHandsTheCodeOverWhenTriedAgain)
+{
+    hold({{"code", "A1B2C3"}});
+    open("rewards_redeemed");
+    phone.tap("Kino");
+    use.failTransport();
+    activate();
+    phone.expect(failureToast());
+    phone.expectNo(failureToast());
+
+    // The use had landed, and the record says so.
+    use.refuse(FakeBackend::scriptFailed, "already_used");
+    hold({{"state", "used"}, {"code", "D4E5F6"}});
+    activate();
+    phone.expect("D4E5F6");
+    EXPECT_FALSE(phone.shows(failureToast()));
+    phone.tap("ok");
+    phone.wait(1s);
+    phone.expect("ZOBACZ INFORMACJE NAGRODY");
+    phone.pressBack();
+    phone.expect("Kino | UŻYTY");
+    expectAtRest();
+}
+
+TEST_F(RedeemedRewardsTest, AUseRefusedAsDoneIsReportedWhenItsRecordDoesNotShowIt)
+{
+    hold({{"code", "A1B2C3"}});
+    open("rewards_redeemed");
+    phone.tap("Kino");
+    use.refuse(FakeBackend::scriptFailed, "already_used");
+    const auto expectRefused = [this] {
+        activate();
+        phone.expect(failureToast());
+        EXPECT_FALSE(phone.shows("A1B2C3"));
+        expectAtRest();
+        phone.expectNo(failureToast());
+        phone.expect("AKTYWUJ NAGRODĘ");
+    };
+    records.failTransport();
+    expectRefused();
+    // Still waiting to be used, or gone.
+    records.answer(json::array({patched(redeemedRecord("mine", reward("Kino", 10)), {{"code", "A1B2C3"}})}));
+    expectRefused();
+    records.answer(json::array());
+    expectRefused();
+}
+
 TEST_F(RedeemedRewardsTest, AListThatFailsAfterAUseKeepsItsRowsAndLeavesTheCodeAlone)
 {
     hold({{"code", "A1B2C3"}});
