@@ -365,13 +365,17 @@ void CheckoutScene::showRegulations()
         stopWaiting();
         show(entries);
     };
+    const auto onError = [stopWaiting, tell = lifetime.guard([this] { showFailureToast(); })] {
+        stopWaiting();
+        tell();
+    };
     const std::string& ownId = store_->misc.regulation_object_id;
     app.platform.systemUi.setActivityIndicator(true);
     app.api.get(requests::storeRegulation, app.lifetime,
                 {.tag = "storeRegulation",
                  .query = {.regulation_object_id = ownId.empty() ? defaultRegulationId : ownId},
                  .onSuccess = onEntries,
-                 .onError = stopWaiting,
+                 .onError = onError,
                  .onAbandoned = stopWaiting});
 }
 

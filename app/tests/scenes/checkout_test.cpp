@@ -714,6 +714,27 @@ TEST_F(CheckoutTest, TheRegulationsNameTheStoreAndCannotBeDeclined)
     expectScene("store");
 }
 
+TEST_F(CheckoutTest, RegulationsThatCannotBeReadAreToldOnce)
+{
+    const Endpoint regulations = backend.read("CustomData", "mivsXKYXEG");
+    const std::pair<std::function<void()>, std::string> cases[]{
+        {[regulations] { regulations.failTransport(); }, failureToast()},
+        {[regulations] { regulations.refuse(107); }, "Niedozwolone zapytanie"},
+    };
+    for (const auto& [fail, text] : cases) {
+        SCOPED_TRACE(text);
+        fail();
+        openCheckout();
+        phone.scrollAndTap("AKCEPTUJĘ REGULAMIN");
+        phone.expect(text);
+        if (text != failureToast())
+            phone.expectNo(failureToast());
+        EXPECT_FALSE(app().platform.systemUi.isActivityIndicatorShown());
+        EXPECT_TRUE(app().isInputFree());
+        phone.wait(10s);
+    }
+}
+
 TEST_F(CheckoutTest, IsLeftWhenThereIsNothingToOrder)
 {
     openFrom("store", "checkout", CheckoutParams{"bella"});
