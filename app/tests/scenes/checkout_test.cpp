@@ -656,6 +656,37 @@ TEST_F(CheckoutTest, PickersWhoseTimesCannotBeReadSaySoAndBlameNobody)
     }
 }
 
+TEST_F(CheckoutTest, PickersWhoseFailureTheRequestLayerToldAddNothingAndBlameNobody)
+{
+    backend.function("getAvailableDeliveryTimesForScheduledOrder").refuse(107);
+    backend.query("OrderSchedule").refuse(107);
+    struct Case {
+        const char* road;
+        decltype(Store::completionType) offered;
+        std::function<void()> pick;
+    };
+    const std::vector<Case> cases{
+        {"today", {.asap = true, .today = true}, [this] { choose("Jak najszybciej", "Zaplanuj na dziś"); }},
+        {"schedules", {.schedule = true}, [this] { phone.scrollAndTap("wybierz datę dostawy"); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.road);
+        store->completionType = test.offered;
+        openCheckout();
+        test.pick();
+        phone.expect("Niedozwolone zapytanie");
+        phone.expectNo(failureToast());
+        EXPECT_FALSE(showsLoader());
+        EXPECT_TRUE(app().isInputFree());
+
+        phone.wait(10s);
+        phone.tap("zamów: 38 zł");
+        phone.expect(failureToast());
+        EXPECT_THAT(phone.alertTexts(), testing::IsEmpty());
+        EXPECT_EQ(order.count(), 0);
+    }
+}
+
 TEST_F(CheckoutTest, AGoodAnswerAfterAFailedOneAsksForTheDateAgain)
 {
     const Endpoint times = backend.function("getAvailableDeliveryTimesForScheduledOrder");
