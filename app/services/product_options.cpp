@@ -52,7 +52,8 @@ OptionGroups buildOptionGroups(const std::string& productObjectId, const std::ve
 
 void ProductOptions::get(const std::string& productObjectId, const std::vector<std::string>& groupIds,
                          const std::string& storeObjectId, platform::Owner owner,
-                         std::function<void(const OptionGroups&)> callback, std::function<void()> onError)
+                         std::function<void(const OptionGroups&)> callback, std::function<void()> onError,
+                         std::function<void()> onAbandoned)
 {
     if (productObjectId.empty() || storeObjectId.empty() || groupIds.empty()) {
         callback({});
@@ -61,18 +62,14 @@ void ProductOptions::get(const std::string& productObjectId, const std::vector<s
     const auto build = [this, productObjectId, groupIds, callback](const ProductList& products) {
         callback(buildOptionGroups(productObjectId, groupIds, products, currency_));
     };
-    const auto fail = [onError = std::move(onError)] {
-        if (onError)
-            onError();
-    };
     api_.get(requests::getProducts, std::move(owner),
              {.tag = "getProducts",
               .query = {.store_object_id = storeObjectId},
               .cacheTag = menuCacheTag(storeObjectId),
               .cacheDuration = menuCacheDuration,
               .onSuccess = build,
-              .onError = fail,
-              .onAbandoned = fail});
+              .onError = std::move(onError),
+              .onAbandoned = std::move(onAbandoned)});
 }
 
 } // namespace fuvo

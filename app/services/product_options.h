@@ -39,10 +39,11 @@ class ProductOptions {
 public:
     ProductOptions(app_framework::Api& api, const std::string& currency) : api_(api), currency_(currency) {}
 
-    /// Answers at once when the store's menu is in the cache. When the request fails only `onError` is called.
+    /// Answers at once when the store's menu is in the cache. When the request fails `onError` is called, and
+    /// `onAbandoned` instead when the API layer has told the customer why.
     void get(const std::string& productObjectId, const std::vector<std::string>& groupIds,
              const std::string& storeObjectId, platform::Owner owner, std::function<void(const OptionGroups&)> callback,
-             std::function<void()> onError = {});
+             std::function<void()> onError = {}, std::function<void()> onAbandoned = {});
 
 private:
     app_framework::Api& api_;

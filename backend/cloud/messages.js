@@ -18,14 +18,26 @@ export function appendMessage(order, thread, message) {
   order.set(thread, [...order.get(thread), message]);
 }
 
+const isId = (value) => isText(value) && value !== '';
+
+/**
+ * The app gives each message that the customer writes an id, and sends it again under that id when an answer was
+ * lost. So a message with an id is kept once, and a repeat gets the first back. One without an id is always new.
+ */
+async function sendMessage(order, given) {
+  const message = readMessage(given);
+  if (given.id != null) message.id = expect(given.id, isId);
+  const thread = order.get('messageFromCustomer');
+  const sent = message.id && thread.find((entry) => entry?.id === message.id);
+  if (sent) return { ...done, messageFromCustomer: sent };
+  appendMessage(order, 'messageFromCustomer', message);
+  await order.save(null, asMaster);
+  return { ...done, messageFromCustomer: message };
+}
+
 export function defineMessageFunctions() {
   defineForCustomer('sendMessageToOrder', ({ orderObjectId, messageFromCustomer }, user) =>
-    inTurn(async () => {
-      const order = await ownOrder(orderObjectId, user);
-      appendMessage(order, 'messageFromCustomer', readMessage(messageFromCustomer));
-      await order.save(null, asMaster);
-      return done;
-    }),
+    inTurn(async () => sendMessage(await ownOrder(orderObjectId, user), messageFromCustomer)),
   );
 
   defineForCustomer('storeMessageMarkAsSeen', ({ orderObjectId }, user) =>

@@ -11,6 +11,8 @@ using nlohmann::json;
 
 class CheckoutJourney : public Journey {
 protected:
+    explicit CheckoutJourney(LocalBackend::Instance instance = LocalBackend::Instance::shared) : Journey(instance) {}
+
     void enterStore(std::string_view store)
     {
         arriveOnFeed();
@@ -123,6 +125,44 @@ protected:
         EXPECT_EQ(expectStoredOrder("31")["status"], 100);
     }
 };
+
+/// At noon of the store's day, which leaves times to plan for today.
+struct PlannedCheckoutJourney : CheckoutJourney {
+    PlannedCheckoutJourney() : CheckoutJourney(LocalBackend::Instance::ownAtNoon) {}
+};
+
+TEST_F(PlannedCheckoutJourney, ATimeAndAnInvoiceChosenBeforeVisitingTheCodesAndTheAddressAreOrdered)
+{
+    enterStore("PIEROGARNIA U BABCI HELI");
+    addToBasket("Pierogi ruskie");
+    goToCheckout();
+    // On the half hour, and an hour away at least, so that it is offered however long the journey takes.
+    using HalfHours = std::chrono::duration<long, std::ratio<1800>>;
+    const Timestamp time = std::chrono::ceil<HalfHours>(app().platform.clock.now() + 1h);
+    const std::string when = app().temp_helper.timestampToString(time);
+    choose("Jak najszybciej", "Zaplanuj na dziś");
+    phone().tap(when);
+    phone().scrollAndTap("FAKTURĘ");
+    phone().scrollAndTap("Twoje dane firmowe");
+    answer("Smaki Sp. z o.o., NIP 6762461659");
+
+    phone().scrollAndTap("Dodaj KOD promocyjny");
+    expectScene("promo_codes");
+    phone().wait(1s);
+    phone().pressBack();
+    expectScene("checkout");
+    completeAddress();
+    phone().expect("zamówienie zaplanowane na: \n" + when);
+    phone().expect("Smaki Sp. z o.o., NIP 6762461659");
+    choose("BLIK", "Gotówką");
+    order("29");
+    expectScene("thank_you");
+
+    const json stored = expectStoredOrder("29");
+    EXPECT_EQ(stored["completionTime"], time.time_since_epoch().count());
+    EXPECT_EQ(stored["deliveryInformation"]["drop_time"], time.time_since_epoch().count());
+    EXPECT_EQ(stored["customerInfo"]["business_information"], "Smaki Sp. z o.o., NIP 6762461659");
+}
 
 TEST_F(CheckoutJourney, ADeliveryForCashWithASizeAndOptions)
 {

@@ -1,5 +1,6 @@
 #include "tests/journeys/local_backend.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -43,10 +44,31 @@ bool runProgram(std::vector<std::string> words)
            TEMP_FAILURE_RETRY(waitpid(process, &status, 0)) == process && status == 0;
 }
 
+std::string directoryOf(LocalBackend::Instance instance)
+{
+    using enum LocalBackend::Instance;
+    return sharedDirectory() + (instance == own ? "-own" : instance == ownAtNoon ? "-noon" : "");
+}
+
+/// A zone a whole number of hours from UTC in which it is now past noon and before one.
+std::string zoneAtNoon()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto utcHour = static_cast<int>(floor<hours>(now - floor<days>(now)).count());
+    int ahead = (12 - utcHour + 24) % 24;
+    if (ahead > 12)
+        ahead -= 24;
+    // These zones are named with the sign of POSIX, the other way round.
+    return ahead == 0 ? "UTC" : "Etc/GMT" + std::string{ahead > 0 ? "-" : "+"} + std::to_string(std::abs(ahead));
+}
+
 } // namespace
 
 LocalBackend::Server::Server(Instance instance)
-    : isOwn_(instance == Instance::own), directory_(sharedDirectory() + (isOwn_ ? "-own" : ""))
+    : isOwn_(instance != Instance::shared),
+      directory_(directoryOf(instance)),
+      zone_(instance == Instance::ownAtNoon ? zoneAtNoon() : "")
 {
     // A run that was killed has left its server and its changes behind.
     if (isOwn_ && !(run({"stop"}) && run({"reset"}) && run({"start"})))
@@ -69,7 +91,10 @@ std::string LocalBackend::Server::file(const std::string& name) const
 
 bool LocalBackend::Server::run(const std::vector<std::string>& command) const
 {
-    std::vector<std::string> words{"env", "FUVO_BACKEND_DIR=" + directory_, FUVO_SOURCE_DIR "/scripts/backend"};
+    std::vector<std::string> words{"env", "FUVO_BACKEND_DIR=" + directory_};
+    if (!zone_.empty())
+        words.push_back("FUVO_STORE_TIME_ZONE=" + zone_);
+    words.emplace_back(FUVO_SOURCE_DIR "/scripts/backend");
     words.insert(words.end(), command.begin(), command.end());
     return runProgram(std::move(words));
 }

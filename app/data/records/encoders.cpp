@@ -95,6 +95,8 @@ void to_json(nlohmann::json& json, const OrderMessage& message)
     // A request to cancel, and its undoing, are not marked as read or unread.
     if (message.tag != message_tags::cancel && message.tag != message_tags::undoCancel)
         json["seen"] = message.seen;
+    if (!message.id.empty())
+        json["id"] = message.id;
 }
 
 void to_json(nlohmann::json& json, const PromoCodeDefinition& definition)

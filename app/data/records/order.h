@@ -50,6 +50,8 @@ struct OrderMessage {
     Timestamp time{};
     std::string tag;
     bool seen = false;
+    /// Made once for a message that the customer writes, so that the store keeps it once however often it is sent.
+    std::string id;
 
     bool operator==(const OrderMessage&) const = default;
 };

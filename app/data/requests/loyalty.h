@@ -39,7 +39,8 @@ struct PromoCodeQuery {
 
 namespace refusals {
 inline constexpr std::string_view noRewardAvailable = "no_reward_available";
-}
+inline constexpr std::string_view alreadyUsed = "already_used";
+} // namespace refusals
 
 namespace requests {
 

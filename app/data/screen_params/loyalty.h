@@ -16,7 +16,8 @@ struct RewardParams {
 struct RewardCallbacks {
     /// Runs after each use, and after a redeem that failed once the overlay has read the card again.
     std::function<void()> refreshParentScene;
-    /// Runs in its place when a redeem may have spent the points and the card could not be read again.
+    /// Runs in its place when a redeem may have spent the points and the card could not be read again. The overlay has
+    /// told the customer.
     std::function<void()> pointsUnknown;
 };
 

@@ -100,11 +100,13 @@ void ProductFragment::loadOptionGroups()
         showFailureToast();
         settleOptionGroups(Groups::failed);
     };
+    // The API layer has told the customer why already.
+    const auto abandon = [this] { settleOptionGroups(Groups::failed); };
     const Product& product = choice_.product();
     const StorePtr& store = app.temp_data.get(temp::store);
     const bool isOfOpenStore = store && store->objectId == product.storeObjectId;
     const std::string& source = isOfOpenStore ? menuSourceId(*store) : product.storeObjectId;
-    app.services.product_options.get(product.objectId, product.options, source, lifetime, offer, fail);
+    app.services.product_options.get(product.objectId, product.options, source, lifetime, offer, fail, abandon);
 }
 
 void ProductFragment::settleOptionGroups(Groups outcome)

@@ -50,6 +50,16 @@ void congratulate(App& app)
                          .buttons = {choice("moje nagrody", [&app] { app.goTo("rewards_redeemed"); })}});
 }
 
+/// Said instead of the failure toast, which would invite a second redeem. This alert outlives the overlay.
+void doubt(App& app)
+{
+    app.ui.alert.create(app.lifetime, {.title = {"Uwaga"},
+                                       .description = {"Nie otrzymaliśmy potwierdzenia, ale nagroda mogła zostać "
+                                                       "odebrana. Sprawdź 'Moje nagrody', zanim odbierzesz ją "
+                                                       "ponownie."},
+                                       .buttons = {choice("ok")}});
+}
+
 } // namespace
 
 RewardFragment::RewardFragment(App& application, app_framework::FragmentContainer& fragment)
@@ -207,21 +217,28 @@ void RewardFragment::redemptionFailed(const Refusal& refusal, const Redemptions&
     };
     // Not knowing, the overlay offers no second try. The points may be spent all the same, so the opener waits for the
     // card, and without it cannot show them.
-    const auto leave = [this] {
+    const auto leave = [this](bool isCustomerTold) {
         app.services.loyalty_card.refreshMyPoints(
-            LoyaltyCard::programme, lifetime, [this](const std::optional<LoyaltyCardState>& card) {
+            LoyaltyCard::programme, lifetime, [this, isCustomerTold](const std::optional<LoyaltyCardState>& card) {
                 view_.hideLoader();
                 const auto& opener = container.callbacks<RewardCallbacks>();
-                if (const auto& tell = card && card->points ? opener.refreshParentScene : opener.pointsUnknown)
+                const bool hasPoints = card && card->points;
+                if (!hasPoints && !isCustomerTold)
+                    showFailureToast();
+                if (const auto& tell = hasPoints ? opener.refreshParentScene : opener.pointsUnknown)
                     tell();
                 backTouched();
             });
     };
-    const auto unknown = [this, leave] {
-        showFailureToast();
-        leave();
+    // A refusal by name says that nothing was spent; only a lost answer leaves the redeem in doubt.
+    const auto unknown = [this, leave, isLost = refusal.name.empty()] {
+        if (isLost)
+            doubt(app);
+        else
+            showFailureToast();
+        leave(isLost);
     };
-    readRedemptions(check, unknown, leave);
+    readRedemptions(check, unknown, [leave] { leave(false); });
 }
 
 void RewardFragment::pointsReread(const std::optional<LoyaltyCardState>& card)
@@ -252,9 +269,10 @@ void RewardFragment::sendUse()
         redeemed->state = RedeemedState::used;
         show();
     };
-    const auto fail = [this](const Refusal&) {
-        view_.hideLoader();
-        showFailureToast();
+    const auto fail = [this](const Refusal& refusal) {
+        if (refusal.name == refusals::alreadyUsed)
+            return readUse();
+        useFailed();
     };
     view_.showLoader();
     app.api.get(requests::useReward, app.lifetime,
@@ -263,6 +281,34 @@ void RewardFragment::sendUse()
                  .onSuccess = finish,
                  .onError = lifetime.guard(fail),
                  .onAbandoned = lifetime.guard([this](NoResult) { view_.hideLoader(); })});
+}
+
+void RewardFragment::readUse()
+{
+    // An earlier use landed though its answer was lost. The record holds what that use handed over.
+    const auto read = [this](const RewardRedeemedList& records) {
+        RewardRedeemed& redeemed = *params_.redeemed;
+        const auto record =
+            std::ranges::find(records, redeemed.objectId, [](const auto& each) { return each->objectId; });
+        if (record == records.end() || (*record)->state != RedeemedState::used)
+            return useFailed();
+        redeemed.state = RedeemedState::used;
+        redeemed.code = (*record)->code;
+        redeemed.image = (*record)->image;
+        redeemed.url = (*record)->url;
+        useSucceeded();
+    };
+    app.api.get(requests::getUserRewards, lifetime,
+                {.query = {.reward_object_id = reward_.objectId},
+                 .onSuccess = read,
+                 .onError = [this] { useFailed(); },
+                 .onAbandoned = [this] { view_.hideLoader(); }});
+}
+
+void RewardFragment::useFailed()
+{
+    view_.hideLoader();
+    showFailureToast();
 }
 
 void RewardFragment::useSucceeded()

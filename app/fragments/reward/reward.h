@@ -53,6 +53,8 @@ private:
 
     void useReward();
     void sendUse();
+    void readUse();
+    void useFailed();
     void useSucceeded();
     void rewardInfo();
     void offerForms();

@@ -10,6 +10,7 @@
 #include "app/data/screen_params/store.h"
 #include "app/misc/phone_number.h"
 #include "app/scenes/checkout/form_texts.h"
+#include "app/scenes/checkout/kept_choices.h"
 #include "app/scenes/checkout/new_form.h"
 #include "app/scenes/checkout/order_checks.h"
 #include "app/scenes/checkout/order_submission.h"
@@ -30,15 +31,21 @@ struct CheckoutMemory {
     std::string storeObjectId;
     std::optional<DeliveryType> kind;
     std::optional<PaymentMethod> payment;
+    /// The checkout that went to the address or the codes, for its return. It is built anew then, with no params.
+    std::optional<KeptChoices> away;
 };
 
 } // namespace
 
 void CheckoutScene::onCreate()
 {
-    std::string& storeObjectId = app.remembered<CheckoutMemory>().storeObjectId;
-    if (const std::string given = params<CheckoutParams>().store_object_id; !given.empty())
-        storeObjectId = given;
+    CheckoutMemory& memory = app.remembered<CheckoutMemory>();
+    std::optional<KeptChoices> kept = std::exchange(memory.away, std::nullopt);
+    if (const std::string given = params<CheckoutParams>().store_object_id; !given.empty()) {
+        memory.storeObjectId = given;
+        kept.reset();
+    }
+    const std::string& storeObjectId = memory.storeObjectId;
     store_ = app.stores.getStore(storeObjectId);
     if (!store_) {
         after(leavingDelay, [this] { leaveWithoutStore(); });
@@ -56,6 +63,8 @@ void CheckoutScene::onCreate()
               store_->distance.value_or(0)};
     form_ = newForm(*store_, app.store_basket, app.temp_data);
     restoreChoices();
+    if (kept && kept->form.store_object_id == store_->objectId)
+        bringBackChoices(*kept);
     lookForFreeDelivery();
 
     view_.emplace(*this);
@@ -91,6 +100,21 @@ void CheckoutScene::restoreChoices()
     form_.selected_payment_method = last.payment;
     if (!options_.completions.empty())
         form_.selected_completion_type = options_.completions.front();
+}
+
+void CheckoutScene::bringBackChoices(const KeptChoices& kept)
+{
+    if (bringBack(form_, kept, options_.completions, app.platform.clock.now()))
+        showAlert("Uwaga", "Wybrany termin już minął. Wybierz nowy termin realizacji zamówienia.");
+    if (dropUnofferedCode(form_, codeOffer()))
+        showAlert("KOD promocyjny", "Wybrany KOD promocyjny nie jest już dostępny.");
+}
+
+void CheckoutScene::leaveForAWhile(const std::string& scene, app_framework::GoToOptions options)
+{
+    app.remembered<CheckoutMemory>().away =
+        KeptChoices{.form = form_, .savedAddress = app.temp_data.get(temp::primaryDeliveryAddress)};
+    app.goTo(scene, std::move(options));
 }
 
 void CheckoutScene::lookForFreeDelivery()
@@ -183,7 +207,7 @@ void CheckoutScene::addCodeRows(const CodeOffer& codes)
                     .text = "Dodaj KOD promocyjny",
                     .icon = glyphs::priceTag,
                     .button_icon = ui.fonts.icon.plus},
-                   [this] { app.goTo("promo_codes"); });
+                   [this] { leaveForAWhile("promo_codes"); });
     if (!codes.isEmpty())
         view_->addItem(codeRow(codes.find(form_.promo_code_object_id)), [this] { chooseCode(); });
 }
@@ -259,7 +283,7 @@ void CheckoutScene::chooseCode()
 
 void CheckoutScene::editAddress()
 {
-    app.goTo("my_location", {.params = MyLocationParams{.show_all_fields = true}});
+    leaveForAWhile("my_location", {.params = MyLocationParams{.show_all_fields = true}});
     app.services.analytics.logEvent("edit_delivery_address");
 }
 
@@ -341,13 +365,17 @@ void CheckoutScene::showRegulations()
         stopWaiting();
         show(entries);
     };
+    const auto onError = [stopWaiting, tell = lifetime.guard([this] { showFailureToast(); })] {
+        stopWaiting();
+        tell();
+    };
     const std::string& ownId = store_->misc.regulation_object_id;
     app.platform.systemUi.setActivityIndicator(true);
     app.api.get(requests::storeRegulation, app.lifetime,
                 {.tag = "storeRegulation",
                  .query = {.regulation_object_id = ownId.empty() ? defaultRegulationId : ownId},
                  .onSuccess = onEntries,
-                 .onError = stopWaiting,
+                 .onError = onError,
                  .onAbandoned = stopWaiting});
 }
 

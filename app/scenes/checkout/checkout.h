@@ -5,6 +5,7 @@
 #include "app/scenes/checkout/amounts.h"
 #include "app/scenes/checkout/checkout_view.h"
 #include "app/scenes/checkout/completion_picker.h"
+#include "app/scenes/checkout/kept_choices.h"
 #include "app/scenes/checkout/order_options.h"
 #include "app/screen/scene.h"
 
@@ -22,6 +23,9 @@ public:
 private:
     void leaveWithoutStore();
     void restoreChoices();
+    void bringBackChoices(const checkout::KeptChoices& kept);
+    /// Keeps what the customer chose here for the return from that scene.
+    void leaveForAWhile(const std::string& scene, app_framework::GoToOptions options = {});
     void lookForFreeDelivery();
 
     void render();

@@ -56,7 +56,11 @@ void CompletionPicker::askForTimesToday()
 
 void CompletionPicker::askForSchedules()
 {
-    const auto stopWaiting = [this] { view_.hideLoader(); };
+    // The request layer has told the customer why, and "zamów" must not blame them for the missing date.
+    const auto stopWaiting = [this] {
+        view_.hideLoader();
+        hasFailed_ = true;
+    };
     const auto onSchedules = [this](const std::vector<OrderSchedule>& schedules) {
         view_.hideLoader();
         hasFailed_ = false;

@@ -136,13 +136,14 @@ void MyLocationScene::completePostcode(AddressCandidate candidate)
     if (!candidate.postcode.empty())
         return saveCandidate(candidate);
 
-    view_.askForPostcode([this, candidate](const std::string& postcode) mutable {
+    // The form keeps a postcode once given, so that a save that failed needs it only confirmed.
+    view_.askForPostcode(form_.postcode, [this, candidate](const std::string& postcode) mutable {
         if (!isPostcode(postcode)) {
             return showAlert("Ważne", "Wygląda że kod pocztowy jest błędny. Upewnij się że kod ma formę XX-XXX. "
                                       "Prawidłowy kod pocztowy jest wymagany aby kurier dotarł sprawnie z twoim "
                                       "zamówieniem.");
         }
-        candidate.postcode = postcode;
+        candidate.postcode = form_.postcode = postcode;
         saveCandidate(candidate);
     });
 }

@@ -226,16 +226,17 @@ void MyLocationView::offer(std::string title, std::vector<Choice> choices)
     ui.select.create(screen.untilLeft, std::move(sheet));
 }
 
-void MyLocationView::askForPostcode(std::function<void(const std::string&)> onAnswer)
+void MyLocationView::askForPostcode(const std::string& postcode, std::function<void(const std::string&)> onAnswer)
 {
     const auto confirm = [onAnswer = std::move(onAnswer)](const InputPopupValues& values) {
         onAnswer(values.front().text);
     };
-    ui.inputPopup.create(screen.untilLeft,
-                         {.title = {.text = "Podaj kod pocztowy"},
-                          .input = {{.placeholder = {.text = "kod pocztowy xx-xxx"}, .isRequired = true}},
-                          .cancel = {.text = "Anuluj"},
-                          .confirm = {.text = "Zapisz", .touchCallback = confirm}});
+    ui.inputPopup.create(
+        screen.untilLeft,
+        {.title = {.text = "Podaj kod pocztowy"},
+         .input = {{.placeholder = {.text = "kod pocztowy xx-xxx"}, .text = postcode, .isRequired = true}},
+         .cancel = {.text = "Anuluj"},
+         .confirm = {.text = "Zapisz", .touchCallback = confirm}});
 }
 
 } // namespace fuvo

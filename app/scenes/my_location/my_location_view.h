@@ -35,7 +35,8 @@ public:
     void showHistoryButton();
 
     void offer(std::string title, std::vector<Choice> choices);
-    void askForPostcode(std::function<void(const std::string&)> onAnswer);
+    /// The popup starts with `postcode`.
+    void askForPostcode(const std::string& postcode, std::function<void(const std::string&)> onAnswer);
 
 private:
     struct FieldLook {

@@ -19,6 +19,13 @@ namespace fuvo {
 
 using namespace ui_framework;
 
+/// A message that the store may not have yet. Its id stays with its text, so that a send whose answer was lost and
+/// the send after it come to the store as one message.
+struct UnsentMessage {
+    std::string text;
+    std::string id;
+};
+
 namespace {
 
 std::string titleOf(OrderOption option, const app_framework::Strings& strings)
@@ -38,7 +45,7 @@ std::string titleOf(OrderOption option, const app_framework::Strings& strings)
 
 /// What the customer wrote to the store and was not delivered, by order, for the next time the box opens.
 struct UnsentMessages {
-    std::map<std::string, std::string, std::less<>> byOrder;
+    std::map<std::string, UnsentMessage, std::less<>> byOrder;
 };
 
 } // namespace
@@ -51,14 +58,17 @@ OrderContact::OrderContact(App& app, OrderPtr order, platform::Owner screen, std
 void OrderContact::sendMessage()
 {
     const auto confirm = [self = shared_from_this()](const InputPopupValues& values) {
-        // Kept until the store has it: the box has closed already, and a failed send would lose the text.
-        self->unsentMessage() = values.front().text;
-        self->send(values.front().text, message_tags::message);
+        // Kept until the store has it: the box has closed already, and a failed send would lose the text. A changed
+        // text is another message.
+        UnsentMessage& unsent = self->unsentMessage();
+        if (unsent.id.empty() || unsent.text != values.front().text)
+            unsent = {.text = values.front().text, .id = self->app_.helper.guidGenerate().value_or("")};
+        self->send(unsent.text, message_tags::message, {}, unsent.id);
     };
     app_.ui.inputPopup.create(
         app_.lifetime,
         {.title = {.text = app_.strings.getKey("order_message_to_store")},
-         .input = {{.placeholder = {.text = app_.strings.getKey("word_message")}, .text = unsentMessage()}},
+         .input = {{.placeholder = {.text = app_.strings.getKey("word_message")}, .text = unsentMessage().text}},
          .cancel = {.text = "Anuluj"},
          .confirm = {.text = app_.strings.getKey("btn_send"), .touchCallback = confirm}});
 }
@@ -120,13 +130,13 @@ void OrderContact::callNumber(const std::string& number)
     dial(app_.platform.system, app_.strings, app_.lifetime, number);
 }
 
-void OrderContact::send(std::string message, std::string_view tag, std::string confirmation)
+void OrderContact::send(std::string message, std::string_view tag, std::string confirmation, std::string id)
 {
     const auto stopWaiting = [&app = app_] { app.platform.systemUi.setActivityIndicator(false); };
     const auto succeed = [stopWaiting, self = shared_from_this(), tag, confirmation = std::move(confirmation)] {
         stopWaiting();
         if (tag == message_tags::message)
-            self->unsentMessage().clear();
+            self->unsentMessage() = {};
         self->finish(confirmation);
     };
     const auto fail = [stopWaiting, &app = app_] {
@@ -139,14 +149,17 @@ void OrderContact::send(std::string message, std::string_view tag, std::string c
                  {.tag = "sendMessageToOrder",
                   .query = {.storeObjectId = order_->storeObjectId,
                             .orderObjectId = order_->objectId,
-                            .messageFromCustomer = {std::move(message), app_.platform.clock.now(), std::string{tag}},
+                            .messageFromCustomer = {.message = std::move(message),
+                                                    .time = app_.platform.clock.now(),
+                                                    .tag = std::string{tag},
+                                                    .id = std::move(id)},
                             .orderId = order_->orderId},
                   .onSuccess = succeed,
                   .onError = fail,
                   .onAbandoned = stopWaiting});
 }
 
-std::string& OrderContact::unsentMessage()
+UnsentMessage& OrderContact::unsentMessage()
 {
     return app_.remembered<UnsentMessages>().byOrder[order_->objectId];
 }

@@ -12,6 +12,7 @@ namespace fuvo {
 
 class App;
 struct HelpAdvice;
+struct UnsentMessage;
 
 /// The customer's ways to reach somebody about an order: a message, a request to cancel or its undoing, help, a call.
 ///
@@ -39,10 +40,10 @@ private:
     void callNumber(const std::string& number);
 
     /// Without a `confirmation` to show first, a success goes straight to `onSent`.
-    void send(std::string message, std::string_view tag, std::string confirmation = {});
+    void send(std::string message, std::string_view tag, std::string confirmation = {}, std::string id = {});
     void finish(const std::string& confirmation);
     /// Empty once the store has the message.
-    [[nodiscard]] std::string& unsentMessage();
+    [[nodiscard]] UnsentMessage& unsentMessage();
     void ask(std::string title, std::string message, std::vector<Answer> answers);
 
     App& app_;

@@ -34,10 +34,7 @@ void RewardsScene::onRowTouch(const RewardPtr& reward)
     auto& callbacks = overlay.callbacks<RewardCallbacks>();
     callbacks.refreshParentScene = untilLeft.guard([this] { rereadRewards(); });
     // At once, as no transition is in the way: the tiles offer redeems on points that may be spent.
-    callbacks.pointsUnknown = untilLeft.guard([this] {
-        showFailureToast();
-        backTouched();
-    });
+    callbacks.pointsUnknown = untilLeft.guard([this] { backTouched(); });
 }
 
 void RewardsScene::openRedeemed()

@@ -23,10 +23,6 @@ constexpr auto categoriesCacheDuration = 300s;
 /// Stores open and close on the hour, so in its first minutes a cached record is not trusted.
 constexpr int firstMinutes = 5;
 
-struct StoreMemory {
-    std::string currentStoreId;
-};
-
 } // namespace
 
 void StoreScene::onCreate()
@@ -49,7 +45,7 @@ void StoreScene::onResume()
 
 const std::string& StoreScene::currentStoreId() const
 {
-    return app.remembered<StoreMemory>().currentStoreId;
+    return memory_.currentStoreId;
 }
 
 bool StoreScene::canOrder() const
@@ -60,7 +56,10 @@ bool StoreScene::canOrder() const
 StorePtr StoreScene::switchTo(const std::string& objectId)
 {
     if (!objectId.empty() && objectId != currentStoreId()) {
-        app.remembered<StoreMemory>().currentStoreId = objectId;
+        memory_.currentStoreId = objectId;
+        // Another store's products must neither stand on this page nor count for it.
+        memory_.menuStoreId.clear();
+        memory_.products.clear();
         app.store_basket.clearBasket();
     }
     return app.stores.getStore(currentStoreId());
@@ -136,7 +135,7 @@ void StoreScene::takeOver(const Store& fetched)
         store_->distance = known.distance;
         store_->delivery_distance = known.delivery_distance;
     }
-    if (app.services.products.hasFreeDelivery(products_))
+    if (app.services.products.hasFreeDelivery(memory_.products))
         app.stores.setFreeDelivery(store_->objectId, true);
 }
 
@@ -147,7 +146,7 @@ void StoreScene::buildMenu()
     view_.showLoader();
     // The header says how the store stands now. Its products stay until an answer replaces them, so that a failure
     // takes nothing away, but drawn anew, since whether they can be ordered may have changed.
-    if (shownMenuStoreId_ == store_->objectId)
+    if (memory_.menuStoreId == store_->objectId)
         redrawMenu();
     getProducts();
 }
@@ -155,13 +154,13 @@ void StoreScene::buildMenu()
 void StoreScene::redrawMenu()
 {
     replaceRows();
-    view_.addSections(specialSections(products_, params_.products));
+    view_.addSections(specialSections(memory_.products, params_.products));
     addCategoryRows();
 }
 
 void StoreScene::replaceRows()
 {
-    shownMenuStoreId_ = store_->objectId;
+    memory_.menuStoreId = store_->objectId;
     view_.removeAllItems();
     addHeaderRows();
 }
@@ -204,8 +203,8 @@ void StoreScene::getProducts()
 void StoreScene::keepMenu()
 {
     // Another store's menu must not stay, nor its products be searched.
-    if (shownMenuStoreId_ != store_->objectId) {
-        products_.clear();
+    if (memory_.menuStoreId != store_->objectId) {
+        memory_.products.clear();
         replaceRows();
     }
     finishBuild();
@@ -214,24 +213,24 @@ void StoreScene::keepMenu()
 void StoreScene::showProducts(const ProductList& answer)
 {
     replaceRows();
-    products_ = availableProducts(answer, app.store_clock.localNow());
-    for (const ProductPtr& product : products_)
+    memory_.products = availableProducts(answer, app.store_clock.localNow());
+    for (const ProductPtr& product : memory_.products)
         product->storeObjectId = store_->objectId;
     // The option groups and the checkout read the cached list, and must not offer what the menu leaves out.
     if (const auto cached = app.cache.get<ProductList>(menuCacheTag(menuSourceId(*store_))))
-        *cached = products_;
+        *cached = memory_.products;
 
     updateAutomaticRows();
-    app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(products_));
-    view_.addSections(specialSections(products_, params_.products));
+    app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(memory_.products));
+    view_.addSections(specialSections(memory_.products, params_.products));
     getCategories();
 }
 
 void StoreScene::updateAutomaticRows()
 {
-    for (const BasketItem& row : outdatedRows(app.store_basket.getItems(), products_))
+    for (const BasketItem& row : outdatedRows(app.store_basket.getItems(), memory_.products))
         app.store_basket.removeItemByUid(row);
-    for (const ProductPtr& product : automaticProducts(products_)) {
+    for (const ProductPtr& product : automaticProducts(memory_.products)) {
         // The basket itself knows a second add only of a product without choices.
         if (!hasChoices(*product) || !app.store_basket.getItem(product->objectId))
             app.store_basket.addItem(*product);
@@ -262,22 +261,23 @@ void StoreScene::getCategories()
 
 void StoreScene::addCategoryRows()
 {
-    if (categories_.first != menuSourceId(*store_))
+    if (memory_.categories.first != menuSourceId(*store_))
         return;
     const platform::WallClock& clock = app.store_clock;
-    view_.addCategories(categorySections(products_, categories_.second, clock.now(), clock.localNow().hour));
+    view_.addCategories(
+        categorySections(memory_.products, memory_.categories.second, clock.now(), clock.localNow().hour));
 }
 
 void StoreScene::showCategories(const CategoryList& categories)
 {
-    categories_ = {menuSourceId(*store_), categories};
+    memory_.categories = {menuSourceId(*store_), categories};
     addCategoryRows();
     finishBuild();
 
     // Only once, so that later builds leave the list where the customer put it.
     const std::string wanted = std::exchange(params_.product_object_id, {});
-    const auto product = std::ranges::find(products_, wanted, &Product::objectId);
-    if (product != products_.end() && (*product)->tag == product_tags::product)
+    const auto product = std::ranges::find(memory_.products, wanted, &Product::objectId);
+    if (product != memory_.products.end() && (*product)->tag == product_tags::product)
         view_.scrollTo(wanted);
 }
 

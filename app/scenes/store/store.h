@@ -61,12 +61,19 @@ private:
     void offerStores(const StoreList& stores);
     void pickStore(const StorePtr& picked);
 
+    /// Outlasts the page, so that one built again, as on the way back from the checkout, shows the same store with
+    /// the menu that it showed last until an answer replaces it.
+    struct Memory {
+        std::string currentStoreId;
+        std::string menuStoreId; ///< Whose products these are; empty until a menu has been shown.
+        ProductList products;
+        std::pair<std::string, CategoryList> categories; ///< The last that were read, by the menu that they are of.
+    };
+
+    Memory& memory_ = app.remembered<Memory>();
     StoreParams params_ = params<StoreParams>();
     StorePtr store_ = switchTo(params_.store_object_id); ///< The store list's own record; null until there is one.
     std::string enteredStoreId_;
-    std::string shownMenuStoreId_; ///< Whose rows the list holds; empty while it holds none.
-    ProductList products_;
-    std::pair<std::string, CategoryList> categories_; ///< The last that were read, by the menu that they are of.
     bool isAskingToLeave_ = false;
     StoreView view_{*this};
 };

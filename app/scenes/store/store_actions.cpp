@@ -64,7 +64,7 @@ void StoreScene::pickupTouched()
 
 void StoreScene::showSearch()
 {
-    openFragment("store_search", {.params = StoreSearchParams{searchableProducts(products_), store_}});
+    openFragment("store_search", {.params = StoreSearchParams{searchableProducts(memory_.products), store_}});
 }
 
 void StoreScene::showBasket()
@@ -121,7 +121,6 @@ void StoreScene::pickStore(const StorePtr& picked)
 {
     if (picked->objectId != currentStoreId()) {
         cancelBuild();
-        products_.clear();
         switchTo(picked->objectId);
         takeOver(Store{*picked});
         enterStore();

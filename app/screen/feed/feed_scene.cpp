@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/data/screen_params/feeds.h"
 #include "app/data/screen_params/store.h"
@@ -80,7 +81,6 @@ void FeedScene::forgetAnswersOf(std::string_view section)
 
 void FeedScene::reset()
 {
-    cancelRequests();
     wallStoreIds_.clear();
     cuisineStoreIds_.clear();
     narrowingCuisine_ = setup_.memory.cuisine;
@@ -94,11 +94,20 @@ void FeedScene::load()
 {
     if (app.platform.clock.localNow().minute < freshMinutes)
         app.api.clearCache(tagOf(requests::getStores.name, setup_.section));
-    reset();
+    cancelRequests();
+    // What the feed shows stays until the stores' answer replaces it, so that a failure takes nothing away.
+    if (!shownCuisine_)
+        reset();
+    isAwaitingStores_ = true;
     view_.showLoader();
     ask(
         requests::getStores, setup_.stores, offerCacheDuration,
-        [this](const StoreList& stores) { receiveStores(stores); },
+        [this](const StoreList& stores) {
+            isAwaitingStores_ = false;
+            shownCuisine_ = setup_.memory.cuisine;
+            reset();
+            receiveStores(stores);
+        },
         [this] {
             endLoad();
             showFailureToast();
@@ -214,6 +223,9 @@ void FeedScene::showStoreGroups()
 
 void FeedScene::endLoad()
 {
+    // A cuisine counts as chosen once the feed shows it: one whose stores could not be read gives way to the shown one.
+    if (std::exchange(isAwaitingStores_, false) && shownCuisine_)
+        setup_.memory.cuisine = *shownCuisine_;
     view_.hideLoader();
     view_.updateScrollSize();
 }

@@ -27,7 +27,8 @@ struct FeedSetup {
 };
 
 /// The offer around the customer: banners, cuisines, favourites, product walls and stores. A load asks for stores,
-/// banners, lists and products in turn and adds rows as they answer; a new load drops whatever the last one awaited.
+/// banners, lists and products in turn and adds rows as they answer; a new load drops whatever the last one awaited,
+/// and what the feed shows stays until the new load's stores have come.
 class FeedScene : public Scene {
 public:
     /// What the feed of a section shows until the customer has chosen one.
@@ -83,6 +84,9 @@ private:
     StoreIds wallStoreIds_;        ///< The stores that deliver now, then the favourites.
     StoreIds cuisineStoreIds_;     ///< When there are any, the walls show only their products.
     std::string narrowingCuisine_; ///< The chosen cuisine while this load shows its chip strip; else empty.
+    /// The cuisine of the stores on show; none before the first answer.
+    std::optional<std::string> shownCuisine_;
+    bool isAwaitingStores_ = false;
     FeedView view_;
 };
 

@@ -1,8 +1,12 @@
+#include <functional>
+#include <set>
+
 #include "app/tests/support/menu_overlay.h"
 
 namespace fuvo {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 using ProductOverlay = MenuOverlay;
@@ -68,13 +72,30 @@ TEST_F(ProductOverlay, AddsNothingUntilTheOptionsHaveArrived)
     EXPECT_DOUBLE_EQ(total(), 35.9);
 }
 
-TEST_F(ProductOverlay, AddsNothingWhenTheOptionsFail)
+TEST_F(ProductOverlay, AddsNothingWhenTheOptionsFailAndSaysWhyOnce)
 {
-    backend.query("Product").failTransport();
-    openProduct(pizza());
-    phone.expect(failureToast());
-    phone.tap(addButton);
-    EXPECT_THAT(basket().getItems(), IsEmpty());
+    const std::vector<std::pair<std::function<void()>, std::string>> failures{
+        {[this] { backend.query("Product").failTransport(); }, failureToast()},
+        {[this] { backend.query("Product").refuse(107); }, "Niedozwolone zapytanie"},
+    };
+    for (const auto& [fail, reason] : failures) {
+        SCOPED_TRACE(reason);
+        fail();
+        openProduct(pizza());
+        // Toasts wait for each other, so both are looked for until the first has gone.
+        std::set<std::string> said;
+        for (int tick = 0; tick < 40; ++tick, phone.wait(100ms)) {
+            for (const std::string& toast : {failureToast(), std::string{"Niedozwolone zapytanie"}}) {
+                if (phone.shows(toast))
+                    said.insert(toast);
+            }
+        }
+        EXPECT_THAT(said, ElementsAre(reason));
+        phone.tap(addButton);
+        EXPECT_THAT(basket().getItems(), IsEmpty());
+        phone.pressBack();
+        phone.wait(500ms);
+    }
 }
 
 TEST_F(ProductOverlay, KeepsTheMenuForTwoMinutes)

@@ -100,6 +100,22 @@ protected:
 
     bool hasBasket() { return !app().store_basket.isBasketEmpty(); }
 
+    PromoCodeRedeemed tenPercentOff(const std::string& name, double minimum = 0)
+    {
+        return {.objectId = name,
+                .stock = 1,
+                .parent = {.name = name,
+                           .code = name,
+                           .minimumOrderValue = minimum,
+                           .expirationDate = device.clock().now() + 24h,
+                           .targetType = PromoCodeTarget::store,
+                           .target = "bella",
+                           .deliveryType = DeliveryScope::all,
+                           .discountTarget = DiscountTarget::order,
+                           .discountType = DiscountType::percent,
+                           .value = 0.1}};
+    }
+
     const StorePtr store = std::make_shared<Store>(Store{.objectId = "bella",
                                                          .name = "Bella",
                                                          .location = GeoPoint{50.061, 19.94},
@@ -378,6 +394,101 @@ TEST_F(CheckoutTest, TheKindAndThePaymentAreRememberedWhileTheStoreOffersThem)
     phone.expect("BLIK");
 }
 
+TEST_F(CheckoutTest, WhatTheCustomerChoseComesBackFromTheAddressAndTheCodes)
+{
+    store->completionType = {.asap = true, .today = true};
+    backend.function("getAvailableDeliveryTimesForScheduledOrder").answer(json::array({noon + 6 * hour}));
+    app().promo_codes.set({tenPercentOff("witaj")});
+    openCheckout();
+    choose("Jak najszybciej", "Zaplanuj na dziś");
+    phone.tap("Dzisiaj | 18:00");
+    choose("Aktywny KOD", "Brak");
+    phone.scrollAndTap("FAKTURĘ");
+    enter("Twoje dane firmowe", "Firma, NIP 1");
+    enter("Dodaj komentarz", "Bez cebuli");
+    for (const char* away : {"Dodaj KOD", "Adres dostawy"}) {
+        phone.scrollAndTap(away);
+        settle();
+        app().goBack();
+        expectScene("checkout");
+    }
+    phone.expect("zamówienie zaplanowane na: \nDzisiaj | 18:00");
+    phone.expect("Aktywny KOD promocyjny\nBrak");
+    phone.expect("Firma, NIP 1");
+    phone.expect("Bez cebuli");
+    EXPECT_THAT(phone.alertTexts(), testing::IsEmpty());
+    confirm();
+    const json& sent = order.lastBody();
+    EXPECT_EQ(sent["completionTime"], noon + 6 * hour);
+    EXPECT_EQ(sent["deliveryInformation"]["pickup_time"], noon + 6 * hour - 300);
+    EXPECT_EQ(sent["promo_code_object_id"], "");
+    EXPECT_EQ(sent["customerInfo"]["business_information"], "Firma, NIP 1");
+}
+
+TEST_F(CheckoutTest, APhoneOrNameTypedHereStaysUntilTheAddressScreenSavesAnother)
+{
+    backend.function("setUserPrimaryDeliveryAddress").failTransport();
+    openCheckout();
+    choose("Dostawa", "Odbiór na miejscu");
+    enter("Tel. ", "700800900");
+    enter("Imię: Ola", "Ola Nowak");
+    phone.scrollAndTap("Dodaj KOD");
+    settle();
+    app().goBack();
+    expectScene("checkout");
+    phone.expect("Tel. 48700800900");
+    phone.expect("Imię: Ola Nowak");
+
+    phone.scrollAndTap("Dodaj KOD");
+    settle();
+    DeliveryAddress saved = app().temp_data.get(temp::primaryDeliveryAddress);
+    saved.user_name = "Aleksandra";
+    app().temp_data.set(temp::primaryDeliveryAddress, saved);
+    app().goBack();
+    expectScene("checkout");
+    phone.expect("Tel. 48700800900");
+    phone.expect("Imię: Aleksandra");
+}
+
+TEST_F(CheckoutTest, ATimeThatHasPassedOrACodeThatWasUsedMeanwhileIsDroppedAndSaid)
+{
+    store->completionType = {.asap = true, .today = true};
+    backend.function("getAvailableDeliveryTimesForScheduledOrder").answer(json::array({noon + hour}));
+    app().promo_codes.set({tenPercentOff("witaj")});
+    openCheckout();
+    choose("Jak najszybciej", "Zaplanuj na dziś");
+    phone.tap("Dzisiaj | 13:00");
+    phone.expect("zamów: 35 zł");
+    phone.scrollAndTap("Dodaj KOD");
+    settle();
+    device.clock().set(device.clock().now() + 61min);
+    PromoCodeRedeemed used = tenPercentOff("witaj");
+    used.stock = 0;
+    app().promo_codes.set({used});
+    app().goBack();
+    expectScene("checkout");
+
+    phone.expect("Wybrany termin już minął");
+    phone.answerAlert("ok");
+    phone.expect("Wybrany KOD promocyjny nie jest już dostępny.");
+    phone.answerAlert("ok");
+    phone.expect("Zaplanuj na dziś");
+    phone.expect("zamów: 38 zł");
+    phone.tap("zamów: 38 zł");
+    phone.expect("Wymagany jest wybranie daty");
+}
+
+TEST_F(CheckoutTest, ACheckoutOpenedFromTheStoreStartsAfresh)
+{
+    store->paymentMethod.card = true;
+    openCheckout();
+    phone.scrollAndTap("FAKTURĘ");
+    phone.scrollAndTap("Dodaj KOD");
+    settle();
+    openFrom("store", "checkout", CheckoutParams{store->objectId});
+    phone.expectNo("Twoje dane firmowe");
+}
+
 TEST_F(CheckoutTest, ACodeIsChosenByItselfUntilItIsDeclined)
 {
     const auto code = [this](std::string name, double minimum) {
@@ -545,6 +656,37 @@ TEST_F(CheckoutTest, PickersWhoseTimesCannotBeReadSaySoAndBlameNobody)
     }
 }
 
+TEST_F(CheckoutTest, PickersWhoseFailureTheRequestLayerToldAddNothingAndBlameNobody)
+{
+    backend.function("getAvailableDeliveryTimesForScheduledOrder").refuse(107);
+    backend.query("OrderSchedule").refuse(107);
+    struct Case {
+        const char* road;
+        decltype(Store::completionType) offered;
+        std::function<void()> pick;
+    };
+    const std::vector<Case> cases{
+        {"today", {.asap = true, .today = true}, [this] { choose("Jak najszybciej", "Zaplanuj na dziś"); }},
+        {"schedules", {.schedule = true}, [this] { phone.scrollAndTap("wybierz datę dostawy"); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.road);
+        store->completionType = test.offered;
+        openCheckout();
+        test.pick();
+        phone.expect("Niedozwolone zapytanie");
+        phone.expectNo(failureToast());
+        EXPECT_FALSE(showsLoader());
+        EXPECT_TRUE(app().isInputFree());
+
+        phone.wait(10s);
+        phone.tap("zamów: 38 zł");
+        phone.expect(failureToast());
+        EXPECT_THAT(phone.alertTexts(), testing::IsEmpty());
+        EXPECT_EQ(order.count(), 0);
+    }
+}
+
 TEST_F(CheckoutTest, AGoodAnswerAfterAFailedOneAsksForTheDateAgain)
 {
     const Endpoint times = backend.function("getAvailableDeliveryTimesForScheduledOrder");
@@ -601,6 +743,27 @@ TEST_F(CheckoutTest, TheRegulationsNameTheStoreAndCannotBeDeclined)
     phone.tapAt({ui().screen.contentWidth * 0.9, phone.find("AKCEPTUJĘ REGULAMIN")->center().y});
     phone.answerAlert("odznacz");
     expectScene("store");
+}
+
+TEST_F(CheckoutTest, RegulationsThatCannotBeReadAreToldOnce)
+{
+    const Endpoint regulations = backend.read("CustomData", "mivsXKYXEG");
+    const std::pair<std::function<void()>, std::string> cases[]{
+        {[regulations] { regulations.failTransport(); }, failureToast()},
+        {[regulations] { regulations.refuse(107); }, "Niedozwolone zapytanie"},
+    };
+    for (const auto& [fail, text] : cases) {
+        SCOPED_TRACE(text);
+        fail();
+        openCheckout();
+        phone.scrollAndTap("AKCEPTUJĘ REGULAMIN");
+        phone.expect(text);
+        if (text != failureToast())
+            phone.expectNo(failureToast());
+        EXPECT_FALSE(app().platform.systemUi.isActivityIndicatorShown());
+        EXPECT_TRUE(app().isInputFree());
+        phone.wait(10s);
+    }
 }
 
 TEST_F(CheckoutTest, IsLeftWhenThereIsNothingToOrder)

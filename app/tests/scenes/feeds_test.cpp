@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "app/data/glyphs.h"
 #include "app/data/screen_params/feeds.h"
@@ -304,6 +305,47 @@ TEST_P(BothFeeds, GoesOnAsFarAsItCanAfterAFailure)
 
     resume();
     EXPECT_EQ(lists.count(), 2u);
+}
+
+TEST_P(BothFeeds, KeepsWhatItShowsUntilNewStoresHaveComeAndWhenTheyFail)
+{
+    offerWalls();
+    openFeed();
+    const std::vector<std::pair<const char*, std::function<void()>>> reloads{
+        {"resume", [this] { resume(); }},
+        {"cuisine",
+         [this] {
+             phone.tap("sushi");
+             phone.wait(1s);
+         }},
+    };
+    for (const auto& [reload, start] : reloads) {
+        SCOPED_TRACE(reload);
+        letAnswersExpire();
+        stores.failTransport();
+        start();
+        EXPECT_TRUE(isAtRest());
+        EXPECT_TRUE(showsFailure());
+        for (const char* text : {"wszystkie", "PROMOCJE", "Margherita", "BELLA", "ŻURAW"})
+            EXPECT_TRUE(phone.shows(text)) << text;
+    }
+    // The cuisine that could not be shown is not the chosen one.
+    phone.tap("PROMOCJE");
+    expectScene("grid");
+    EXPECT_THAT(standInParams<GridParams>().value().filtered_store_object_ids.value(), IsEmpty());
+
+    stores.answer({store("Bella", "pizza"), store("Żuraw", "sushi")});
+    openFeed();
+    EXPECT_TRUE(phone.shows("BELLA"));
+    letAnswersExpire();
+    stores.hold();
+    resume();
+    EXPECT_TRUE(showsLoader());
+    EXPECT_TRUE(phone.shows("BELLA"));
+    stores.release(json::array({store("Smok", "burger")}));
+    phone.expect("SMOK");
+    EXPECT_FALSE(phone.shows("BELLA"));
+    EXPECT_TRUE(isAtRest());
 }
 
 TEST_P(BothFeeds, LetsAnExpiredSessionLeadToTheSplashScreen)

@@ -385,17 +385,22 @@ TEST_F(RewardsTest, ACardThatFailsAfterAFailedRedemptionLeavesTheScreenAsItWas)
 
 TEST_F(RewardsTest, ARedemptionWhoseOutcomeCannotBeReadIsNotOfferedAgain)
 {
+    const std::string doubt = "nagroda mogła zostać odebrana. Sprawdź 'Moje nagrody'";
     cards.answer(card(10));
     openCoffee();
     redeem.failTransport();
-    confirmWhileTheOutcomeCannotBeRead();
     // The points may have been spent: the screen waits for the card.
     cards.hold();
-    phone.expect(failureToast());
+    confirmWhileTheOutcomeCannotBeRead();
+    phone.expect(doubt);
+    EXPECT_FALSE(phone.shows(failureToast()));
     EXPECT_FALSE(app().isInputFree());
     cards.release(card(5));
+    phone.tap("ok");
+    phone.expectNo(doubt);
     phone.expectNo("ODBIERZ ZA");
     phone.expect("Punkty: 5");
+    EXPECT_FALSE(phone.shows(failureToast()));
     EXPECT_EQ(redeem.count(), 1);
     EXPECT_EQ(currentScene(), "rewards");
     expectAtRest();
@@ -405,8 +410,9 @@ TEST_F(RewardsTest, ARedemptionWhoseOutcomeCannotBeReadIsNotOfferedAgain)
     phone.tap("Kawa");
     confirmWhileTheOutcomeCannotBeRead();
     cards.failTransport();
-    phone.expect(failureToast());
+    phone.expect(doubt);
     expectScene("account");
+    EXPECT_FALSE(phone.shows(failureToast()));
     phone.expectNo("ODBIERZ ZA");
     EXPECT_EQ(redeem.count(), 2);
     EXPECT_TRUE(app().save_data.has(saved::fuvoLoyaltyCardObjectId));
@@ -489,6 +495,53 @@ TEST_F(RedeemedRewardsTest, ActivatesAfterAFailedTryAndShowsTheOnlyFormAtOnce)
     phone.expectNo("ZOBACZ INFORMACJE NAGRODY");
     phone.expect("Kino | UŻYTY");
     expectAtRest();
+}
+
+TEST_F(RedeemedRewardsTest, AUseWhoseAnswerWasLostHandsTheCodeOverWhenTriedAgain)
+{
+    hold({{"code", "A1B2C3"}});
+    open("rewards_redeemed");
+    phone.tap("Kino");
+    use.failTransport();
+    activate();
+    phone.expect(failureToast());
+    phone.expectNo(failureToast());
+
+    // The use had landed, and the record says so.
+    use.refuse(FakeBackend::scriptFailed, "already_used");
+    hold({{"state", "used"}, {"code", "D4E5F6"}});
+    activate();
+    phone.expect("D4E5F6");
+    EXPECT_FALSE(phone.shows(failureToast()));
+    phone.tap("ok");
+    phone.wait(1s);
+    phone.expect("ZOBACZ INFORMACJE NAGRODY");
+    phone.pressBack();
+    phone.expect("Kino | UŻYTY");
+    expectAtRest();
+}
+
+TEST_F(RedeemedRewardsTest, AUseRefusedAsDoneIsReportedWhenItsRecordDoesNotShowIt)
+{
+    hold({{"code", "A1B2C3"}});
+    open("rewards_redeemed");
+    phone.tap("Kino");
+    use.refuse(FakeBackend::scriptFailed, "already_used");
+    const auto expectRefused = [this] {
+        activate();
+        phone.expect(failureToast());
+        EXPECT_FALSE(phone.shows("A1B2C3"));
+        expectAtRest();
+        phone.expectNo(failureToast());
+        phone.expect("AKTYWUJ NAGRODĘ");
+    };
+    records.failTransport();
+    expectRefused();
+    // Still waiting to be used, or gone.
+    records.answer(json::array({patched(redeemedRecord("mine", reward("Kino", 10)), {{"code", "A1B2C3"}})}));
+    expectRefused();
+    records.answer(json::array());
+    expectRefused();
 }
 
 TEST_F(RedeemedRewardsTest, AListThatFailsAfterAUseKeepsItsRowsAndLeavesTheCodeAlone)

@@ -215,6 +215,26 @@ TEST_F(AddressTest, AMissingPostcodeIsAskedFor)
     EXPECT_EQ(address().postcode, "12-345");
 }
 
+TEST_F(AddressTest, APostcodeGivenOnceIsOfferedAgainAfterAFailedSave)
+{
+    searchFinds({place("5", "")});
+    saving.failTransport();
+    openFilled();
+    saveAndConfirm();
+    phone.type("kod pocztowy xx-xxx", "12-345");
+    phone.tap("Zapisz");
+    phone.expect(failureToast());
+    EXPECT_EQ(saving.count(), 1u);
+
+    saving.answer({{"status", 200}});
+    saveAndConfirm();
+    phone.expect("Podaj kod pocztowy");
+    EXPECT_TRUE(phone.showsExactly("12-345"));
+    phone.tap("Zapisz");
+    expectScene("checkout");
+    EXPECT_EQ(address().postcode, "12-345");
+}
+
 TEST_F(AddressTest, EveryFailureLeavesTheFormUsable)
 {
     openFilled();

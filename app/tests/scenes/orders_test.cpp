@@ -308,6 +308,39 @@ TEST_F(OrderScreens, AMessageThatFailedIsOfferedAgainUntilTheStoreHasIt)
     EXPECT_FALSE(phone.shows("Kod do bramy"));
 }
 
+TEST_F(OrderScreens, AMessageKeepsItsIdUntilTheStoreHasItAndAChangedOneIsAnother)
+{
+    const auto sentId = [this] { return messages.lastBody()["messageFromCustomer"].value("id", ""); };
+    const auto sendFailing = [this](const std::string& text) {
+        writeMessage(text);
+        phone.tap("wyślij");
+        phone.expect(failureToast());
+        phone.expectNo(failureToast());
+    };
+    openDetail();
+    messages.failTransport();
+    sendFailing("Kod do bramy: 12");
+    const std::string first = sentId();
+    EXPECT_FALSE(first.empty());
+    sendFailing("");
+    EXPECT_EQ(sentId(), first);
+    sendFailing(" lub 13");
+    const std::string changed = sentId();
+    EXPECT_NE(changed, first);
+
+    messages.answer();
+    writeMessage("");
+    phone.tap("wyślij");
+    expectScene("orders");
+    EXPECT_EQ(sentId(), changed);
+    EXPECT_EQ(messages.lastBody()["messageFromCustomer"]["message"], "Kod do bramy: 12 lub 13");
+    phone.tap("Kod odbioru");
+    writeMessage("Kod do bramy: 12 lub 13");
+    phone.tap("wyślij");
+    expectScene("orders");
+    EXPECT_THAT(sentId(), AllOf(Not(IsEmpty()), Ne(first), Ne(changed)));
+}
+
 TEST_F(OrderScreens, HelpLeadsToACallOrToTheForm)
 {
     openDetail({{"status", 3}});

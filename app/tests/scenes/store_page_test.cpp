@@ -302,6 +302,34 @@ TEST_F(StorePage, AFailedRebuildLeavesTheMenuOnScreen)
     phone.expectNo("Margherita");
 }
 
+TEST_F(StorePage, APageBuiltAgainShowsItsLastMenuUntilAnAnswerReplacesIt)
+{
+    standIn("checkout");
+    products.answer(longMenu());
+    openRoma();
+    app().goTo("checkout");
+    expectScene("checkout");
+
+    // Long enough for the menu and its categories to have to be read again.
+    phone.wait(301s);
+    products.failTransport();
+    app().goBack();
+    expectScene("store");
+    phone.expect(failureToast());
+    EXPECT_TRUE(app().isInputFree());
+    phone.scrollTo("Żurek");
+    EXPECT_TRUE(phone.shows("Zupy"));
+    phone.tap(glyphs::plusCircle);
+    EXPECT_FALSE(basket().isBasketEmpty());
+
+    // Another store's page shows none of it.
+    list(storeRecord("milano", "Milano"));
+    visit({"milano"});
+    phone.expect("szukaj w Milano");
+    EXPECT_FALSE(phone.shows("Margherita"));
+    EXPECT_FALSE(phone.shows("Pizze"));
+}
+
 TEST_F(StorePage, AStoreThatClosedTakesNoOrdersThoughItsMenuCannotBeRead)
 {
     openRoma();
