@@ -21,6 +21,7 @@
 #include "app_framework/framework.h"
 #include "app_framework/utils/typed_slots.h"
 #include "platform/services/inert_push_client.h"
+#include "platform/services/zoned_clock.h"
 
 namespace fuvo {
 
@@ -40,6 +41,9 @@ public:
     platform::PushClient& push = platform.info.environment == platform::Environment::device ? platform.push : noPush_;
     /// Screens need it only to drop the session token; requests go through `api`.
     BackendConnection& backend;
+    /// The stores' own clock, whatever the phone's zone: their hours, the windows of products and categories, and the
+    /// days and times of orders are read and shown by it.
+    const platform::ZonedClock store_clock{platform.clock, config.store_time_zone};
 
     const std::string language;
     /// Started here, before the modules below load.

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/system_clock.h"
+
 namespace fuvo {
 
 namespace {
@@ -104,6 +106,7 @@ Config readConfig(const Section& file)
     file.read("androidAppPackageName", config.androidAppPackageName);
     file.read("iOSAppId", config.iOSAppId);
     file.read("city_list_object_id", config.city_list_object_id);
+    file.read("store_time_zone", config.store_time_zone);
     file.read("device_account_mail_domain", config.device_account_mail_domain);
     file.read("files_pass_phrase", config.files_pass_phrase);
     file.read("crypt_key", config.crypt_key);
@@ -123,6 +126,8 @@ LoadedConfig parseConfig(std::string_view text)
         const std::string section = config.production ? "api" : "development.api";
         return {.error = "no backend settings: \"" + section + "\" needs host, applicationId and restApiKey"};
     }
+    if (!platform::SystemClock::knowsZone(config.store_time_zone))
+        return {.error = "\"store_time_zone\" names no known time zone: " + config.store_time_zone};
     return {.config = std::move(config)};
 }
 

@@ -75,6 +75,8 @@ struct Config {
     Backend api; ///< Of the environment that `production` chooses, like the next.
     std::string order_schedule_today_object_id;
     std::string city_list_object_id;
+    /// The stores' clocks, by which their hours are kept and the times of orders are shown, whatever the phone's zone.
+    std::string store_time_zone = "Europe/Warsaw";
     Push push;
     Geocoding geocoding;
     Payment payment;

@@ -13,7 +13,7 @@ class Printer;
 
 namespace fuvo {
 
-/// Dates and prices as the customer reads them, in the device's time zone.
+/// Dates and prices as the customer reads them. Dates are told by the clock that it is given: the stores' own.
 class TempHelper {
 public:
     TempHelper(const platform::WallClock& clock, platform::Environment environment, app_framework::Printer& print);

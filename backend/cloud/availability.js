@@ -1,7 +1,7 @@
 // What can be ordered at this moment. Stores and products are plain records here.
 
 import { fieldOf, flagOf, textOf, weekdays } from './store_fields.js';
-import { isCurrent, isOpenAt, now, timeOn } from './time.js';
+import { isCurrent, isOpenAt, seconds, timeOn, wallClockAt } from './time.js';
 
 export const unlimitedStock = -1;
 
@@ -15,11 +15,11 @@ export function isOnMenu(product) {
   return isCurrent(product) && product.status === 0 && product.stock !== 0;
 }
 
-export function isServedNow({ availabilityTimes }) {
+export function isServedNow({ availabilityTimes }, date = new Date()) {
   if (!availabilityTimes) return true;
-  const today = new Date();
-  const day = availabilityTimes[weekdays[today.getDay()]];
-  return Boolean(day?.is_active && timeOn(today, day.start) <= now() && now() < timeOn(today, day.stop));
+  const day = availabilityTimes[weekdays[wallClockAt(date).weekday]];
+  const time = seconds(date);
+  return Boolean(day?.is_active && timeOn(date, day.start) <= time && time < timeOn(date, day.stop));
 }
 
 /** The id of the store whose products and stock this store sells: its own unless `stock_source` reads as a text. */

@@ -1,21 +1,27 @@
 // The days and hours for which an order can be planned.
 
 import { defineForCustomer, findById, refuse } from './common.js';
-import { now, openingOn } from './time.js';
+import { daysAfter, now, openingOn, storeTimeZone } from './time.js';
 
 const slotSeconds = 30 * 60;
 const leadSeconds = 45 * 60;
 const daysOffered = 7;
 
-const dayName = new Intl.DateTimeFormat('pl', { weekday: 'long', day: 'numeric', month: 'long' });
+/** A day as the customer reads it, on the stores' calendar. */
+export const dayName = new Intl.DateTimeFormat('pl', {
+  weekday: 'long',
+  day: 'numeric',
+  month: 'long',
+  timeZone: storeTimeZone,
+});
 
-/** Every half hour of the store's opening on that day that still leaves time to prepare the order. */
-function timesOn(store, date) {
+/** Every half hour of the store's opening on the day of `date` that still leaves time to prepare the order. */
+export function timesOn(store, date, from = now()) {
   const opening = openingOn(store, date);
   if (!opening) return [];
   const times = [];
   for (let time = opening.from + slotSeconds; time < opening.until; time += slotSeconds) {
-    if (time >= now() + leadSeconds) times.push(time);
+    if (time >= from + leadSeconds) times.push(time);
   }
   return times;
 }
@@ -33,8 +39,7 @@ export function defineScheduleFunctions() {
     const schedule = (await findById('OrderSchedule', id, { isActive: true })) ?? refuse('schedule_not_available');
     const store = await findStore(schedule.get('storeObjectId'));
     const days = Array.from({ length: daysOffered }, (_, index) => {
-      const date = new Date();
-      date.setDate(date.getDate() + (schedule.get('completionOffset') ?? 0) + index);
+      const date = daysAfter(new Date(), (schedule.get('completionOffset') ?? 0) + index);
       const times = timesOn(store, date);
       return { name: dayName.format(date), completion_time: times[0], object_id: id, times };
     });

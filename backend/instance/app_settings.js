@@ -1,3 +1,4 @@
+import { storeTimeZone } from '../cloud/time.js';
 import { cityListId, todayScheduleId } from '../demo/ids.js';
 import { markers } from '../services/payment.js';
 
@@ -12,6 +13,8 @@ export function appSettings(origin, keys) {
     production: true,
     ...environment,
     city_list_object_id: cityListId,
+    // The app reads the stores' hours in the zone that this server reads them in.
+    store_time_zone: storeTimeZone,
     development: environment,
     app: { state: 'fuvo', user_object_id: '' },
     androidAppPackageName: 'test.fuvo.food',

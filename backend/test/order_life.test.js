@@ -2,6 +2,7 @@ import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { test } from 'node:test';
 import util from 'node:util';
+import { timeOn, wallClockAt } from '../cloud/time.js';
 import { everyDay, oClock } from '../demo/records.js';
 import { backend } from './command_line.js';
 import {
@@ -142,16 +143,19 @@ test('planned times lie ahead and within the opening hours', async () => {
   const days = await customer.run('getAvailableDeliveryDaysForScheduledOrder', { object_id });
   assert.equal(days.length, 6);
   for (const day of days) {
-    const clock = day.times.map((time) => new Date(time * 1000).toTimeString().slice(0, 5));
+    const clock = day.times.map((time) => {
+      const { hour, min } = wallClockAt(new Date(time * 1000));
+      return `${hour}:${String(min).padStart(2, '0')}`;
+    });
     assert.deepEqual([day.object_id, ...clock], [object_id, '12:30', '13:00', '13:30']);
   }
 
-  // The store is open all day, so today offers every half hour from 0:30 that is at least 45 minutes away. The server
-  // reads its clock between these two readings of ours, and at most hours some time is left.
+  // The store is open all day, so today offers every half hour from 0:30 that is at least 45 minutes away, by the
+  // store's clock. The server reads its clock between these two readings of ours, and at most hours some time is left.
   const slotsAfter = (moment) => {
     const date = new Date(moment * 1000);
-    const from = new Date(date.getFullYear(), date.getMonth(), date.getDate()) / 1000;
-    const until = new Date(date.getFullYear(), date.getMonth(), date.getDate() + 1) / 1000;
+    const from = timeOn(date, { hour: 0, min: 0 });
+    const until = timeOn(date, { hour: 24, min: 0 });
     const slots = [];
     for (let time = from + 30 * 60; time < until; time += 30 * 60) if (time >= moment + 45 * 60) slots.push(time);
     return slots;

@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import { test } from 'node:test';
 import { menuSourceId, takesOrders } from '../cloud/availability.js';
 import { deliveryTerms } from '../cloud/pricing.js';
-import { isOpenAt, openingOn, seconds } from '../cloud/time.js';
+import { isOpenAt, openingOn, seconds, secondsAt, timeOn } from '../cloud/time.js';
 
 const table = JSON.parse(fs.readFileSync(new URL('../../tests/store_records.json', import.meta.url)));
 
@@ -18,9 +18,10 @@ function setAt(record, path, value) {
   parent[last] = value;
 }
 
+/** The moment at which the store's clock shows that time. */
 function localTime(text) {
-  const [year, month, day, hour, minute] = text.match(/\d+/g).map(Number);
-  return new Date(year, month - 1, day, hour, minute);
+  const [year, month, day, hour, min] = text.match(/\d+/g).map(Number);
+  return new Date(secondsAt({ year, month, day, hour, min }) * 1000);
 }
 
 function storeOf(each) {
@@ -49,7 +50,7 @@ test('the times offered for orders on a day are the minutes of that day that the
   for (const each of table.cases) {
     const store = storeOf(each);
     const day = localTime(each.at ?? table.at);
-    const minute = (count) => new Date(day.getFullYear(), day.getMonth(), day.getDate(), 0, count);
+    const minute = (count) => new Date(timeOn(day, { hour: 0, min: count }) * 1000);
     const opening = openingOn(store, day);
     if (opening) assert.ok(seconds(minute(0)) <= opening.from && opening.until <= seconds(minute(24 * 60)), each.name);
     for (let count = 0; count < 24 * 60; count += 1) {

@@ -12,8 +12,10 @@ namespace fuvo {
 void Journey::launch()
 {
     quit();
-    host_.emplace(platform::HostOptions{.device = device, .environment = environment, .dataDirectory = data_.path()},
-                  platform::HeadlessHost::Pace::hurried, &credentials_);
+    host_.emplace(
+        platform::HostOptions{
+            .device = device, .environment = environment, .dataDirectory = data_.path(), .timeZone = timeZone},
+        platform::HeadlessHost::Pace::hurried, &credentials_);
     host_->platform().loop.unhandledErrors.subscribe(lifetime_, [this](const platform::UnhandledError& error) {
         EXPECT_TRUE(expectsCrash) << "Unhandled error: " << error.errorMessage << '\n' << error.stackTrace;
         return false;

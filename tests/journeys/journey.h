@@ -68,10 +68,11 @@ protected:
 
     LocalBackend backend;
 
-    /// These three take effect at the next launch.
+    /// These four take effect at the next launch.
     Config settings = backend.settings();
     platform::DeviceKind device = platform::DeviceKind::android;
     platform::Environment environment = platform::Environment::device;
+    std::optional<std::string> timeZone; ///< The phone's; the machine's own when left out.
     /// The crash reporter keeps the app running after an error, so a journey fails on one unless it sets this.
     bool expectsCrash = false;
 

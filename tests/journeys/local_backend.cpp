@@ -93,7 +93,7 @@ bool LocalBackend::Server::run(const std::vector<std::string>& command) const
 {
     std::vector<std::string> words{"env", "FUVO_BACKEND_DIR=" + directory_};
     if (!zone_.empty())
-        words.push_back("TZ=" + zone_);
+        words.push_back("FUVO_STORE_TIME_ZONE=" + zone_);
     words.emplace_back(FUVO_SOURCE_DIR "/scripts/backend");
     words.insert(words.end(), command.begin(), command.end());
     return runProgram(std::move(words));

@@ -21,8 +21,8 @@ public:
         /// Started afresh beside the shared one and stopped again, which takes seconds. It is for the journey that
         /// changes what every customer sees; two such journeys cannot run at once.
         own,
-        /// Like `own`, and beside it, with its clock in a zone where the day has just passed noon, so that the rest
-        /// of the day offers times for an order planned for today, whatever the hour.
+        /// Like `own`, and beside it, with its stores' clocks in a zone where the day has just passed noon, so that
+        /// the rest of the day offers times for an order planned for today, whatever the hour.
         ownAtNoon,
     };
 
@@ -64,7 +64,7 @@ private:
     private:
         bool isOwn_;
         std::string directory_;
-        std::string zone_; ///< The machine's when empty.
+        std::string zone_; ///< Of the stores' clocks; the backend's own when empty.
     };
 
     Server server_;

@@ -25,18 +25,30 @@ void setSchedule(OrderForm& form, std::string objectId, ScheduleTag tag)
     form.repeat_information.clear();
 }
 
+/// The same time of day so many calendar days later. The day itself keeps its moment, which in the hour that the
+/// clocks go back could be either of two.
+Timestamp daysLater(const platform::WallClock& clock, Timestamp time, days count)
+{
+    if (count == days{0})
+        return time;
+    platform::LocalTime local = clock.toLocal(time);
+    local.day += static_cast<int>(count.count());
+    return clock.fromLocal(local);
+}
+
 } // namespace
 
 std::vector<ScheduleItem> scheduleItems(const std::vector<OrderSchedule>& schedules,
-                                        const std::optional<OpeningHours>& hours, Timestamp now,
-                                        const platform::LocalTime& localNow)
+                                        const std::optional<OpeningHours>& hours, const platform::WallClock& storeClock)
 {
+    const Timestamp now = storeClock.now();
     std::vector<ScheduleItem> items;
     for (const OrderSchedule& schedule : schedules) {
         Timestamp time = schedule.completionTime;
         if (const days offset = schedule.completionOffset; time == Timestamp{} && offset > days{0}) {
-            const auto closedDays = opening_hours::getOpenDayOffset(hours, localNow, static_cast<int>(offset.count()));
-            time = now + offset + days{closedDays.value_or(0)};
+            const auto closedDays =
+                opening_hours::getOpenDayOffset(hours, storeClock.toLocal(now), static_cast<int>(offset.count()));
+            time = daysLater(storeClock, now, offset + days{closedDays.value_or(0)});
         }
         items.push_back({schedule, time});
     }
@@ -44,11 +56,11 @@ std::vector<ScheduleItem> scheduleItems(const std::vector<OrderSchedule>& schedu
     return items;
 }
 
-std::vector<Timestamp> repeatableDays(const ScheduleItem& item)
+std::vector<Timestamp> repeatableDays(const ScheduleItem& item, const platform::WallClock& storeClock)
 {
     std::vector<Timestamp> times;
     for (days day{0}; day < repeatableSpan; ++day)
-        times.push_back(item.completion_time + day);
+        times.push_back(daysLater(storeClock, item.completion_time, day));
     return times;
 }
 

@@ -21,13 +21,16 @@ struct ScheduleItem {
     }
 };
 
-/// Earliest first. A relative schedule falls on the first open day from its offset on.
+// Days are the calendar days of the store's clock, each at the same time of day: a day on which the clocks change has
+// 23 or 25 hours.
+
+/// Earliest first. A relative schedule falls on the first open day from its offset on, at the time of day of now.
 [[nodiscard]] std::vector<ScheduleItem> scheduleItems(const std::vector<OrderSchedule>& schedules,
-                                                      const std::optional<OpeningHours>& hours, Timestamp now,
-                                                      const platform::LocalTime& localNow);
+                                                      const std::optional<OpeningHours>& hours,
+                                                      const platform::WallClock& storeClock);
 
 /// The days that a repeating schedule offers, whether or not the store opens on them.
-[[nodiscard]] std::vector<Timestamp> repeatableDays(const ScheduleItem& item);
+[[nodiscard]] std::vector<Timestamp> repeatableDays(const ScheduleItem& item, const platform::WallClock& storeClock);
 
 /// A change of the kind drops the times, the schedule and the days that were chosen for the earlier one.
 void setCompletionType(OrderForm& form, CompletionType type);

@@ -64,8 +64,7 @@ void CompletionPicker::askForSchedules()
     const auto onSchedules = [this](const std::vector<OrderSchedule>& schedules) {
         view_.hideLoader();
         hasFailed_ = false;
-        const platform::WallClock& clock = app_.platform.clock;
-        showDates(scheduleItems(schedules, store_.openingHours, clock.now(), clock.localNow()));
+        showDates(scheduleItems(schedules, store_.openingHours, app_.store_clock));
     };
     view_.showLoader();
     app_.api.get(requests::getOrderSchedule, answers_,
@@ -139,7 +138,7 @@ void CompletionPicker::showTimes(std::string title, const std::vector<Timestamp>
 void CompletionPicker::showRepeatDays(const ScheduleItem& item)
 {
     std::vector<SelectItem> rows;
-    for (const Timestamp day : repeatableDays(item)) {
+    for (const Timestamp day : repeatableDays(item, app_.store_clock)) {
         rows.push_back({.title = app_.temp_helper.timestampToString(day, true),
                         .description = item.schedule.deliveryNote + " lub " + item.schedule.collectNote,
                         .payload = RepeatDay{day}});

@@ -169,7 +169,7 @@ void StoreScene::addHeaderRows()
 {
     const DeliveryStatus delivery = app.services.delivery.getStatus(store_);
     if (!isOneStoreBuild())
-        view_.showBottomMessage(bottomMessage(*store_, delivery, app.platform.clock.localNow()));
+        view_.showBottomMessage(bottomMessage(*store_, delivery, app.store_clock.localNow()));
 
     view_.addStatusbarSpace();
     view_.addStoreInfoBanner(store_->name, app.stores.openingTimeInfo(store_->isOpen, store_->openingHours),
@@ -213,7 +213,7 @@ void StoreScene::keepMenu()
 void StoreScene::showProducts(const ProductList& answer)
 {
     replaceRows();
-    memory_.products = availableProducts(answer, app.platform.clock.localNow());
+    memory_.products = availableProducts(answer, app.store_clock.localNow());
     for (const ProductPtr& product : memory_.products)
         product->storeObjectId = store_->objectId;
     // The option groups and the checkout read the cached list, and must not offer what the menu leaves out.
@@ -263,7 +263,7 @@ void StoreScene::addCategoryRows()
 {
     if (memory_.categories.first != menuSourceId(*store_))
         return;
-    const platform::WallClock& clock = app.platform.clock;
+    const platform::WallClock& clock = app.store_clock;
     view_.addCategories(
         categorySections(memory_.products, memory_.categories.second, clock.now(), clock.localNow().hour));
 }

@@ -4,6 +4,8 @@
 #include "app/scenes/checkout/form_texts.h"
 #include "app/scenes/checkout/order_checks.h"
 #include "app_framework/resources/strings.h"
+#include "platform/core/event_loop.h"
+#include "platform/testing/fakes.h"
 
 namespace fuvo::checkout {
 namespace {
@@ -236,9 +238,12 @@ TEST(CheckoutSchedules, ARelativeDateSkipsClosedDaysAndTheListIsSorted)
     OpeningHours hours;
     hours.is_active = true;
     hours.on(7) = OpeningDay{.is_open = true};
+    const platform::EventLoop loop;
+    platform::TestClock clock{loop};
+    clock.set(wednesday);
     const auto items = scheduleItems({{.objectId = "relative", .completionOffset = std::chrono::days{2}},
                                       {.objectId = "fixed", .completionTime = wednesday + 24h}},
-                                     hours, wednesday, {.weekday = 4});
+                                     hours, clock);
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0].schedule.objectId, "fixed");
     EXPECT_EQ(items[1].completion_time, wednesday + 72h);

@@ -458,6 +458,28 @@ TEST_F(StorePage, SellsNothingFromAClosedOrUnverifiedStoreAnywhere)
     }
 }
 
+TEST_F(StorePage, ReadsTheStoresHoursByItsOwnClockWhateverThePhonesZone)
+{
+    device.clock().setZone("America/New_York"); // Still Monday 12:30 in the store, 6:30 on the phone.
+    const json noon = {{"hour", 12}};
+    const json afterNoon = {{"hour", 13}};
+    products.answer(json::array(
+        {product("Margherita", "pizzas"),
+         product("Zupa dnia", "soups",
+                 {{"availabilityTimes", {{"monday", {{"is_active", true}, {"start", noon}, {"stop", afterNoon}}}}}})}));
+    categories.answer(
+        json::array({{{"objectId", "pizzas"}, {"name", "Pizze"}},
+                     {{"objectId", "soups"},
+                      {"name", "Zupy"},
+                      {"rule", {{"time_restriction_is_active", true}, {"start_time", noon}, {"end_time", noon}}}}}));
+    openRoma({{"openingHours",
+               {{"is_active", true}, {"monday", {{"is_open", true}, {"open", noon}, {"close", afterNoon}}}}}});
+    phone.expect("Otwarte 12:00 - 13:00");
+    phone.expectNo("zamknię");
+    phone.scrollTo("Zupy");
+    phone.expect("Zupa dnia");
+}
+
 TEST_F(StorePage, RowsOfferNeitherFreeDeliveryNorAnythingForRoomServiceAlone)
 {
     products.answer(json::array({product("Dowóz gratis", "pizzas", {{"tag", "free_delivery"}})}));

@@ -44,6 +44,10 @@ TEST(ConfigTest, ChoosesTheEnvironmentAndKeepsDefaultsForBadValues)
     const Config development = parseConfig(file.dump()).config.value();
     EXPECT_EQ(development.api.host, "test");
     EXPECT_EQ(development.order_schedule_today_object_id, "");
+    EXPECT_EQ(development.store_time_zone, "Europe/Warsaw");
+
+    file["store_time_zone"] = "Europe/Vilnius";
+    EXPECT_EQ(parseConfig(file.dump()).config.value().store_time_zone, "Europe/Vilnius");
 }
 
 TEST(ConfigTest, ThePaymentPageEndsByItsOwnMarkersUnlessTheFileNamesOthers)
@@ -70,6 +74,8 @@ TEST(ConfigTest, SaysWhyTheAppCannotStart)
     EXPECT_THAT(parseConfig(R"({"api": {"host": "live"}})").error, HasSubstr("no backend settings"));
     EXPECT_THAT(parseConfig(json{{"production", false}, {"api", backendAt("live")}}.dump()).error,
                 HasSubstr("development.api"));
+    EXPECT_THAT(parseConfig(json{{"api", backendAt("live")}, {"store_time_zone", "Europe/Atlantis"}}.dump()).error,
+                HasSubstr("store_time_zone"));
     EXPECT_THAT(loadConfig("absent.json").error, HasSubstr("absent.json"));
 }
 

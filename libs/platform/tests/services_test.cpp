@@ -2,6 +2,7 @@
 
 #include "platform/core/encoding.h"
 #include "platform/core/utf8.h"
+#include "platform/services/zoned_clock.h"
 #include "stage_fixture.h"
 
 namespace platform {
@@ -52,6 +53,20 @@ TEST_F(Services, TheWallClockKnowsItsZoneAndCarriesOver)
     EXPECT_EQ(clock.toLocal(clock.fromLocal({2024, 3, 31, 2, 30})), (LocalTime{2024, 3, 31, 3, 30, 0, 1}));
     clock.setZone("UTC");
     EXPECT_EQ(clock.localNow().hour, 10);
+}
+
+TEST_F(Services, AZonedClockTellsAnotherClocksTimeInItsOwnZone)
+{
+    TestClock& clock = phone.clock();
+    clock.setZone("America/New_York");
+    const ZonedClock warsaw{clock, "Europe/Warsaw"};
+    phone.advance(90s);
+    EXPECT_EQ(warsaw.now(), clock.now());
+    EXPECT_EQ(warsaw.localNow(), (LocalTime{2024, 6, 12, 12, 1, 30, 4}));
+    EXPECT_EQ(clock.localNow().hour, 6);
+    EXPECT_TRUE(SystemClock::knowsZone("Europe/London"));
+    EXPECT_FALSE(SystemClock::knowsZone("Europe/Atlantis"));
+    EXPECT_THROW((ZonedClock{clock, "Europe/Atlantis"}), std::invalid_argument);
 }
 
 } // namespace

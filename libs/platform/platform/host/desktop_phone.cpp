@@ -27,6 +27,8 @@ DesktopPhone::DesktopPhone(const HostOptions& options, DesktopSystem::Hooks hook
                .push = push}
 {
     random.seed(QRandomGenerator::system()->generate64());
+    if (options.timeZone)
+        clock.setZone(*options.timeZone);
 }
 
 void DesktopPhone::announce(ApplicationEvent event)

@@ -48,6 +48,11 @@ Timestamp SystemClock::fromLocal(const LocalTime& time) const
     return Timestamp{std::chrono::seconds{carried.toSecsSinceEpoch() - offset}};
 }
 
+bool SystemClock::knowsZone(const std::string& name)
+{
+    return QTimeZone{QByteArray::fromStdString(name)}.isValid();
+}
+
 void SystemClock::setZone(const std::string& name)
 {
     const QTimeZone rules{QByteArray::fromStdString(name)};

@@ -16,6 +16,7 @@ public:
 
     /// Takes a name such as "Europe/Warsaw" or "UTC+02:00"; an unknown one throws.
     void setZone(const std::string& name);
+    [[nodiscard]] static bool knowsZone(const std::string& name);
 
 private:
     struct Zone;

@@ -1,0 +1,167 @@
+#include <array>
+
+#include "app/app.h"
+#include "app/data/glyphs.h"
+#include "app/misc/text_forms.h"
+#include "platform/services/zoned_clock.h"
+#include "tests/journeys/journey.h"
+
+namespace fuvo {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+constexpr std::array weekdays{"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+const std::string storeId = "closing-soon";
+const std::string storeName = "Kawiarnia Ostatni Dzwonek";
+const std::string categoryId = storeId + "-desserts";
+const std::string productId = storeId + "-sundae";
+
+json timeOfDay(int hour, int minute)
+{
+    return {{"hour", hour}, {"min", minute}};
+}
+
+/// A day's hours, from its start (included) to its end (excluded), by the store's clock.
+struct Window {
+    int weekday;
+    json start;
+    json end;
+};
+
+/// From half an hour ago until an hour from now by the store's clock, split at its midnight.
+std::vector<Window> aroundNow(const platform::WallClock& storeClock)
+{
+    const platform::LocalTime from = storeClock.toLocal(storeClock.now() - 30min);
+    const platform::LocalTime until = storeClock.toLocal(storeClock.now() + 1h);
+    if (from.weekday == until.weekday)
+        return {{from.weekday, timeOfDay(from.hour, from.minute), timeOfDay(until.hour, until.minute)}};
+    return {{from.weekday, timeOfDay(from.hour, from.minute), timeOfDay(24, 0)},
+            {until.weekday, timeOfDay(0, 0), timeOfDay(until.hour, until.minute)}};
+}
+
+/// A week whose days are closed but those of the windows; `fill` words an entry.
+json week(const std::vector<Window>& windows, const std::function<json(bool, const json&, const json&)>& fill)
+{
+    json days = json::object();
+    for (const char* day : weekdays)
+        days[day] = fill(false, timeOfDay(0, 0), timeOfDay(0, 0));
+    for (const Window& window : windows)
+        days[weekdays.at(window.weekday - 1)] = fill(true, window.start, window.end);
+    return days;
+}
+
+/// A store far from the others that opened half an hour ago by its own clock and closes in an hour, and a product that
+/// it serves as long. A phone on New York's clock or a server on UTC, reading those hours by its own zone, would find
+/// it not yet open.
+class StoreHoursJourney : public Journey {
+protected:
+    void openTheStoreAroundNow()
+    {
+        const platform::ZonedClock storeClock{host().platform().clock, settings.store_time_zone};
+        const std::vector<Window> windows = aroundNow(storeClock);
+        json hours = week(windows, [](bool isOpen, const json& open, const json& close) {
+            return json{{"is_open", isOpen}, {"open", open}, {"close", close}};
+        });
+        hours["is_active"] = true;
+        json served = week(windows, [](bool isActive, const json& start, const json& stop) {
+            return json{{"is_active", isActive}, {"start", start}, {"stop", stop}};
+        });
+        served["objectId"] = productId;
+
+        put("AvailabilityTimes", served);
+        put("Store", copyOf(backend.get("Store", "icecream"),
+                            {{"objectId", storeId},
+                             {"name", storeName},
+                             {"searchTag", storeId},
+                             {"userObjectId", "owner-" + storeId},
+                             {"location", {{"__type", "GeoPoint"}, {"latitude", 51.1078}, {"longitude", 17.0327}}},
+                             {"openingHours", hours}}));
+        put("Category", copyOf(backend.get("Category", "icecream-desserts"),
+                               {{"objectId", categoryId}, {"storeObjectId", storeId}}));
+        const json servedTimes{{"__type", "Pointer"}, {"className", "AvailabilityTimes"}, {"objectId", productId}};
+        put("Product", copyOf(backend.get("Product", "icecream-sundae"), {{"objectId", productId},
+                                                                          {"storeObjectId", storeId},
+                                                                          {"categoryObjectId", categoryId},
+                                                                          {"availabilityTimes", servedTimes}}));
+    }
+
+    static json copyOf(json record, const json& changes)
+    {
+        for (const char* field : {"createdAt", "updatedAt"})
+            record.erase(field);
+        record.update(changes);
+        return record;
+    }
+
+    /// Creates the record, or replaces the one that an earlier run left.
+    void put(const std::string& className, json fields)
+    {
+        const std::string id = fields.at("objectId");
+        if (backend.find(className, {{"objectId", id}}).empty()) {
+            backend.create(className, fields);
+            return;
+        }
+        fields.erase("objectId");
+        backend.update(className, id, fields);
+    }
+};
+
+TEST_F(StoreHoursJourney, AStoreShownOpenByItsOwnClockTakesTheOrderAtThePriceShown)
+{
+    timeZone = "America/New_York";
+    startAsNewCustomer();
+    openTheStoreAroundNow();
+    enterAddress("Wrocław", "Świdnicka", "8");
+    expectScene("category");
+    settle();
+
+    phone().tap(glyphs::search);
+    expectScene("stores");
+    phone().insertText("Kawiarnia");
+    phone().wait(1s);
+    phone().tap(storeName);
+    expectScene("store");
+    settle();
+    phone().expectNo("zamknię");
+
+    phone().scrollAndTap("Puchar owocowy");
+    phone().expect("DODAJ DO KOSZYKA");
+    phone().wait(500ms);
+    phone().tap("DODAJ DO KOSZYKA");
+    phone().expectNo("DODAJ DO KOSZYKA");
+    phone().wait(500ms);
+    phone().tap("KOSZYK");
+    phone().tap("PRZEJDŹ DO KASY");
+    expectScene("checkout");
+
+    for (const auto& [row, option] : {std::pair{"Dostawa", "Odbiór na miejscu"}, {"BLIK", "Gotówką"}}) {
+        phone().scrollAndTap(row);
+        phone().expect("Zamknij");
+        phone().tap(option);
+        phone().wait(600ms);
+    }
+    for (const auto& [row, answer] :
+         {std::pair{"numeru telefonu", "600100200"}, {"podaj imię i nazwisko", "Ola Nowak"}}) {
+        phone().scrollAndTap(row);
+        phone().expect("Zapisz");
+        phone().wait(500ms);
+        phone().insertText(answer);
+        phone().tap("Zapisz");
+        phone().wait(600ms);
+        settle();
+    }
+    phone().tap("zamów: 22 zł");
+    phone().expect("anuluj");
+    phone().tap("zamów");
+    expectScene("thank_you");
+
+    const json orders = backend.find("Order", {{"customerObjectId", customerId()}});
+    ASSERT_EQ(orders.size(), 1);
+    EXPECT_EQ(orders[0]["storeObjectId"], storeId);
+    EXPECT_EQ(numberText(orders[0]["orderValue"].get<double>() + orders[0]["deliveryPrice"].get<double>()), "22");
+}
+
+} // namespace
+} // namespace fuvo
