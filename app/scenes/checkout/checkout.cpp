@@ -384,8 +384,10 @@ void CheckoutScene::order()
         return;
 
     completionPicker_->cancel();
-    OrderSummaryPopup::create(ui, untilLeft, confirmationOf(form_, app.strings), [this, confirmed = form_] {
-        OrderSubmission::start(app, store_, confirmed,
+    OrderSummaryPopup::create(ui, untilLeft, confirmationOf(form_, app.strings), [this, confirmed = form_]() mutable {
+        // The menu may have changed the basket since the form was made.
+        confirmed.item_object_id = orderedItems(app.store_basket.getItems());
+        OrderSubmission::start(app, store_, std::move(confirmed),
                                {.showLoader = lifetime.guard([this] { view_->showLoader(); }),
                                 .hideLoader = lifetime.guard([this] { view_->hideLoader(); }),
                                 .goBack = lifetime.guard([this] { backTouched(); })});

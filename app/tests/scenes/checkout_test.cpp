@@ -442,6 +442,18 @@ TEST_F(CheckoutTest, AFreeDeliveryWhoseOfferHasEndedSinceTheStorePageIsCharged)
     }
 }
 
+TEST_F(CheckoutTest, TheOrderCarriesTheBasketAsItStandsWhenItIsSent)
+{
+    app().store_basket.addItem({.objectId = "free", .price = 0, .tag = "free_delivery"});
+    openCheckout();
+    backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 30}}}));
+    confirm();
+    ASSERT_EQ(order.count(), 1);
+    const json rows = order.lastBody()["itemObjectId"];
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0]["objectId"], "pizza");
+}
+
 TEST_F(CheckoutTest, EachCompletionKindStartsAfreshAndNeedsItsTime)
 {
     store->completionType = {true, true, true};
