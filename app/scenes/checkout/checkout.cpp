@@ -8,6 +8,7 @@
 #include "app/data/requests/catalogue.h"
 #include "app/data/screen_params/start.h"
 #include "app/data/screen_params/store.h"
+#include "app/misc/menu_terms.h"
 #include "app/misc/phone_number.h"
 #include "app/scenes/checkout/form_texts.h"
 #include "app/scenes/checkout/new_form.h"
@@ -97,19 +98,13 @@ void CheckoutScene::lookForFreeDelivery()
 {
     const auto onMenu = [this](const ProductList& products) {
         // The price may have been made free by a menu that has changed since, or whose offer has run out.
-        const bool isFree = app.services.products.hasFreeDelivery(products);
-        app.stores.setFreeDelivery(store_->objectId, isFree);
-        // The store page's automatic row of an offer that has run out would keep delivery free here, and the backend
-        // would refuse the order for it.
-        bool hasDroppedARow = false;
-        for (const BasketItem& row : isFree ? BasketItems{} : app.store_basket.getItems()) {
-            if (row.tag == product_tags::freeDelivery) {
-                app.store_basket.removeItemByUid(row);
-                hasDroppedARow = true;
-            }
-        }
+        app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(products));
+        // The basket has the offers of the menu that the store page read, and the backend refuses one that has ended
+        // or changed since.
+        const bool isBasketChanged =
+            app.store_basket.followMenu(availableProducts(products, app.platform.clock.localNow()));
         const double price = store_->deliveryInformation.price.value_or(0);
-        if ((std::exchange(terms_.price, price) != price || hasDroppedARow) && view_)
+        if ((std::exchange(terms_.price, price) != price || isBasketChanged) && view_)
             render();
     };
     // Not under the store page's tag, which that page cancels as it goes.

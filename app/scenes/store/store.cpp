@@ -7,6 +7,7 @@
 
 #include "app/data/menu_cache.h"
 #include "app/data/requests/catalogue.h"
+#include "app/misc/menu_terms.h"
 #include "app/scenes/store/menu.h"
 #include "app/scenes/store/store_terms.h"
 #include "app/ui/menu_row.h"
