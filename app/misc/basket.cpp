@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "app/data/requests/account.h"
 #include "app/misc/basket_strip.h"
@@ -119,7 +120,10 @@ bool Basket::followMenu(const ProductList& served)
     const BasketItems outdated = outdatedRows(items_, served);
     for (const BasketItem& offer : outdated)
         std::erase_if(items_, [&offer](const BasketItem& row) { return row.uid == offer.uid; });
-    if (outdated.empty())
+    BasketItems repriced = repricedRows(items_, served);
+    const bool isRepriced = !std::ranges::equal(items_, repriced, {}, &Product::price, &Product::price);
+    items_ = std::move(repriced);
+    if (outdated.empty() && !isRepriced)
         return false;
     publishChange();
     return true;

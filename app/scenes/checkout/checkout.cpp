@@ -99,8 +99,8 @@ void CheckoutScene::lookForFreeDelivery()
     const auto onMenu = [this](const ProductList& products) {
         // The price may have been made free by a menu that has changed since, or whose offer has run out.
         app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(products));
-        // The basket has the offers of the menu that the store page read, and the backend refuses one that has ended
-        // or changed since.
+        // The basket has the prices and offers of the menu that the store page read, and the backend charges by those
+        // of now, refusing an offer that has ended.
         const bool isBasketChanged =
             app.store_basket.followMenu(availableProducts(products, app.platform.clock.localNow()));
         const double price = store_->deliveryInformation.price.value_or(0);

@@ -496,6 +496,16 @@ TEST_F(CheckoutTest, APromotionIsTakenOffOnlyWhileTheMenuOffersItOnItsTerms)
     }
 }
 
+TEST_F(CheckoutTest, RowsTakeThePricesOfTheMenuThatTheCheckoutReads)
+{
+    openCheckout();
+    phone.expect("zamów: 38 zł");
+    backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 32.5}}}));
+    phone.expect("zamów: 40.5 zł");
+    phone.expect("Zamówienie: 32.5 zł");
+    EXPECT_EQ(app().store_basket.getItem("pizza")->price, 32.5);
+}
+
 TEST_F(CheckoutTest, EachCompletionKindStartsAfreshAndNeedsItsTime)
 {
     store->completionType = {true, true, true};
