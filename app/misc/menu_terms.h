@@ -9,7 +9,8 @@
 
 namespace fuvo {
 
-/// The products that are inside their weekday window.
+/// The products that are inside their weekday window. The menu is cached whole, so that each reader decides this at the
+/// moment it uses the menu.
 [[nodiscard]] ProductList availableProducts(ProductList products, const platform::LocalTime& now);
 
 /// The basket's automatic rows that the menu no longer offers on the same terms. The customer cannot take them out.

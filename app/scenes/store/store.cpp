@@ -215,12 +215,11 @@ void StoreScene::keepMenu()
 void StoreScene::showProducts(const ProductList& answer)
 {
     replaceRows();
-    products_ = availableProducts(answer, app.platform.clock.localNow());
-    for (const ProductPtr& product : products_)
+    // The answer's records are the cache's, which the option groups and the checkout read too. The list stays whole,
+    // since a window may open or close while it is kept: each reader decides the windows when it uses the menu.
+    for (const ProductPtr& product : answer)
         product->storeObjectId = store_->objectId;
-    // The option groups and the checkout read the cached list, and must not offer what the menu leaves out.
-    if (const auto cached = app.cache.get<ProductList>(menuCacheTag(menuSourceId(*store_))))
-        *cached = products_;
+    products_ = availableProducts(answer, app.platform.clock.localNow());
 
     updateAutomaticRows();
     app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(products_));
