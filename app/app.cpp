@@ -52,7 +52,7 @@ App::App(ui_framework::Ui& toolkit, app_framework::Printer& printer, Config sett
       stores(store_clock),
       services{.user_preferences = UserPreferences{files},
                .schedule = Schedule{temp_helper},
-               .product_options = ProductOptions{api, currency},
+               .product_options = ProductOptions{api, currency, store_clock},
                .delivery = Delivery{temp_data},
                .loyalty_card = LoyaltyCard{api, save_data},
                .onboarding = Onboarding{files, ui, print},

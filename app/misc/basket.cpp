@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "app/data/requests/account.h"
 #include "app/misc/basket_strip.h"
+#include "app/misc/menu_terms.h"
 #include "app/services/analytics.h"
 #include "app_framework/data/api.h"
 #include "ui_framework/ui.h"
@@ -111,6 +113,20 @@ void Basket::clearBasket()
 {
     items_.clear();
     note_.clear();
+}
+
+bool Basket::followMenu(const ProductList& served)
+{
+    const BasketItems outdated = outdatedRows(items_, served);
+    for (const BasketItem& offer : outdated)
+        std::erase_if(items_, [&offer](const BasketItem& row) { return row.uid == offer.uid; });
+    BasketItems repriced = repricedRows(items_, served);
+    const bool isRepriced = !std::ranges::equal(items_, repriced, {}, &Product::price, &Product::price);
+    items_ = std::move(repriced);
+    if (outdated.empty() && !isRepriced)
+        return false;
+    publishChange();
+    return true;
 }
 
 const BasketItem* Basket::getItem(std::string_view objectId) const

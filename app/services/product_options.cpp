@@ -5,6 +5,7 @@
 #include "app/data/menu_cache.h"
 #include "app/data/requests/catalogue.h"
 #include "app/misc/helper.h"
+#include "app/misc/menu_terms.h"
 #include "app_framework/data/api.h"
 
 namespace fuvo {
@@ -60,7 +61,8 @@ void ProductOptions::get(const std::string& productObjectId, const std::vector<s
         return;
     }
     const auto build = [this, productObjectId, groupIds, callback](const ProductList& products) {
-        callback(buildOptionGroups(productObjectId, groupIds, products, currency_));
+        const ProductList served = availableProducts(products, clock_.localNow());
+        callback(buildOptionGroups(productObjectId, groupIds, served, currency_));
     };
     api_.get(requests::getProducts, std::move(owner),
              {.tag = "getProducts",

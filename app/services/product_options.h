@@ -9,6 +9,7 @@
 #include "app/data/records/product.h"
 #include "app/misc/collaborators.h"
 #include "platform/core/lifetime.h"
+#include "platform/services/wall_clock.h"
 
 namespace fuvo {
 
@@ -37,7 +38,10 @@ using OptionGroups = std::vector<OptionGroup>;
 /// Fetches the option groups of a product.
 class ProductOptions {
 public:
-    ProductOptions(app_framework::Api& api, const std::string& currency) : api_(api), currency_(currency) {}
+    ProductOptions(app_framework::Api& api, const std::string& currency, const platform::WallClock& clock)
+        : api_(api), currency_(currency), clock_(clock)
+    {
+    }
 
     /// Answers at once when the store's menu is in the cache. When the request fails `onError` is called, and
     /// `onAbandoned` instead when the API layer has told the customer why.
@@ -48,6 +52,7 @@ public:
 private:
     app_framework::Api& api_;
     const std::string& currency_;
+    const platform::WallClock& clock_;
 };
 
 } // namespace fuvo

@@ -110,12 +110,13 @@ Shortfalls shortfallsOf(OrderForm form, const DeliveryTerms& terms)
     if (form.selected_delivery_type != DeliveryType::delivery)
         return {};
     form.order_discount = 0;
-    const auto lackOf = [base = minimumOrderBase(form)](double goal) {
+    const auto lackOf = [](double base, double goal) {
         return base < goal ? std::optional{rounded(goal - base, 100)} : std::nullopt;
     };
+    // The threshold is met by the goods, whatever a promotion takes off them.
     const bool canBecomeFree = terms.threshold.is_active && form.delivery_price > 0;
-    return {.minimumOrder = lackOf(terms.minimumOrder),
-            .freeDelivery = canBecomeFree ? lackOf(terms.threshold.value) : std::nullopt};
+    return {.minimumOrder = lackOf(minimumOrderBase(form), terms.minimumOrder),
+            .freeDelivery = canBecomeFree ? lackOf(form.total_order_cost, terms.threshold.value) : std::nullopt};
 }
 
 } // namespace fuvo::checkout

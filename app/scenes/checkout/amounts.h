@@ -49,7 +49,8 @@ void forgetCode(OrderForm& form);
 /// What has to reach the minimum order: the goods less their discounts, or the goods alone with a voucher.
 [[nodiscard]] double minimumOrderBase(const OrderForm& form);
 
-/// For the form's hints, which leave the promo code's discount out of account.
+/// For the form's hints, which leave the promo code's discount out of account. Each counts from the base that its
+/// limit is held against: the minimum-order base, and the goods for free delivery.
 [[nodiscard]] Shortfalls shortfallsOf(OrderForm form, const DeliveryTerms& terms);
 
 } // namespace fuvo::checkout

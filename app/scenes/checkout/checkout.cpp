@@ -8,6 +8,7 @@
 #include "app/data/requests/catalogue.h"
 #include "app/data/screen_params/start.h"
 #include "app/data/screen_params/store.h"
+#include "app/misc/menu_terms.h"
 #include "app/misc/phone_number.h"
 #include "app/scenes/checkout/form_texts.h"
 #include "app/scenes/checkout/kept_choices.h"
@@ -121,19 +122,13 @@ void CheckoutScene::lookForFreeDelivery()
 {
     const auto onMenu = [this](const ProductList& products) {
         // The price may have been made free by a menu that has changed since, or whose offer has run out.
-        const bool isFree = app.services.products.hasFreeDelivery(products);
-        app.stores.setFreeDelivery(store_->objectId, isFree);
-        // The store page's automatic row of an offer that has run out would keep delivery free here, and the backend
-        // would refuse the order for it.
-        bool hasDroppedARow = false;
-        for (const BasketItem& row : isFree ? BasketItems{} : app.store_basket.getItems()) {
-            if (row.tag == product_tags::freeDelivery) {
-                app.store_basket.removeItemByUid(row);
-                hasDroppedARow = true;
-            }
-        }
+        app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(products));
+        // The basket has the prices and offers of the menu that the store page read, and the backend charges by those
+        // of now, refusing an offer that has ended.
+        const bool isBasketChanged =
+            app.store_basket.followMenu(availableProducts(products, app.store_clock.localNow()));
         const double price = store_->deliveryInformation.price.value_or(0);
-        if ((std::exchange(terms_.price, price) != price || hasDroppedARow) && view_)
+        if ((std::exchange(terms_.price, price) != price || isBasketChanged) && view_)
             render();
     };
     // Not under the store page's tag, which that page cancels as it goes.
@@ -412,8 +407,10 @@ void CheckoutScene::order()
         return;
 
     completionPicker_->cancel();
-    OrderSummaryPopup::create(ui, untilLeft, confirmationOf(form_, app.strings), [this, confirmed = form_] {
-        OrderSubmission::start(app, store_, confirmed,
+    OrderSummaryPopup::create(ui, untilLeft, confirmationOf(form_, app.strings), [this, confirmed = form_]() mutable {
+        // The menu may have changed the basket since the form was made.
+        confirmed.item_object_id = orderedItems(app.store_basket.getItems());
+        OrderSubmission::start(app, store_, std::move(confirmed),
                                {.showLoader = lifetime.guard([this] { view_->showLoader(); }),
                                 .hideLoader = lifetime.guard([this] { view_->hideLoader(); }),
                                 .goBack = lifetime.guard([this] { backTouched(); })});

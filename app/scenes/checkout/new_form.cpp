@@ -38,15 +38,20 @@ void measureDistances(Store& store, const TempData& tempData)
     store.distance = Helper::distance(*customer, *store.location);
 }
 
+std::vector<OrderItemRef> orderedItems(const BasketItems& basket)
+{
+    std::vector<OrderItemRef> items;
+    for (const BasketItem& row : basket)
+        items.push_back({.objectId = row.objectId, .quantity = row.quantity, .modifier = row.modifier, .uid = row.uid});
+    return items;
+}
+
 OrderForm newForm(const Store& store, const Basket& basket, const TempData& tempData)
 {
     OrderForm form{
         .message = basket.getNote(), .delivery_address = customerOf(tempData), .store_object_id = store.objectId};
     form.delivery_information.delivery_duration = Delivery::changeDistanceToDuration(store.distance.value_or(0));
-    for (const BasketItem& row : basket.getItems()) {
-        form.item_object_id.push_back(
-            {.objectId = row.objectId, .quantity = row.quantity, .modifier = row.modifier, .uid = row.uid});
-    }
+    form.item_object_id = orderedItems(basket.getItems());
     return form;
 }
 

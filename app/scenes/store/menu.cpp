@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <tuple>
 #include <unordered_map>
 
 #include "app/misc/opening_hours.h"
@@ -56,20 +55,7 @@ bool isRecommended(const Product& product)
     return product.isRecommended;
 }
 
-auto termsOf(const Product& offer)
-{
-    return std::tie(offer.objectId, offer.tag, offer.promotionTag, offer.price, offer.rule);
-}
-
 } // namespace
-
-ProductList availableProducts(ProductList products, const platform::LocalTime& now)
-{
-    std::erase_if(products, [&now](const ProductPtr& product) {
-        return !opening_hours::isProductAvailable(product->availabilityTimes, now);
-    });
-    return products;
-}
 
 MenuSections specialSections(const ProductList& products, const std::vector<OrderProduct>& ordered)
 {
@@ -120,17 +106,6 @@ ProductList searchableProducts(const ProductList& products)
 ProductList automaticProducts(const ProductList& products)
 {
     return lastFirst(products, isAutomatic);
-}
-
-BasketItems outdatedRows(BasketItems basket, const ProductList& products)
-{
-    std::erase_if(basket, [&products](const BasketItem& row) {
-        const auto isItsOffer = [added = row.plainProduct()](const ProductPtr& product) {
-            return termsOf(*product) == termsOf(added);
-        };
-        return !isAutomatic(row) || std::ranges::any_of(products, isItsOffer);
-    });
-    return basket;
 }
 
 } // namespace fuvo

@@ -22,9 +22,6 @@ struct MenuSection {
 
 using MenuSections = std::vector<MenuSection>;
 
-/// The products that are inside their weekday window.
-[[nodiscard]] ProductList availableProducts(ProductList products, const platform::LocalTime& now);
-
 /// The sections above the categories, each with the last product first. `ordered` is an earlier order's lines.
 [[nodiscard]] MenuSections specialSections(const ProductList& products, const std::vector<OrderProduct>& ordered);
 
@@ -37,8 +34,5 @@ using MenuSections = std::vector<MenuSection>;
 
 /// The promotions and the free delivery, which go into the basket by themselves, the last product first.
 [[nodiscard]] ProductList automaticProducts(const ProductList& products);
-
-/// The basket's automatic rows that the menu no longer offers on the same terms. The customer cannot take them out.
-[[nodiscard]] BasketItems outdatedRows(BasketItems basket, const ProductList& products);
 
 } // namespace fuvo

@@ -7,6 +7,7 @@
 
 #include "app/data/menu_cache.h"
 #include "app/data/requests/catalogue.h"
+#include "app/misc/menu_terms.h"
 #include "app/scenes/store/menu.h"
 #include "app/scenes/store/store_terms.h"
 #include "app/ui/menu_row.h"
@@ -213,12 +214,11 @@ void StoreScene::keepMenu()
 void StoreScene::showProducts(const ProductList& answer)
 {
     replaceRows();
-    memory_.products = availableProducts(answer, app.store_clock.localNow());
-    for (const ProductPtr& product : memory_.products)
+    // The answer's records are the cache's, which the option groups and the checkout read too. The list stays whole,
+    // since a window may open or close while it is kept: each reader decides the windows when it uses the menu.
+    for (const ProductPtr& product : answer)
         product->storeObjectId = store_->objectId;
-    // The option groups and the checkout read the cached list, and must not offer what the menu leaves out.
-    if (const auto cached = app.cache.get<ProductList>(menuCacheTag(menuSourceId(*store_))))
-        *cached = memory_.products;
+    memory_.products = availableProducts(answer, app.store_clock.localNow());
 
     updateAutomaticRows();
     app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(memory_.products));

@@ -95,6 +95,61 @@ TEST_F(BasketTest, AProductTakesItsOwnOptionsWithItHoweverTheyAreTagged)
                 ElementsAre(Field(&BasketItem::objectId, "pizza"), Field(&BasketItem::tag, "option")));
 }
 
+TEST_F(BasketTest, FollowsTheMenusPricesAndDropsTheOffersThatItNoLongerMakes)
+{
+    const Product cheese{.objectId = "cheese", .name = "Ser", .price = 3, .tag = "option", .modifiers = {{"", 6, "l"}}};
+    const Product olives{.objectId = "olives", .name = "Oliwki", .price = 2, .tag = "option"};
+    const std::string uid = *basket.addItem(pizza);
+    basket.addVariant(pizza, cheese, "l");
+    basket.addVariant(pizza, olives, "l");
+    basket.setModifier(uid, 2);
+    basket.addItem(soup);
+    basket.addItem(promotion);
+    basket.addItem({.objectId = "cake", .price = 9});
+    const auto prices = [this] {
+        std::vector<std::pair<std::string, double>> found;
+        for (const BasketItem& row : basket.getItems())
+            found.emplace_back(row.objectId, row.price.value_or(0));
+        return found;
+    };
+    const auto menuOf = [](std::vector<Product> products) {
+        ProductList menu;
+        for (Product& product : products)
+            menu.push_back(std::make_shared<Product>(std::move(product)));
+        return menu;
+    };
+    int changes = 0;
+    basket.subscribe(app().lifetime, {.callback = [&](const BasketItems&, int) { ++changes; }});
+
+    // The sizes have changed places: the order names the second, and the option is priced by that one's tag.
+    Product repricedPizza = pizza;
+    repricedPizza.price = 21;
+    repricedPizza.modifiers = {{"mała", 23, "m"}, {"duża", 33, "s"}};
+    Product repricedCheese = cheese;
+    repricedCheese.modifiers = {{"", 7, "l"}, {"", 5, "s"}};
+    Product repricedOlives = olives;
+    repricedOlives.price = 2.5;
+    Product repricedSoup = soup;
+    repricedSoup.price = 13;
+    const ProductList menu = menuOf({repricedPizza, repricedCheese, repricedOlives, repricedSoup, promotion});
+    EXPECT_TRUE(basket.followMenu(menu));
+    EXPECT_THAT(prices(), ElementsAre(Pair("pizza", 33), Pair("cheese", 5), Pair("olives", 2.5), Pair("soup", 13),
+                                      Pair("promotion", 1), Pair("cake", 9)));
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(basket.followMenu(menu));
+    EXPECT_EQ(changes, 1);
+
+    // A size without a price of its own costs the product's price, a record that tells no price leaves the row's, and
+    // an offer on other terms is no longer made.
+    repricedPizza.modifiers[1].price.reset();
+    Product dearer = promotion;
+    dearer.price = 2;
+    EXPECT_TRUE(basket.followMenu(
+        menuOf({repricedPizza, repricedCheese, repricedOlives, repricedSoup, dearer, {.objectId = "cake"}})));
+    EXPECT_THAT(prices(), ElementsAre(Pair("pizza", 21), Pair("cheese", 5), Pair("olives", 2.5), Pair("soup", 13),
+                                      Pair("cake", 9)));
+}
+
 TEST_F(BasketTest, TheStripFollowsTheTotalAfterAnotherOfItsTagWasRemoved)
 {
     int taps = 0;

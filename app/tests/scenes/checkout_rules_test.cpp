@@ -151,7 +151,8 @@ TEST(CheckoutAmounts, HintsLeaveThePromoCodeOutAndRoundToHundredths)
                    .promotion_discount = 5};
     const DeliveryTerms terms{.minimumOrder = 25, .threshold = {true, 50}};
     EXPECT_EQ(shortfallsOf(form, terms).minimumOrder, std::nullopt);
-    EXPECT_EQ(shortfallsOf(form, terms).freeDelivery, 24.88);
+    // The goods meet the threshold whatever the promotion takes off, so it is not counted as lacking.
+    EXPECT_EQ(shortfallsOf(form, terms).freeDelivery, 19.88);
     // Goods worth the minimum lack nothing, and a promotion worth more than the goods leaves them worth nothing.
     form.promotion_discount = 5.125;
     EXPECT_EQ(shortfallsOf(form, terms).minimumOrder, std::nullopt);

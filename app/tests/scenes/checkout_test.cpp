@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "app/data/records/decoders.h"
 #include "app/data/screen_params/orders.h"
 #include "app/data/screen_params/store.h"
 #include "app/tests/support/records.h"
@@ -551,6 +552,69 @@ TEST_F(CheckoutTest, AFreeDeliveryWhoseOfferHasEndedSinceTheStorePageIsCharged)
         phone.expect("Dostawa: 8 zł");
         EXPECT_FALSE(app().store_basket.getItem("free"));
     }
+}
+
+TEST_F(CheckoutTest, TheOrderCarriesTheBasketAsItStandsWhenItIsSent)
+{
+    app().store_basket.addItem({.objectId = "free", .price = 0, .tag = "free_delivery"});
+    openCheckout();
+    backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 30}}}));
+    confirm();
+    ASSERT_EQ(order.count(), 1);
+    const json rows = order.lastBody()["itemObjectId"];
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0]["objectId"], "pizza");
+}
+
+TEST_F(CheckoutTest, APromotionIsTakenOffOnlyWhileTheMenuOffersItOnItsTerms)
+{
+    const auto promotion = [](double value) {
+        return json{{"objectId", "promo"},
+                    {"name", "Rabat"},
+                    {"price", 0},
+                    {"tag", "promotion"},
+                    {"promotionTag", "multi_item_discount"},
+                    {"rule",
+                     {{"delivery_type", "all"},
+                      {"minimum_item_count", 1},
+                      {"discount_type", "value"},
+                      {"discount_value", value}}}};
+    };
+    const json pizza{{"objectId", "pizza"}, {"price", 30}};
+    struct Case {
+        const char* name;
+        json menu;
+        const char* button;
+    };
+    const Case cases[]{
+        {"still offered", json::array({pizza, promotion(5)}), "zamów: 33 zł"},
+        {"ended", json::array({pizza}), "zamów: 38 zł"},
+        {"changed", json::array({pizza, promotion(3)}), "zamów: 38 zł"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        app().store_basket.clearBasket();
+        app().api.clearCache("getProducts_storebella");
+        // The store page put it into the basket as the menu offered it then.
+        const json offered = promotion(5);
+        app().store_basket.addItem(JsonReader{offered}.as<Product>());
+        openCheckout();
+        backend.query("Product").release(each.menu);
+        phone.expect(each.button);
+        confirm();
+        const bool isOffered = each.button == std::string_view{"zamów: 33 zł"};
+        EXPECT_EQ(order.lastBody()["itemObjectId"].size(), isOffered ? 2 : 1);
+    }
+}
+
+TEST_F(CheckoutTest, RowsTakeThePricesOfTheMenuThatTheCheckoutReads)
+{
+    openCheckout();
+    phone.expect("zamów: 38 zł");
+    backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 32.5}}}));
+    phone.expect("zamów: 40.5 zł");
+    phone.expect("Zamówienie: 32.5 zł");
+    EXPECT_EQ(app().store_basket.getItem("pizza")->price, 32.5);
 }
 
 TEST_F(CheckoutTest, EachCompletionKindStartsAfreshAndNeedsItsTime)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/misc/menu_terms.h"
 #include "app/scenes/store/menu.h"
 #include "app/scenes/store/store_terms.h"
 #include "app/tests/support/records.h"

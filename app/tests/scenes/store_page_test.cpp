@@ -439,6 +439,27 @@ TEST_F(StorePage, SharesABorrowedMenuWithTheOptionGroupsForTwoMinutes)
     EXPECT_EQ(products.count(), 2);
 }
 
+TEST_F(StorePage, TheSharedMenuIsCutByTheWindowsOfTheMomentOfUse)
+{
+    const json fromTwelveThirtyOne{
+        {"monday", {{"is_active", true}, {"start", {{"hour", 12}, {"min", 31}}}, {"stop", {{"hour", 22}}}}}};
+    products.answer(json::array(
+        {product("Margherita", "pizzas"), patched(freeDelivery, {{"availabilityTimes", fromTwelveThirtyOne}})}));
+    openRoma();
+    phone.expect("Koszt dostawy: 6 zł");
+    phone.tap(glyphs::plusCircle);
+
+    setTime(12, 31);
+    phone.wait(400ms);
+    phone.tap("KOSZYK");
+    phone.wait(600ms);
+    phone.tap("PRZEJDŹ DO KASY");
+    expectScene("checkout");
+    phone.expect("Dostawa: 0 zł");
+    phone.expect("zamów: 20 zł");
+    EXPECT_EQ(products.count(), 1);
+}
+
 TEST_F(StorePage, SellsNothingFromAClosedOrUnverifiedStoreAnywhere)
 {
     for (const char* flag : {"isOpen", "isVerified"}) {
