@@ -230,15 +230,17 @@ void RewardFragment::redemptionFailed(const Refusal& refusal, const Redemptions&
                 backTouched();
             });
     };
-    // A refusal by name says that nothing was spent; only a lost answer leaves the redeem in doubt.
-    const auto unknown = [this, leave, isLost = refusal.name.empty()] {
+    // A refusal by name says that nothing was spent; only a lost answer leaves the redeem in doubt, however the check
+    // failed: the API layer that explains a refused check knows nothing of the redeem. The customer hears it once.
+    const auto unknown = [this, leave, isLost = refusal.name.empty()](bool isCheckFailureTold) {
         if (isLost)
             doubt(app);
-        else
+        else if (!isCheckFailureTold)
             showFailureToast();
-        leave(isLost);
+        leave(isLost || !isCheckFailureTold);
     };
-    readRedemptions(check, unknown, [leave] { leave(false); });
+    readRedemptions(
+        check, [unknown] { unknown(false); }, [unknown] { unknown(true); });
 }
 
 void RewardFragment::pointsReread(const std::optional<LoyaltyCardState>& card)

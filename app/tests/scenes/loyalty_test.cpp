@@ -419,6 +419,56 @@ TEST_F(RewardsTest, ARedemptionWhoseOutcomeCannotBeReadIsNotOfferedAgain)
     expectAtRest();
 }
 
+TEST_F(RewardsTest, AFailedRedemptionThatCannotBeCheckedIsReportedOnce)
+{
+    constexpr int forbidden = 107;
+    const std::string doubt = "nagroda mogła zostać odebrana";
+    const struct {
+        const char* road;
+        bool isAnswerLost;
+        bool isCheckRefused; ///< By the server, which the app explains; else the check is lost too.
+        bool hasCard;
+        int failureToasts;
+    } cases[] = {{"a lost answer, a refused check", true, true, true, 0},
+                 {"a lost answer, a refused check, no card", true, true, false, 0},
+                 {"a refusal, a lost check, no card", false, false, false, 1},
+                 {"a refusal, a refused check, no card", false, true, false, 1}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.road);
+        cards.answer(card(10));
+        openCoffee();
+        if (each.isAnswerLost)
+            redeem.failTransport();
+        else
+            redeem.refuse(FakeBackend::scriptFailed, "not_enough_points");
+        if (each.hasCard)
+            cards.answer(card(5));
+        else
+            cards.failTransport();
+        const std::size_t redeems = redeem.count();
+        records.hold();
+        confirmRedemption();
+        records.release(json::array());
+        if (each.isCheckRefused)
+            records.refuse(forbidden);
+        else
+            records.failTransport();
+
+        if (each.hasCard)
+            phone.expect("Punkty: 5");
+        else
+            expectScene("account");
+        phone.wait(300ms);
+        EXPECT_EQ(phone.shows(doubt), each.isAnswerLost);
+        EXPECT_EQ(std::ranges::count(phone.texts(), failureToast()), each.failureToasts);
+        EXPECT_EQ(redeem.count(), redeems + 1);
+        if (phone.shows(doubt))
+            phone.tap("ok");
+        phone.wait(3s);
+        expectAtRest();
+    }
+}
+
 TEST_F(RewardsTest, TakesItsQuestionAlongWhenTheBackKeyClosesTheOverlay)
 {
     openCoffee();
