@@ -39,11 +39,12 @@ void takeCompletion(OrderForm& form, const OrderForm& kept)
 }
 
 /// A phone or a name that the customer typed here and whose save has not reached the saved address stays; one that
-/// the address screen saved since replaces it.
+/// the address screen saved since replaces it. That screen saves no name, and a city from its list no phone, so an
+/// address saved without them has not replaced them.
 void takeContact(DeliveryAddress& fresh, const DeliveryAddress& typed, const DeliveryAddress& savedThen)
 {
     for (std::string DeliveryAddress::*field : {&DeliveryAddress::phone_number, &DeliveryAddress::user_name}) {
-        if (fresh.*field == savedThen.*field)
+        if ((fresh.*field).empty() || fresh.*field == savedThen.*field)
             fresh.*field = typed.*field;
     }
     fresh.business_information = typed.business_information;

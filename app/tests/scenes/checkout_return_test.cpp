@@ -46,6 +46,16 @@ TEST(CheckoutReturn, BringsBackWhatWasChosenAndLeavesBehindWhatNoLongerHolds)
              savedNow.phone_number = "48500400300";
          },
          [](const OrderForm& form) { EXPECT_EQ(form.delivery_address.phone_number, "48500400300"); }},
+        {"an address saved since without a phone or a name, as the address screen and its city list save it",
+         [](OrderForm& left, DeliveryAddress& savedNow) {
+             left.delivery_address.user_name = "Ola Nowak";
+             savedNow.phone_number.clear();
+             savedNow.user_name.clear();
+         },
+         [](const OrderForm& form) {
+             EXPECT_EQ(form.delivery_address.phone_number, "48600100200");
+             EXPECT_EQ(form.delivery_address.user_name, "Ola Nowak");
+         }},
         {"an invoice with company data and a declined code",
          [](OrderForm& left, DeliveryAddress&) {
              left.invoice_required = true;
