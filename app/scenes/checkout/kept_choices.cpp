@@ -52,7 +52,7 @@ void takeContact(DeliveryAddress& fresh, const DeliveryAddress& typed, const Del
 
 } // namespace
 
-bool bringBack(OrderForm& form, const KeptChoices& kept, const std::vector<CompletionType>& offered, Timestamp now)
+LostTime bringBack(OrderForm& form, const KeptChoices& kept, const std::vector<CompletionType>& offered, Timestamp now)
 {
     const OrderForm& left = kept.form;
     takeContact(form.delivery_address, left.delivery_address, kept.savedAddress);
@@ -66,13 +66,13 @@ bool bringBack(OrderForm& form, const KeptChoices& kept, const std::vector<Compl
     const bool isOffered =
         left.selected_completion_type && std::ranges::find(offered, *left.selected_completion_type) != offered.end();
     if (!isOffered)
-        return hasTime(left);
+        return hasTime(left) ? LostTime::withdrawn : LostTime::none;
     if (hasPassed(left, now)) {
         form.selected_completion_type = left.selected_completion_type;
-        return true;
+        return LostTime::passed;
     }
     takeCompletion(form, left);
-    return false;
+    return LostTime::none;
 }
 
 bool dropUnofferedCode(OrderForm& form, const CodeOffer& codes)
