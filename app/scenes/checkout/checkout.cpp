@@ -105,8 +105,16 @@ void CheckoutScene::restoreChoices()
 
 void CheckoutScene::bringBackChoices(const KeptChoices& kept)
 {
-    if (bringBack(form_, kept, options_.completions, app.platform.clock.now()))
+    switch (bringBack(form_, kept, options_.completions, app.platform.clock.now())) {
+    case LostTime::none:
+        break;
+    case LostTime::passed:
         showAlert("Uwaga", "Wybrany termin już minął. Wybierz nowy termin realizacji zamówienia.");
+        break;
+    case LostTime::withdrawn:
+        showAlert("Uwaga", "Wybrany termin nie jest już dostępny.");
+        break;
+    }
     if (dropUnofferedCode(form_, codeOffer()))
         showAlert("KOD promocyjny", "Wybrany KOD promocyjny nie jest już dostępny.");
 }

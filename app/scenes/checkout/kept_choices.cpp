@@ -39,11 +39,12 @@ void takeCompletion(OrderForm& form, const OrderForm& kept)
 }
 
 /// A phone or a name that the customer typed here and whose save has not reached the saved address stays; one that
-/// the address screen saved since replaces it.
+/// the address screen saved since replaces it. That screen saves no name, and a city from its list no phone, so an
+/// address saved without them has not replaced them.
 void takeContact(DeliveryAddress& fresh, const DeliveryAddress& typed, const DeliveryAddress& savedThen)
 {
     for (std::string DeliveryAddress::*field : {&DeliveryAddress::phone_number, &DeliveryAddress::user_name}) {
-        if (fresh.*field == savedThen.*field)
+        if ((fresh.*field).empty() || fresh.*field == savedThen.*field)
             fresh.*field = typed.*field;
     }
     fresh.business_information = typed.business_information;
@@ -51,7 +52,7 @@ void takeContact(DeliveryAddress& fresh, const DeliveryAddress& typed, const Del
 
 } // namespace
 
-bool bringBack(OrderForm& form, const KeptChoices& kept, const std::vector<CompletionType>& offered, Timestamp now)
+LostTime bringBack(OrderForm& form, const KeptChoices& kept, const std::vector<CompletionType>& offered, Timestamp now)
 {
     const OrderForm& left = kept.form;
     takeContact(form.delivery_address, left.delivery_address, kept.savedAddress);
@@ -65,13 +66,13 @@ bool bringBack(OrderForm& form, const KeptChoices& kept, const std::vector<Compl
     const bool isOffered =
         left.selected_completion_type && std::ranges::find(offered, *left.selected_completion_type) != offered.end();
     if (!isOffered)
-        return hasTime(left);
+        return hasTime(left) ? LostTime::withdrawn : LostTime::none;
     if (hasPassed(left, now)) {
         form.selected_completion_type = left.selected_completion_type;
-        return true;
+        return LostTime::passed;
     }
     takeCompletion(form, left);
-    return false;
+    return LostTime::none;
 }
 
 bool dropUnofferedCode(OrderForm& form, const CodeOffer& codes)

@@ -16,12 +16,18 @@ struct KeptChoices {
     DeliveryAddress savedAddress;
 };
 
+/// Why a chosen time did not come back.
+enum class LostTime {
+    none,
+    passed,
+    withdrawn, ///< The store no longer offers that kind of completion.
+};
+
 /// Takes into a new form, built for the same store, the completion with its time, date or days, the code, the invoice
 /// switch, the company data, and the phone and the name unless the address screen has saved others since. A time of
-/// day that has passed is left behind, and so is a completion that the store no longer offers. Answers whether a
-/// chosen time was left behind.
-[[nodiscard]] bool bringBack(OrderForm& form, const KeptChoices& kept, const std::vector<CompletionType>& offered,
-                             Timestamp now);
+/// day that has passed is left behind, and so is a completion that the store no longer offers.
+[[nodiscard]] LostTime bringBack(OrderForm& form, const KeptChoices& kept, const std::vector<CompletionType>& offered,
+                                 Timestamp now);
 
 /// Drops the chosen code when the customer can no longer use it. Answers whether it did.
 bool dropUnofferedCode(OrderForm& form, const CodeOffer& codes);

@@ -27,7 +27,7 @@ TEST(CheckoutReturn, BringsBackWhatWasChosenAndLeavesBehindWhatNoLongerHolds)
         const char* name;
         std::function<void(OrderForm& left, DeliveryAddress& savedNow)> setUp;
         std::function<void(const OrderForm& form)> check;
-        bool losesTime = false;
+        LostTime lost = LostTime::none;
         std::vector<CompletionType> offered{asap, today, schedule};
     };
     const std::vector<Case> cases{
@@ -46,6 +46,16 @@ TEST(CheckoutReturn, BringsBackWhatWasChosenAndLeavesBehindWhatNoLongerHolds)
              savedNow.phone_number = "48500400300";
          },
          [](const OrderForm& form) { EXPECT_EQ(form.delivery_address.phone_number, "48500400300"); }},
+        {"an address saved since without a phone or a name, as the address screen and its city list save it",
+         [](OrderForm& left, DeliveryAddress& savedNow) {
+             left.delivery_address.user_name = "Ola Nowak";
+             savedNow.phone_number.clear();
+             savedNow.user_name.clear();
+         },
+         [](const OrderForm& form) {
+             EXPECT_EQ(form.delivery_address.phone_number, "48600100200");
+             EXPECT_EQ(form.delivery_address.user_name, "Ola Nowak");
+         }},
         {"an invoice with company data and a declined code",
          [](OrderForm& left, DeliveryAddress&) {
              left.invoice_required = true;
@@ -108,7 +118,7 @@ TEST(CheckoutReturn, BringsBackWhatWasChosenAndLeavesBehindWhatNoLongerHolds)
              EXPECT_EQ(form.completion_time, Timestamp{});
              EXPECT_EQ(form.delivery_information.pickup_time, Timestamp{});
          },
-         true},
+         LostTime::passed},
         {"a time that the store no longer offers to plan",
          [&](OrderForm& left, DeliveryAddress&) {
              left.selected_completion_type = today;
@@ -118,7 +128,7 @@ TEST(CheckoutReturn, BringsBackWhatWasChosenAndLeavesBehindWhatNoLongerHolds)
              EXPECT_EQ(form.selected_completion_type, asap);
              EXPECT_EQ(form.completion_time, Timestamp{});
          },
-         true,
+         LostTime::withdrawn,
          {asap}},
     };
     for (const Case& test : cases) {
@@ -128,7 +138,7 @@ TEST(CheckoutReturn, BringsBackWhatWasChosenAndLeavesBehindWhatNoLongerHolds)
         DeliveryAddress savedNow = savedThen;
         test.setUp(left, savedNow);
         OrderForm form = freshForm(savedNow);
-        EXPECT_EQ(bringBack(form, {left, savedThen}, test.offered, now), test.losesTime);
+        EXPECT_EQ(bringBack(form, {left, savedThen}, test.offered, now), test.lost);
         test.check(form);
     }
 }

@@ -479,6 +479,25 @@ TEST_F(CheckoutTest, ATimeThatHasPassedOrACodeThatWasUsedMeanwhileIsDroppedAndSa
     phone.expect("Wymagany jest wybranie daty");
 }
 
+TEST_F(CheckoutTest, ATimeThatTheStoreNoLongerOffersToPlanIsSaidToBeGone)
+{
+    store->completionType = {.asap = true, .today = true};
+    backend.function("getAvailableDeliveryTimesForScheduledOrder").answer(json::array({noon + 6 * hour}));
+    openCheckout();
+    choose("Jak najszybciej", "Zaplanuj na dziś");
+    phone.tap("Dzisiaj | 18:00");
+    phone.scrollAndTap("Dodaj KOD");
+    settle();
+    store->completionType = {.asap = true};
+    app().goBack();
+    expectScene("checkout");
+
+    EXPECT_THAT(phone.alertTexts(), ElementsAre("Uwaga", "Wybrany termin nie jest już dostępny.", "ok"));
+    phone.answerAlert("ok");
+    confirm();
+    EXPECT_EQ(order.lastBody()["completionTime"], 0);
+}
+
 TEST_F(CheckoutTest, ACheckoutOpenedFromTheStoreStartsAfresh)
 {
     store->paymentMethod.card = true;
