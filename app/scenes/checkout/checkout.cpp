@@ -231,8 +231,14 @@ CodeOffer CheckoutScene::codeOffer() const
     if (isServedOnSite(kind()))
         return {};
     const double goods = goodsValue(form_, app.store_basket.getItems());
-    return {app.promo_codes.getAvailable(store_->objectId, goods, kind()),
-            app.promo_codes.getUnavailable(store_->objectId, goods, kind())};
+    CodeOffer offer{app.promo_codes.getAvailable(store_->objectId, goods, kind()),
+                    app.promo_codes.getUnavailable(store_->objectId, goods, kind())};
+    const auto isRefused = [this](const PromoCodeRedeemed& code) {
+        return std::ranges::count(refusedCodes_, code.objectId) > 0;
+    };
+    std::erase_if(offer.available, isRefused);
+    std::erase_if(offer.unavailable, isRefused);
+    return offer;
 }
 
 void CheckoutScene::chooseKind()
@@ -416,8 +422,18 @@ void CheckoutScene::order()
         OrderSubmission::start(app, store_, confirmed,
                                {.showLoader = lifetime.guard([this] { view_->showLoader(); }),
                                 .hideLoader = lifetime.guard([this] { view_->hideLoader(); }),
-                                .goBack = lifetime.guard([this] { backTouched(); })});
+                                .goBack = lifetime.guard([this] { backTouched(); }),
+                                .setCodeAside = lifetime.guard([this](const std::string& id) { setCodeAside(id); })});
     });
+}
+
+void CheckoutScene::setCodeAside(const std::string& objectId)
+{
+    refusedCodes_.push_back(objectId);
+    render();
+    // The codes that the customer holds may have changed on another phone, and whatever they are now, the refused one
+    // stays out of this order.
+    app.promo_codes.load(lifetime, {.onSuccess = [this](const PromoCodeList&) { render(); }});
 }
 
 } // namespace fuvo

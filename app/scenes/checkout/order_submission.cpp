@@ -90,6 +90,10 @@ void OrderSubmission::onRefused(const Refusal& refusal)
               "Przykro nam ale lokal obecnie niema dostępnego kuriera w twoim rejonie. Prosimy spróbować później. "
               "Możesz zamówić z odbiorem osobistym.",
               &OrderSubmission::onNoCourier);
+    } else if (name == refusals::promoCodeNotAvailable) {
+        alert("KOD promocyjny",
+              "Przykro nam ale wybranego KODU promocyjnego nie można teraz użyć. Zamówienie nie zostało złożone.");
+        screen_.setCodeAside(form_.promo_code_object_id);
     } else if (!refusal.isCustomerTold) {
         showFailureToast(app_.ui, app_.strings);
     }

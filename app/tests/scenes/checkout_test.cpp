@@ -734,6 +734,41 @@ TEST_F(CheckoutTest, AGoodAnswerAfterAFailedOneAsksForTheDateAgain)
     }
 }
 
+TEST_F(CheckoutTest, ACodeThatTheBackendRefusesIsLeftOutOfThisOrder)
+{
+    const auto code = [](const std::string& name, double value) {
+        return json{{"objectId", name},
+                    {"stock", 1},
+                    {"parent",
+                     {{"name", name},
+                      {"code", name},
+                      {"expirationDate", noon + day},
+                      {"targetType", "all"},
+                      {"deliveryType", "all"},
+                      {"discountTarget", "order"},
+                      {"discountType", "value"},
+                      {"value", value}}}};
+    };
+    // The backend still lists the code that it will not take for this order.
+    const Endpoint codes = backend.query("PromoCodeRedeemed");
+    codes.answer(json::array({code("witaj", 5), code("lato", 3)}));
+    app().promo_codes.refresh(true);
+    order.refuse(FakeBackend::scriptFailed, "promo_code_not_available");
+    openCheckout();
+    phone.expect("zamów: 33 zł");
+    confirm();
+    phone.expect("wybranego KODU promocyjnego nie można teraz użyć");
+    phone.answerAlert("ok");
+    EXPECT_THAT(phone.texts(), Not(Contains(HasSubstr(failureToast()))));
+    EXPECT_EQ(codes.count(), 2u);
+    phone.expect("LATO");
+    phone.expect("zamów: 35 zł");
+
+    order.answer({{"objectId", "o1"}, {"orderId", "1234"}, {"status", 0}});
+    confirm();
+    EXPECT_EQ(order.lastBody()["promo_code_object_id"], "lato");
+}
+
 TEST_F(CheckoutTest, TheRegulationsNameTheStoreAndCannotBeDeclined)
 {
     backend.read("CustomData", "mivsXKYXEG")
