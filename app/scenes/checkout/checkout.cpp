@@ -104,8 +104,10 @@ void CheckoutScene::restoreChoices()
 
 void CheckoutScene::bringBackChoices(const KeptChoices& kept)
 {
-    if (bringBack(form_, kept, options_.completions, app.platform.clock.now()))
-        showAlert("Uwaga", "Wybrany termin już minął. Wybierz nowy termin realizacji zamówienia.");
+    if (bringBack(form_, kept, options_.completions, app.platform.clock.now())) {
+        const Objection passed = passedTimeObjection();
+        showAlert(passed.title, passed.message);
+    }
     if (dropUnofferedCode(form_, codeOffer()))
         showAlert("KOD promocyjny", "Wybrany KOD promocyjny nie jest już dostępny.");
 }
@@ -404,7 +406,8 @@ void CheckoutScene::order()
 {
     if (app.store_basket.isBasketEmpty())
         return;
-    const CheckFacts facts{app.services.delivery.getStatus(store_), terms_.minimumOrder, app.currency};
+    const CheckFacts facts{app.services.delivery.getStatus(store_), terms_.minimumOrder, app.currency,
+                           app.platform.clock.now()};
     const std::vector<Objection> objections = objectionsTo(form_, facts, app.strings);
     for (const Objection& objection : objections) {
         // No time or date could be read, so the customer is not to blame for choosing none.
@@ -412,6 +415,8 @@ void CheckoutScene::order()
             showFailureToast();
         else
             showAlert(objection.title, objection.message);
+        if (objection.subject == passedTime)
+            completionPicker_->askAgain();
         app.services.analytics.logEvent("warrning", objection.subject, objection.problem);
     }
     if (!objections.empty())
@@ -423,7 +428,8 @@ void CheckoutScene::order()
                                {.showLoader = lifetime.guard([this] { view_->showLoader(); }),
                                 .hideLoader = lifetime.guard([this] { view_->hideLoader(); }),
                                 .goBack = lifetime.guard([this] { backTouched(); }),
-                                .setCodeAside = lifetime.guard([this](const std::string& id) { setCodeAside(id); })});
+                                .setCodeAside = lifetime.guard([this](const std::string& id) { setCodeAside(id); }),
+                                .askForTime = lifetime.guard([this] { completionPicker_->askAgain(); })});
     });
 }
 

@@ -31,6 +31,16 @@ void CompletionPicker::open(const std::vector<CompletionType>& offered)
         });
 }
 
+void CompletionPicker::askAgain()
+{
+    cancel();
+    app_.api.clearCache(schedulesCacheTag());
+    forgetCompletionTime(form_);
+    onChange_();
+    if (form_.selected_completion_type)
+        follow(*form_.selected_completion_type);
+}
+
 void CompletionPicker::follow(CompletionType type)
 {
     if (type == CompletionType::today)
@@ -70,7 +80,7 @@ void CompletionPicker::askForSchedules()
     view_.showLoader();
     app_.api.get(requests::getOrderSchedule, answers_,
                  {.query = {.store_object_id = store_.objectId},
-                  .cacheTag = "getOrderSchedule_" + store_.objectId,
+                  .cacheTag = schedulesCacheTag(),
                   .onSuccess = onSchedules,
                   .onError =
                       [this] {
@@ -161,6 +171,11 @@ void CompletionPicker::fail()
 {
     hasFailed_ = true;
     showFailureToast(app_.ui, app_.strings);
+}
+
+std::string CompletionPicker::schedulesCacheTag() const
+{
+    return "getOrderSchedule_" + store_.objectId;
 }
 
 void CompletionPicker::alert(std::string title, std::string message)

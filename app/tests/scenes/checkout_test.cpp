@@ -769,6 +769,88 @@ TEST_F(CheckoutTest, ACodeThatTheBackendRefusesIsLeftOutOfThisOrder)
     EXPECT_EQ(order.lastBody()["promo_code_object_id"], "lato");
 }
 
+TEST_F(CheckoutTest, ATimeThatHasPassedSinceItWasChosenIsAskedForAgain)
+{
+    store->completionType = {.asap = true, .today = true};
+    const Endpoint times = backend.function("getAvailableDeliveryTimesForScheduledOrder");
+    times.answer(json::array({noon + hour}));
+    openCheckout();
+    choose("Jak najszybciej", "Zaplanuj na dziś");
+    phone.tap("Dzisiaj | 13:00");
+    phone.wait(std::chrono::seconds{hour});
+
+    times.answer(json::array({noon + 2 * hour}));
+    phone.tap("zamów: ");
+    phone.expect("Wybrany termin już minął");
+    phone.answerAlert("ok");
+    phone.tap("Dzisiaj | 14:00");
+    confirm();
+    EXPECT_EQ(order.count(), 1u);
+    EXPECT_EQ(order.lastBody()["completionTime"], noon + 2 * hour);
+}
+
+TEST_F(CheckoutTest, ATimeOrScheduleThatTheBackendRefusesIsAskedForAgain)
+{
+    const Endpoint times = backend.function("getAvailableDeliveryTimesForScheduledOrder");
+    const Endpoint schedules = backend.query("OrderSchedule");
+    const auto schedule = [](const char* objectId, const char* name, int completionTime) {
+        return json::array({{{"objectId", objectId}, {"name", name}, {"completionTime", completionTime}}});
+    };
+    struct Case {
+        const char* refusal;
+        decltype(Store::completionType) offered;
+        std::function<void()> pick;
+        std::function<void()> offerAnew;
+        const char* message;
+        const char* pickAnew;
+        const char* field;
+        json sent;
+    };
+    const std::vector<Case> cases{
+        {"completion_time_passed",
+         {.asap = true, .today = true},
+         [&] {
+             times.answer(json::array({noon + hour}));
+             choose("Jak najszybciej", "Zaplanuj na dziś");
+             phone.tap("Dzisiaj | 13:00");
+         },
+         [&] { times.answer(json::array({noon + 2 * hour})); },
+         "Wybrany termin już minął",
+         "Dzisiaj | 14:00",
+         "completionTime",
+         noon + 2 * hour},
+        {"schedule_not_available",
+         {.schedule = true},
+         [&] {
+             schedules.answer(schedule("bake", "Wypiek", noon + day));
+             choose("wybierz datę dostawy", "Wypiek");
+         },
+         [&] { schedules.answer(schedule("fresh", "Świeży wypiek", noon + 2 * day)); },
+         "wybrany termin nie jest już dostępny",
+         "Świeży wypiek",
+         "schedule_object_id",
+         "fresh"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.refusal);
+        store->completionType = each.offered;
+        order.refuse(FakeBackend::scriptFailed, each.refusal);
+        openCheckout();
+        each.pick();
+        each.offerAnew();
+        confirm();
+        phone.expect(each.message);
+        phone.answerAlert("ok");
+        EXPECT_THAT(phone.texts(), Not(Contains(HasSubstr(failureToast()))));
+
+        order.answer({{"objectId", "o1"}, {"orderId", "1234"}, {"status", 0}});
+        phone.tap(each.pickAnew);
+        confirm();
+        EXPECT_EQ(order.lastBody()[each.field], each.sent);
+        expectScene("orders");
+    }
+}
+
 TEST_F(CheckoutTest, TheRegulationsNameTheStoreAndCannotBeDeclined)
 {
     backend.read("CustomData", "mivsXKYXEG")
