@@ -75,7 +75,10 @@ void CompletionPicker::askForSchedules()
         view_.hideLoader();
         hasFailed_ = false;
         const platform::WallClock& clock = app_.platform.clock;
-        showDates(scheduleItems(schedules, store_.openingHours, clock.now(), clock.localNow()));
+        // The answer is kept for the run, and a schedule may expire meanwhile.
+        std::vector<OrderSchedule> current = schedules;
+        std::erase_if(current, [now = clock.now()](const OrderSchedule& schedule) { return schedule.hasExpired(now); });
+        showDates(scheduleItems(current, store_.openingHours, clock.now(), clock.localNow()));
     };
     view_.showLoader();
     app_.api.get(requests::getOrderSchedule, answers_,

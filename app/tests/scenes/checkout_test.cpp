@@ -851,6 +851,28 @@ TEST_F(CheckoutTest, ATimeOrScheduleThatTheBackendRefusesIsAskedForAgain)
     }
 }
 
+TEST_F(CheckoutTest, AScheduleThatExpiresWhileTheAppRunsIsNoLongerOffered)
+{
+    store->completionType = {.asap = true, .schedule = true};
+    const Endpoint schedules = backend.query("OrderSchedule");
+    schedules.answer(json::array(
+        {{{"objectId", "lunch"}, {"name", "Obiad"}, {"completionTime", noon + day}, {"expirationDate", noon + hour}},
+         {{"objectId", "bake"},
+          {"name", "Wypiek"},
+          {"completionTime", noon + 2 * day},
+          {"expirationDate", noon + 3 * day}}}));
+    openCheckout();
+    choose("Jak najszybciej", "Wybierz dostępną datę");
+    EXPECT_TRUE(phone.shows("Obiad"));
+    phone.tap("Wypiek");
+    phone.wait(std::chrono::seconds{hour});
+
+    choose("Zaplanowane na", "Wybierz dostępną datę");
+    phone.expect("Wypiek");
+    EXPECT_FALSE(phone.shows("Obiad"));
+    EXPECT_EQ(schedules.count(), 1u);
+}
+
 TEST_F(CheckoutTest, TheRegulationsNameTheStoreAndCannotBeDeclined)
 {
     backend.read("CustomData", "mivsXKYXEG")
