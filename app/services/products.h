@@ -16,6 +16,13 @@ public:
         return opening_hours::isProductAvailable(times, clock_.localNow());
     }
 
+    /// Whether the product is on offer at this moment: it has started and is within its hours. A menu holds only
+    /// products that have started, but a product wall also shows those that are still to come.
+    [[nodiscard]] bool isServedNow(const Product& product) const
+    {
+        return product.startDate && *product.startDate < clock_.now() && isAvailable(product.availabilityTimes);
+    }
+
     /// Whether one of the products takes the delivery price off now.
     [[nodiscard]] bool hasFreeDelivery(const ProductList& products) const
     {

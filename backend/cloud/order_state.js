@@ -1,7 +1,8 @@
 // An order's statuses, and the stock and promo code that it holds while it stands.
 
 import { unlimitedStock } from './availability.js';
-import { asMaster, findById, refuse } from './common.js';
+import { asMaster, findById, refuse, where } from './common.js';
+import { now } from './time.js';
 
 export const Status = Object.freeze({
   placed: 0,
@@ -17,6 +18,8 @@ export const inProgress = [Status.placed, Status.preparing, Status.ready];
 export const unfinished = [...inProgress, Status.awaitingPayment];
 
 export const PaymentStatus = Object.freeze({ onReceipt: 0, paid: 1 });
+
+const paymentTimeSeconds = 30 * 60;
 
 export async function ownOrder(id, user) {
   return (await findById('Order', id, { customerObjectId: user.id })) ?? refuse('order_not_found');
@@ -40,6 +43,16 @@ export const returnHoldings = (order) => moveHoldings(order, +1);
 export async function removeUnpaid(order) {
   await order.destroy(asMaster);
   await returnHoldings(order);
+}
+
+/**
+ * An app closed on the payment page leaves its order behind, which must not hold a code or count for ever.
+ * Call it in turn.
+ */
+export async function removeAbandonedOrders(user) {
+  await where('Order', { customerObjectId: user.id, status: Status.awaitingPayment })
+    .lessThan('orderTime', now() - paymentTimeSeconds)
+    .each(removeUnpaid, asMaster);
 }
 
 /** Hands an order that awaits its payment to the store; false when there is no such order. Call it in turn. */

@@ -1,22 +1,12 @@
 // Placing an order, paying for it and withdrawing it.
 
-import { asMaster, defineForCustomer, done, inTurn, refuse, where } from './common.js';
-import { ownOrder, removeUnpaid, Status } from './order_state.js';
+import { defineForCustomer, done, inTurn, refuse } from './common.js';
+import { ownOrder, removeAbandonedOrders, removeUnpaid, Status } from './order_state.js';
 import { placeOrder } from './place_order.js';
-import { now } from './time.js';
-
-const paymentTimeSeconds = 30 * 60;
 
 async function ownUnpaidOrder(id, user) {
   const order = await ownOrder(id, user);
   return order.get('status') === Status.awaitingPayment ? order : refuse('order_not_awaiting_payment');
-}
-
-/** An app closed on the payment page leaves its order behind, which must not hold a code or count for ever. */
-async function removeAbandonedOrders(user) {
-  await where('Order', { customerObjectId: user.id, status: Status.awaitingPayment })
-    .lessThan('orderTime', now() - paymentTimeSeconds)
-    .each(removeUnpaid, asMaster);
 }
 
 export function defineOrderFunctions(payment) {

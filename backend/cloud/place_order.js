@@ -46,6 +46,15 @@ async function readSchedule(store, { schedule_object_id: id, repeat_information:
   return { schedule, repeatInformation: days.map(({ completion_time }) => ({ completion_time })) };
 }
 
+/**
+ * A time of day chosen earlier may have come while the checkout stayed open. A date, or days, do not pass while their
+ * day lasts. The app's checkout asks for a time again by the same rule.
+ */
+function checkTimeAhead({ completionTime }, schedule, repeatInformation) {
+  const isTimeOfDay = ['today', 'days'].includes(schedule?.get('tag')) && repeatInformation.length === 0;
+  if (isTimeOfDay && completionTime !== 0 && completionTime <= now()) refuse('completion_time_passed');
+}
+
 async function readRedeemedCode(id, user) {
   if (!id) return undefined;
   const redeemed = await findById('PromoCodeRedeemed', id, { userObjectId: user.id });
@@ -90,6 +99,7 @@ export async function placeOrder(request, user) {
 
   const terms = await readDelivery(store, request);
   const { schedule, repeatInformation } = await readSchedule(store, request);
+  checkTimeAhead(given, schedule, repeatInformation);
   const days = Math.max(1, repeatInformation.length);
   const lines = await readLines(store, request.itemObjectId);
   const stockTaken = stockNeeded(lines, days);

@@ -1,5 +1,8 @@
 // Rules for the requests that go straight to a class.
 
+import { inTurn } from './common.js';
+import { removeAbandonedOrders } from './order_state.js';
+
 const deviceFields = ['deviceName', 'oneSignalPushId', 'pushToken', 'marketingAgreement', 'pushTags', 'location'];
 
 function allowOnly(fields, record) {
@@ -47,6 +50,12 @@ export function defineTriggers(push) {
   Parse.Cloud.beforeFind('Promote', ({ query }) => {
     const { where, ...options } = query.toJSON();
     return Parse.Query.fromJSON('Promote', { ...options, where: withRadius(where) });
+  });
+
+  // A code that an unpaid order held comes back as soon as that order has been given up, not only at the next order.
+  // Cloud code reads the codes as master, often in turn already, and must not wait here for its own turn.
+  Parse.Cloud.beforeFind('PromoCodeRedeemed', async ({ master, user }) => {
+    if (!master && user) await inTurn(() => removeAbandonedOrders(user));
   });
 
   // PostgreSQL cannot sort by a field behind a pointer, so the record carries a copy of it.

@@ -8,6 +8,7 @@ import { backend } from './command_line.js';
 import {
   actAsStore,
   config,
+  master,
   newCustomer,
   newStore,
   order,
@@ -133,6 +134,18 @@ test('a deleted or cancelled order gives back its stock and code, once', async (
     orders.map(({ status, promoCode }) => [status, promoCode.value]),
     [[4, 0.1]],
   );
+});
+
+test('a code held by an order that was never paid for comes back as the customer reads the codes', async () => {
+  const customer = await newCustomer();
+  const code = await redeemNewCode(customer);
+  const placed = await order(customer, store, [row(dish)], { ...online, promo_code_object_id: code });
+  const usable = async () => (await customer.find('PromoCodeRedeemed', { stock: { $gt: 0 } })).map((c) => c.objectId);
+  assert.deepEqual(await usable(), []);
+
+  await master.update('Order', placed.objectId, { orderTime: 1 });
+  assert.deepEqual(await usable(), [code]);
+  await refused(customer.get('Order', placed.objectId), 101);
 });
 
 test('planned times lie ahead and within the opening hours', async () => {

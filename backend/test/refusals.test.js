@@ -3,6 +3,7 @@ import { test } from 'node:test';
 import { everyDay } from '../demo/records.js';
 import {
   actAsStore,
+  config,
   kmAway,
   master,
   newCustomer,
@@ -85,6 +86,21 @@ test('a refused request takes no stock and no code', async () => {
   await refused(order(stranger, store, [row(dish)]), 'not_logged_in');
   assert.equal(await stockOf('Product', dish), 3);
   assert.equal(await stockOf('PromoCodeRedeemed', usable), 1);
+});
+
+test('a time of day that has come is refused, a date is not while its day lasts', async () => {
+  const store = await newStore();
+  const rows = [row(await store.product(20))];
+  const today = config.order_schedule_today_object_id;
+  const days = await store.schedule({ tag: 'days' });
+  const dates = await store.schedule({ tag: 'dates' });
+  const minuteAgo = Math.floor(Date.now() / 1000) - 60;
+  for (const schedule_object_id of [today, days]) {
+    const passed = order(customer, store, rows, { schedule_object_id, completionTime: minuteAgo });
+    await refused(passed, 'completion_time_passed');
+  }
+  await order(customer, store, rows, { schedule_object_id: today, completionTime: minuteAgo + 3600 });
+  await order(customer, store, rows, { schedule_object_id: dates, completionTime: minuteAgo });
 });
 
 test('orders in progress and unpaid orders are limited, and each gets a code of its own', async () => {

@@ -79,7 +79,8 @@ Handle getProductsForWall(RequestLayer& layer, const Call<requests::getProductsF
     };
     if (!call.query.product_tags.empty())
         where["promotionTag"] = oneOf(call.query.product_tags);
-    return layer.parse.query("Product", {.where = where, .order = "priority", .limit = 100},
+    return layer.parse.query("Product",
+                             {.where = where, .order = "priority", .limit = 100, .include = "availabilityTimes"},
                              layer.plain(call, deliver(call, "results")));
 }
 

@@ -80,6 +80,7 @@ struct Product {
     ProductRule rule;
     std::optional<int> limitOfPurchase;
     std::optional<AvailabilityTimes> availabilityTimes; ///< Without one it is always available.
+    std::optional<Timestamp> startDate;                 ///< Without one it has not started.
     std::string label;
     std::vector<std::string> allergen;
     std::vector<std::string> diets;

@@ -30,6 +30,9 @@ struct OrderSchedule {
     std::string collectNote;
     RepeatLimits repeatInformation;
     ScheduleTag tag = ScheduleTag::other;
+    std::optional<Timestamp> expirationDate; ///< The backend lists only schedules that have one.
+
+    [[nodiscard]] bool hasExpired(Timestamp now) const { return expirationDate && *expirationDate <= now; }
 };
 
 /// A day on which a schedule can still be fulfilled.

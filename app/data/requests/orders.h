@@ -50,6 +50,9 @@ namespace refusals {
 inline constexpr std::string_view productNotAvailable = "product_not_available";
 inline constexpr std::string_view storeIsClosed = "store_is_closed";
 inline constexpr std::string_view deliveryNotAvailable = "delivery_not_available";
+inline constexpr std::string_view promoCodeNotAvailable = "promo_code_not_available";
+inline constexpr std::string_view scheduleNotAvailable = "schedule_not_available";
+inline constexpr std::string_view completionTimePassed = "completion_time_passed";
 
 // The API layer has itself told the customer of these two.
 inline constexpr std::string_view tooManyOrders = "too_many_orders";

@@ -108,9 +108,11 @@ void CheckoutScene::bringBackChoices(const KeptChoices& kept)
     switch (bringBack(form_, kept, options_.completions, app.platform.clock.now())) {
     case LostTime::none:
         break;
-    case LostTime::passed:
-        showAlert("Uwaga", "Wybrany termin już minął. Wybierz nowy termin realizacji zamówienia.");
+    case LostTime::passed: {
+        const Objection passed = passedTimeObjection();
+        showAlert(passed.title, passed.message);
         break;
+    }
     case LostTime::withdrawn:
         showAlert("Uwaga", "Wybrany termin nie jest już dostępny.");
         break;
@@ -234,8 +236,14 @@ CodeOffer CheckoutScene::codeOffer() const
     if (isServedOnSite(kind()))
         return {};
     const double goods = goodsValue(form_, app.store_basket.getItems());
-    return {app.promo_codes.getAvailable(store_->objectId, goods, kind()),
-            app.promo_codes.getUnavailable(store_->objectId, goods, kind())};
+    CodeOffer offer{app.promo_codes.getAvailable(store_->objectId, goods, kind()),
+                    app.promo_codes.getUnavailable(store_->objectId, goods, kind())};
+    const auto isRefused = [this](const PromoCodeRedeemed& code) {
+        return std::ranges::count(refusedCodes_, code.objectId) > 0;
+    };
+    std::erase_if(offer.available, isRefused);
+    std::erase_if(offer.unavailable, isRefused);
+    return offer;
 }
 
 void CheckoutScene::chooseKind()
@@ -401,7 +409,8 @@ void CheckoutScene::order()
 {
     if (app.store_basket.isBasketEmpty())
         return;
-    const CheckFacts facts{app.services.delivery.getStatus(store_), terms_.minimumOrder, app.currency};
+    const CheckFacts facts{app.services.delivery.getStatus(store_), terms_.minimumOrder, app.currency,
+                           app.platform.clock.now()};
     const std::vector<Objection> objections = objectionsTo(form_, facts, app.strings);
     for (const Objection& objection : objections) {
         // No time or date could be read, so the customer is not to blame for choosing none.
@@ -409,6 +418,8 @@ void CheckoutScene::order()
             showFailureToast();
         else
             showAlert(objection.title, objection.message);
+        if (objection.subject == passedTime)
+            completionPicker_->askAgain();
         app.services.analytics.logEvent("warrning", objection.subject, objection.problem);
     }
     if (!objections.empty())
@@ -421,8 +432,19 @@ void CheckoutScene::order()
         OrderSubmission::start(app, store_, std::move(confirmed),
                                {.showLoader = lifetime.guard([this] { view_->showLoader(); }),
                                 .hideLoader = lifetime.guard([this] { view_->hideLoader(); }),
-                                .goBack = lifetime.guard([this] { backTouched(); })});
+                                .goBack = lifetime.guard([this] { backTouched(); }),
+                                .setCodeAside = lifetime.guard([this](const std::string& id) { setCodeAside(id); }),
+                                .askForTime = lifetime.guard([this] { completionPicker_->askAgain(); })});
     });
+}
+
+void CheckoutScene::setCodeAside(const std::string& objectId)
+{
+    refusedCodes_.push_back(objectId);
+    render();
+    // The codes that the customer holds may have changed on another phone, and whatever they are now, the refused one
+    // stays out of this order.
+    app.promo_codes.load(lifetime, {.onSuccess = [this](const PromoCodeList&) { render(); }});
 }
 
 } // namespace fuvo

@@ -50,11 +50,13 @@ private:
     void askAboutConsent();
 
     void order();
+    void setCodeAside(const std::string& objectId);
 
     StorePtr store_;
     checkout::OrderOptions options_;
     checkout::DeliveryTerms terms_;
     OrderForm form_;
+    std::vector<std::string> refusedCodes_; ///< The backend would not take them for this order.
 
     // Both stay empty when there is nothing to order from.
     std::optional<CheckoutView> view_;

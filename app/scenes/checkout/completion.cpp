@@ -101,4 +101,10 @@ bool lacksCompletionTime(const OrderForm& form)
     return form.selected_completion_type == CompletionType::today && form.completion_time == Timestamp{};
 }
 
+void forgetCompletionTime(OrderForm& form)
+{
+    setSchedule(form, {}, ScheduleTag::other);
+    setTimes(form, {}, {});
+}
+
 } // namespace fuvo::checkout

@@ -44,4 +44,7 @@ void completeOnDays(OrderForm& form, const ScheduleItem& item, std::vector<Repea
 /// The order is meant for later, but says not for when.
 [[nodiscard]] bool lacksCompletionTime(const OrderForm& form);
 
+/// Keeps the kind and drops the time, the schedule and the days, so that the customer chooses them again.
+void forgetCompletionTime(OrderForm& form);
+
 } // namespace fuvo::checkout

@@ -31,6 +31,16 @@ void CompletionPicker::open(const std::vector<CompletionType>& offered)
         });
 }
 
+void CompletionPicker::askAgain()
+{
+    cancel();
+    app_.api.clearCache(schedulesCacheTag());
+    forgetCompletionTime(form_);
+    onChange_();
+    if (form_.selected_completion_type)
+        follow(*form_.selected_completion_type);
+}
+
 void CompletionPicker::follow(CompletionType type)
 {
     if (type == CompletionType::today)
@@ -64,12 +74,17 @@ void CompletionPicker::askForSchedules()
     const auto onSchedules = [this](const std::vector<OrderSchedule>& schedules) {
         view_.hideLoader();
         hasFailed_ = false;
-        showDates(scheduleItems(schedules, store_.openingHours, app_.store_clock));
+        // The answer is kept for the run, and a schedule may expire meanwhile.
+        std::vector<OrderSchedule> current = schedules;
+        std::erase_if(current, [now = app_.platform.clock.now()](const OrderSchedule& schedule) {
+            return schedule.hasExpired(now);
+        });
+        showDates(scheduleItems(current, store_.openingHours, app_.store_clock));
     };
     view_.showLoader();
     app_.api.get(requests::getOrderSchedule, answers_,
                  {.query = {.store_object_id = store_.objectId},
-                  .cacheTag = "getOrderSchedule_" + store_.objectId,
+                  .cacheTag = schedulesCacheTag(),
                   .onSuccess = onSchedules,
                   .onError =
                       [this] {
@@ -160,6 +175,11 @@ void CompletionPicker::fail()
 {
     hasFailed_ = true;
     showFailureToast(app_.ui, app_.strings);
+}
+
+std::string CompletionPicker::schedulesCacheTag() const
+{
+    return "getOrderSchedule_" + store_.objectId;
 }
 
 void CompletionPicker::alert(std::string title, std::string message)

@@ -20,6 +20,9 @@ public:
     CompletionPicker(App& app, CheckoutView& view, const Store& store, OrderForm& form, std::function<void()> onChange);
 
     void open(const std::vector<CompletionType>& offered);
+    /// The chosen time or schedule can no longer be had: drops it, reads the store's schedules anew, and leads the
+    /// customer through the lists of the same kind again.
+    void askAgain();
 
     /// Drops the answers that are still awaited, so that no list opens unasked.
     void cancel() { answers_.renew(); }
@@ -40,6 +43,7 @@ private:
     /// Tells the customer; the lists stay closed and the form as it was.
     void fail();
     void alert(std::string title, std::string message);
+    [[nodiscard]] std::string schedulesCacheTag() const;
 
     App& app_;
     CheckoutView& view_;

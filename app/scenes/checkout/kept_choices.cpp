@@ -18,11 +18,6 @@ bool isTimeOfDay(const OrderForm& form)
            !form.repeat_information.empty();
 }
 
-bool hasPassed(const OrderForm& form, Timestamp now)
-{
-    return hasTime(form) && isTimeOfDay(form) && form.repeat_information.empty() && form.completion_time <= now;
-}
-
 void takeCompletion(OrderForm& form, const OrderForm& kept)
 {
     form.selected_completion_type = kept.selected_completion_type;
@@ -51,6 +46,11 @@ void takeContact(DeliveryAddress& fresh, const DeliveryAddress& typed, const Del
 }
 
 } // namespace
+
+bool hasPassed(const OrderForm& form, Timestamp now)
+{
+    return hasTime(form) && isTimeOfDay(form) && form.repeat_information.empty() && form.completion_time <= now;
+}
 
 LostTime bringBack(OrderForm& form, const KeptChoices& kept, const std::vector<CompletionType>& offered, Timestamp now)
 {

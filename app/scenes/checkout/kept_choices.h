@@ -23,6 +23,10 @@ enum class LostTime {
     withdrawn, ///< The store no longer offers that kind of completion.
 };
 
+/// Whether the chosen time of day has come. A date, or days, do not pass while their day lasts. The backend refuses
+/// by the same rule (backend/cloud/place_order.js).
+[[nodiscard]] bool hasPassed(const OrderForm& form, Timestamp now);
+
 /// Takes into a new form, built for the same store, the completion with its time, date or days, the code, the invoice
 /// switch, the company data, and the phone and the name unless the address screen has saved others since. A time of
 /// day that has passed is left behind, and so is a completion that the store no longer offers.

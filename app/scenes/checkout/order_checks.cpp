@@ -3,6 +3,7 @@
 #include "app/misc/helper.h"
 #include "app/scenes/checkout/amounts.h"
 #include "app/scenes/checkout/completion.h"
+#include "app/scenes/checkout/kept_choices.h"
 #include "app_framework/resources/strings.h"
 
 namespace fuvo::checkout {
@@ -62,6 +63,11 @@ std::optional<Objection> checkKind(const OrderForm& form, const CheckFacts& fact
 
 } // namespace
 
+Objection passedTimeObjection()
+{
+    return {"Uwaga", "Wybrany termin już minął. Wybierz nowy termin realizacji zamówienia.", passedTime, "passed"};
+}
+
 std::vector<Objection> objectionsTo(const OrderForm& form, const CheckFacts& facts, const Strings& strings)
 {
     std::vector<Objection> objections;
@@ -70,6 +76,8 @@ std::vector<Objection> objectionsTo(const OrderForm& form, const CheckFacts& fac
     if (lacksCompletionTime(form)) {
         objections.push_back({"zamówienie planowane", "Wymagany jest wybranie daty realizacji zamówienia.",
                               plannedOrder, "date_is_required"});
+    } else if (hasPassed(form, facts.now)) {
+        objections.push_back(passedTimeObjection());
     }
     return objections;
 }

@@ -8,6 +8,7 @@
 #include "app/data/requests/orders.h"
 #include "app/data/screen_params/orders.h"
 #include "app/misc/failure_toast.h"
+#include "app/scenes/checkout/order_checks.h"
 #include "platform/display/system_ui.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/toast.h"
@@ -90,6 +91,17 @@ void OrderSubmission::onRefused(const Refusal& refusal)
               "Przykro nam ale lokal obecnie niema dostępnego kuriera w twoim rejonie. Prosimy spróbować później. "
               "Możesz zamówić z odbiorem osobistym.",
               &OrderSubmission::onNoCourier);
+    } else if (name == refusals::promoCodeNotAvailable) {
+        alert("KOD promocyjny",
+              "Przykro nam ale wybranego KODU promocyjnego nie można teraz użyć. Zamówienie nie zostało złożone.");
+        screen_.setCodeAside(form_.promo_code_object_id);
+    } else if (name == refusals::scheduleNotAvailable) {
+        alert("Uwaga", "Przykro nam ale wybrany termin nie jest już dostępny. Wybierz inny.");
+        screen_.askForTime();
+    } else if (name == refusals::completionTimePassed) {
+        const Objection passed = passedTimeObjection();
+        alert(passed.title, passed.message);
+        screen_.askForTime();
     } else if (!refusal.isCustomerTold) {
         showFailureToast(app_.ui, app_.strings);
     }

@@ -18,6 +18,10 @@ struct SubmissionHooks {
     std::function<void()> showLoader;
     std::function<void()> hideLoader;
     std::function<void()> goBack;
+    /// The backend would not take the promo code with that objectId.
+    std::function<void(const std::string&)> setCodeAside;
+    /// The backend would not take the completion time or the schedule.
+    std::function<void()> askForTime;
 };
 
 /// One confirmed order on its way: the request, the backend's refusals, the online payment with its follow-up, and the

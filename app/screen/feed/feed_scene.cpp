@@ -206,7 +206,8 @@ void FeedScene::showWalls(const CuratedLists& lists, ProductList products)
     });
     for (const ProductPtr& product : products) {
         const WallPlace place = wallPlaceOf(*product);
-        if (place.givesFreeDelivery)
+        // The store page and the backend give it only while the offer is served.
+        if (place.givesFreeDelivery && app.services.products.isServedNow(*product))
             app.stores.setFreeDelivery(product->storeObjectId, true);
         if (place.storeLabel)
             app.stores.setLabel(product->storeObjectId, *place.storeLabel);

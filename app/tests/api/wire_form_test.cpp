@@ -103,12 +103,14 @@ TEST_F(WireForm, Catalogue)
         "storeObjectId": {"$in": ["S"]}, "startDate": {"$lt": NOW}, "expirationDate": {"$gt": NOW}, "isActive": true,
         "status": 0, "tag": {"$in": ["free_delivery", "dish_of_the_day", "daily_promo", "two_for_one"]}}})");
     expectSent(requests::getProductsForWall, {{}, {"hit"}}, "GET /classes/Product",
-               R"({"order": "priority", "limit": 100, "where": {"storeObjectId": {"$in": []}, "isActive": true,
-        "expirationDate": {"$gt": NOW}, "status": 0, "stock": {"$ne": 0}, "promotionTag": {"$in": ["hit"]}}})");
+               R"({"order": "priority", "limit": 100, "include": "availabilityTimes", "where": {
+        "storeObjectId": {"$in": []}, "isActive": true, "expirationDate": {"$gt": NOW}, "status": 0,
+        "stock": {"$ne": 0}, "promotionTag": {"$in": ["hit"]}}})");
     // Without tags a wall shows every current product of its stores.
     expectSent(requests::getProductsForWall, {{"S"}, {}}, "GET /classes/Product",
-               R"({"order": "priority", "limit": 100, "where": {"storeObjectId": {"$in": ["S"]}, "isActive": true,
-        "expirationDate": {"$gt": NOW}, "status": 0, "stock": {"$ne": 0}}})");
+               R"({"order": "priority", "limit": 100, "include": "availabilityTimes", "where": {
+        "storeObjectId": {"$in": ["S"]}, "isActive": true, "expirationDate": {"$gt": NOW}, "status": 0,
+        "stock": {"$ne": 0}}})");
     expectSent(requests::getNews, {}, "GET /classes/News", R"({"order": "-createdAt", "limit": 50})");
 }
 

@@ -225,6 +225,44 @@ TEST(CheckoutChecks, ObjectToTheFirstFaultOfTheKindAndThenToAMissingDate)
     }
 }
 
+TEST(CheckoutChecks, ObjectToATimeOfDayThatHasComeButNotToADate)
+{
+    const Timestamp now{1718186400s};
+    using enum CompletionType;
+    struct Case {
+        const char* name;
+        CompletionType completion;
+        ScheduleTag tag;
+        Timestamp time;
+        std::vector<RepeatDay> days;
+        bool hasPassed;
+    };
+    const Case cases[]{
+        {"none chosen", asap, ScheduleTag::other, {}, {}, false},
+        {"today, a second ago", today, ScheduleTag::other, now - 1s, {}, true},
+        {"today, this second", today, ScheduleTag::other, now, {}, true},
+        {"today, in an hour", today, ScheduleTag::other, now + 1h, {}, false},
+        {"an hour of a day, a minute ago", schedule, ScheduleTag::days, now - 1min, {}, true},
+        {"a date, whose day lasts", schedule, ScheduleTag::dates, now - 1h, {}, false},
+        {"days, the first of them today", schedule, ScheduleTag::dates, now + 24h, {{now - 1h}, {now + 24h}}, false},
+    };
+    app_framework::Strings strings;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const OrderForm form{.delivery_address = {.phone_number = "48600100200", .user_name = "Ola"},
+                             .selected_delivery_type = collect,
+                             .completion_time = each.time,
+                             .selected_completion_type = each.completion,
+                             .schedule_object_id = each.completion == asap ? "" : "week",
+                             .schedule_tag = each.tag,
+                             .repeat_information = each.days};
+        std::vector<std::string_view> subjects;
+        for (const Objection& objection : objectionsTo(form, {.now = now}, strings))
+            subjects.push_back(objection.subject);
+        EXPECT_EQ(subjects, each.hasPassed ? std::vector{passedTime} : std::vector<std::string_view>{});
+    }
+}
+
 TEST(CheckoutOptions, OnlinePaymentComesFirstExceptOnSite)
 {
     EXPECT_EQ(defaultPayment({true, true, true}, collect), PaymentMethod::online);

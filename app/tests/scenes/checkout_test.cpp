@@ -817,6 +817,145 @@ TEST_F(CheckoutTest, AGoodAnswerAfterAFailedOneAsksForTheDateAgain)
     }
 }
 
+TEST_F(CheckoutTest, ACodeThatTheBackendRefusesIsLeftOutOfThisOrder)
+{
+    const auto code = [](const std::string& name, double value) {
+        return json{{"objectId", name},
+                    {"stock", 1},
+                    {"parent",
+                     {{"name", name},
+                      {"code", name},
+                      {"expirationDate", noon + day},
+                      {"targetType", "all"},
+                      {"deliveryType", "all"},
+                      {"discountTarget", "order"},
+                      {"discountType", "value"},
+                      {"value", value}}}};
+    };
+    // The backend still lists the code that it will not take for this order.
+    const Endpoint codes = backend.query("PromoCodeRedeemed");
+    codes.answer(json::array({code("witaj", 5), code("lato", 3)}));
+    app().promo_codes.refresh(true);
+    order.refuse(FakeBackend::scriptFailed, "promo_code_not_available");
+    openCheckout();
+    phone.expect("zamów: 33 zł");
+    confirm();
+    phone.expect("wybranego KODU promocyjnego nie można teraz użyć");
+    phone.answerAlert("ok");
+    EXPECT_THAT(phone.texts(), Not(Contains(HasSubstr(failureToast()))));
+    EXPECT_EQ(codes.count(), 2u);
+    phone.expect("LATO");
+    phone.expect("zamów: 35 zł");
+
+    order.answer({{"objectId", "o1"}, {"orderId", "1234"}, {"status", 0}});
+    confirm();
+    EXPECT_EQ(order.lastBody()["promo_code_object_id"], "lato");
+}
+
+TEST_F(CheckoutTest, ATimeThatHasPassedSinceItWasChosenIsAskedForAgain)
+{
+    store->completionType = {.asap = true, .today = true};
+    const Endpoint times = backend.function("getAvailableDeliveryTimesForScheduledOrder");
+    times.answer(json::array({noon + hour}));
+    openCheckout();
+    choose("Jak najszybciej", "Zaplanuj na dziś");
+    phone.tap("Dzisiaj | 13:00");
+    phone.wait(std::chrono::seconds{hour});
+
+    times.answer(json::array({noon + 2 * hour}));
+    phone.tap("zamów: ");
+    phone.expect("Wybrany termin już minął");
+    phone.answerAlert("ok");
+    phone.tap("Dzisiaj | 14:00");
+    confirm();
+    EXPECT_EQ(order.count(), 1u);
+    EXPECT_EQ(order.lastBody()["completionTime"], noon + 2 * hour);
+}
+
+TEST_F(CheckoutTest, ATimeOrScheduleThatTheBackendRefusesIsAskedForAgain)
+{
+    const Endpoint times = backend.function("getAvailableDeliveryTimesForScheduledOrder");
+    const Endpoint schedules = backend.query("OrderSchedule");
+    const auto schedule = [](const char* objectId, const char* name, int completionTime) {
+        return json::array({{{"objectId", objectId}, {"name", name}, {"completionTime", completionTime}}});
+    };
+    struct Case {
+        const char* refusal;
+        decltype(Store::completionType) offered;
+        std::function<void()> pick;
+        std::function<void()> offerAnew;
+        const char* message;
+        const char* pickAnew;
+        const char* field;
+        json sent;
+    };
+    const std::vector<Case> cases{
+        {"completion_time_passed",
+         {.asap = true, .today = true},
+         [&] {
+             times.answer(json::array({noon + hour}));
+             choose("Jak najszybciej", "Zaplanuj na dziś");
+             phone.tap("Dzisiaj | 13:00");
+         },
+         [&] { times.answer(json::array({noon + 2 * hour})); },
+         "Wybrany termin już minął",
+         "Dzisiaj | 14:00",
+         "completionTime",
+         noon + 2 * hour},
+        {"schedule_not_available",
+         {.schedule = true},
+         [&] {
+             schedules.answer(schedule("bake", "Wypiek", noon + day));
+             choose("wybierz datę dostawy", "Wypiek");
+         },
+         [&] { schedules.answer(schedule("fresh", "Świeży wypiek", noon + 2 * day)); },
+         "wybrany termin nie jest już dostępny",
+         "Świeży wypiek",
+         "schedule_object_id",
+         "fresh"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.refusal);
+        store->completionType = each.offered;
+        order.refuse(FakeBackend::scriptFailed, each.refusal);
+        openCheckout();
+        each.pick();
+        each.offerAnew();
+        confirm();
+        phone.expect(each.message);
+        phone.answerAlert("ok");
+        EXPECT_THAT(phone.texts(), Not(Contains(HasSubstr(failureToast()))));
+
+        order.answer({{"objectId", "o1"}, {"orderId", "1234"}, {"status", 0}});
+        phone.tap(each.pickAnew);
+        confirm();
+        EXPECT_EQ(order.lastBody()[each.field], each.sent);
+        expectScene("orders");
+    }
+}
+
+TEST_F(CheckoutTest, AScheduleThatExpiresWhileTheAppRunsIsNoLongerOffered)
+{
+    store->completionType = {.asap = true, .schedule = true};
+    const Endpoint schedules = backend.query("OrderSchedule");
+    schedules.answer(json::array(
+        {{{"objectId", "lunch"}, {"name", "Obiad"}, {"completionTime", noon + day}, {"expirationDate", noon + hour}},
+         {{"objectId", "bake"},
+          {"name", "Wypiek"},
+          {"completionTime", noon + 2 * day},
+          {"expirationDate", noon + 3 * day}}}));
+    openCheckout();
+    choose("Jak najszybciej", "Wybierz dostępną datę");
+    EXPECT_TRUE(phone.shows("Obiad"));
+    phone.tap("Wypiek");
+    phone.wait(std::chrono::seconds{hour});
+
+    choose("Zaplanowane na", "Wybierz dostępną datę");
+    phone.expect("Wypiek");
+    EXPECT_FALSE(phone.shows("Obiad"));
+    EXPECT_EQ(schedules.count(), 1u);
+}
+
 TEST_F(CheckoutTest, TheRegulationsNameTheStoreAndCannotBeDeclined)
 {
     backend.read("CustomData", "mivsXKYXEG")

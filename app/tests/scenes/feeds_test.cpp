@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "app/data/glyphs.h"
+#include "app/data/records/encoders.h"
 #include "app/data/screen_params/feeds.h"
 #include "app/data/screen_params/store.h"
 #include "app/tests/support/records.h"
@@ -33,7 +34,8 @@ json product(const std::string& name, const std::string& storeName, const json& 
     return patched({{"objectId", name + "-id"},
                     {"name", name},
                     {"storeObjectId", storeName + "-id"},
-                    {"categoryObjectId", "mains"}},
+                    {"categoryObjectId", "mains"},
+                    {"startDate", 0}},
                    changes);
 }
 
@@ -190,6 +192,41 @@ TEST_F(Feeds, AStoreKeepsItsFreeDeliveryUnderTheLabelOfItsLastPromotion)
         letAnswersExpire();
         resume();
         phone.scrollTo("PROMOCJE");
+    }
+}
+
+TEST_F(Feeds, PromisesFreeDeliveryOnlyWhileItsOfferIsServed)
+{
+    const json evening{
+        {"is_active", true}, {"start", {{"hour", 18}, {"min", 0}}}, {"stop", {{"hour", 22}, {"min", 0}}}};
+    const long long tomorrow = unixSeconds(device.clock().now()) + 24 * 3600;
+    struct Case {
+        const char* name;
+        json changes;
+        bool isFree;
+    };
+    const Case cases[]{
+        {"served now", json::object(), true},
+        {"outside its hours", {{"availabilityTimes", {{"wednesday", evening}}}}, false},
+        {"still to start", {{"startDate", tomorrow}}, false},
+        {"without a start", {{"startDate", nullptr}}, false},
+    };
+    lists.answer(
+        json::array({{{"objectId", "2"}, {"targetType", "wall"}, {"tag", "promo_all"}, {"name", "Promocje"}}}));
+    stores.answer(json::array({store("Bella", "pizza")}));
+    openFeed("home");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        json offer = each.changes;
+        offer["tag"] = "free_delivery";
+        products.answer({product("Dowóz gratis", "Bella", offer)});
+        letAnswersExpire();
+        resume();
+        EXPECT_TRUE(phone.shows("Dowóz gratis"));
+        phone.scrollTo("BELLA");
+        EXPECT_EQ(phone.shows("darmowa dostawa"), each.isFree);
+        EXPECT_EQ(phone.shows("0zł"), each.isFree);
+        EXPECT_EQ(phone.shows("6.5zł"), !each.isFree);
     }
 }
 

@@ -67,6 +67,7 @@ bool decode(JsonReader json, Product& product)
     json.read("rule", product.rule);
     json.read("limitOfPurchase", product.limitOfPurchase);
     json.read("availabilityTimes", product.availabilityTimes);
+    json.read("startDate", product.startDate);
     json.read("label", product.label);
     json.read("allergen", product.allergen);
     json.read("diets", product.diets);

@@ -22,6 +22,7 @@ bool decode(JsonReader json, OrderSchedule& schedule)
     json.read("collectNote", schedule.collectNote);
     json.read("repeatInformation", schedule.repeatInformation);
     json.read("tag", schedule.tag);
+    json.read("expirationDate", schedule.expirationDate);
     return json.isRecord();
 }
 
