@@ -246,6 +246,7 @@ TEST_F(CheckoutJourney, SeveralScheduledDays)
         phone().tap(app().temp_helper.timestampToString(app().platform.clock.now() + std::chrono::days{day}, true));
     phone().tap("Wybierz");
     phone().expect("Zaplanowane na 3 dni");
+    phone().wait(600ms);
     order("177");
     expectScene("thank_you");
     EXPECT_EQ(expectStoredOrder("177")["repeatInformation"].size(), 3);
