@@ -233,6 +233,29 @@ TEST_F(CheckoutJourney, NoOrderIsSentWhenTheAppIsSuspendedUnderTheFinger)
     phone().expect("anuluj");
 }
 
+TEST_F(CheckoutJourney, NoOrderIsSentWhenTheBackKeyTakesTheCheckoutFromUnderTheFinger)
+{
+    enterStore("PIZZERIA BELLA WISŁA");
+    addToBasket("Spaghetti bolognese");
+    goToCheckout();
+    collectInPerson();
+    for (const auto lift : {100ms, 1500ms}) { // Within the way back to the store page, and after it.
+        SCOPED_TRACE(lift.count());
+        phone().press("zamów: 31 zł");
+        phone().pressBack();
+        phone().wait(lift);
+        phone().release();
+        phone().wait(1s);
+        expectScene("store");
+        EXPECT_FALSE(phone().shows("PRZEJDŹ DO KASY"));
+        EXPECT_FALSE(phone().shows("anuluj"));
+        goToCheckout();
+    }
+    phone().wait(8s); // Longer than the confirmation would count down before it sends the order.
+    settle();
+    EXPECT_TRUE(storedOrders().empty());
+}
+
 TEST_F(CheckoutJourney, AnAddressChangedAtTheCheckoutTakesItsZonesPrice)
 {
     enterStore("PIZZERIA BELLA WISŁA");
@@ -286,6 +309,7 @@ TEST_F(CheckoutJourney, SeveralScheduledDays)
         phone().tap(app().temp_helper.timestampToString(app().platform.clock.now() + std::chrono::days{day}, true));
     phone().tap("Wybierz");
     phone().expect("Zaplanowane na 3 dni");
+    phone().wait(600ms);
     order("177");
     expectScene("thank_you");
     EXPECT_EQ(expectStoredOrder("177")["repeatInformation"].size(), 3);

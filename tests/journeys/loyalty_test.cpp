@@ -6,6 +6,8 @@
 namespace fuvo {
 namespace {
 
+using namespace std::chrono_literals;
+
 class LoyaltyJourney : public Journey {
 protected:
     void SetUp() override { arriveOnFeed(); }
@@ -23,6 +25,7 @@ protected:
         phone().type("KOD", code);
         phone().tap("Zapisz");
         phone().expectNo("Wpisz kod promocyjny");
+        phone().wait(600ms);
     }
 };
 

@@ -531,6 +531,7 @@ TEST_F(CheckoutTest, ACodeIsChosenByItselfUntilItIsDeclined)
     phone.expect("zamów: 35 zł");
     choose("Aktywny KOD", "wielki");
     phone.tap("Brak");
+    phone.wait(600ms);
     phone.expect("zamów: 38 zł");
     choose("Dostawa", "Odbiór na miejscu");
     phone.expect("zamów: 27 zł");
@@ -651,6 +652,7 @@ TEST_F(CheckoutTest, EachCompletionKindStartsAfreshAndNeedsItsTime)
     choose("Jak najszybciej", "Wybierz dostępną datę");
     for (const char* text : {"15-06-2024", "13-06-2024", "14-06-2024", "Wybierz"})
         phone.tap(text);
+    phone.wait(600ms);
     phone.expect("zamów: 76 zł");
     confirm();
     EXPECT_EQ(order.lastBody()["completionTime"], noon + 3 * day);
@@ -666,6 +668,7 @@ TEST_F(CheckoutTest, EachCompletionKindStartsAfreshAndNeedsItsTime)
     times.answer(json::array({noon + hour}));
     choose("Zaplanuj na dziś", "Zaplanuj na dziś");
     phone.tap("Dzisiaj | 13:00");
+    phone.wait(600ms);
     confirm();
     EXPECT_EQ(order.lastBody()["schedule_object_id"], settings.order_schedule_today_object_id);
     EXPECT_EQ(order.lastBody()["deliveryInformation"]["pickup_time"], noon + hour - 300);

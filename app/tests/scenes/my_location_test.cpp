@@ -206,6 +206,7 @@ TEST_F(AddressTest, AMissingPostcodeIsAskedFor)
     EXPECT_THAT(phone.alertTexts(), Contains("Ważne"));
     phone.answerAlert("ok");
     phone.expectNo("Podaj kod pocztowy");
+    phone.wait(600ms);
     EXPECT_EQ(saving.count(), 0u);
 
     saveAndConfirm();

@@ -275,6 +275,27 @@ TEST_F(DirectorTest, ALockBlocksNavigationOnlyWhenTakenAfterTheTransition)
     EXPECT_TRUE(tapReachesScene());
 }
 
+TEST_F(DirectorTest, OnlyTheEndOfATransitionFreesWhatItBlocks)
+{
+    // As a screen's loader does when its answer comes while the screen still slides in.
+    reactions["b create"] = [this] { app.lockUi(true); };
+    visit({"a"});
+    app.goTo("b");
+    device.advance(100ms);
+    app.lockUi(false);
+    EXPECT_FALSE(app.isInputFree());
+    EXPECT_FALSE(tapReachesScene());
+    phone.touchDown({width / 2, height / 2});
+    phone.pressBack();
+
+    device.advance(400ms);
+    EXPECT_TRUE(app.isInputFree());
+    phone.touchUp();
+    EXPECT_EQ(taps, 0) << "the rest of a touch that input was blocked for";
+    EXPECT_THAT(events, ElementsAre("b create", "b show", "a destroy"));
+    EXPECT_TRUE(tapReachesScene());
+}
+
 TEST_F(DirectorTest, AHeldLockEndsWithItsHolderUnlessAnotherTookOver)
 {
     reactions["a create"] = [this] { app.lockUiWhile(scenes["a"]->lifetime); };

@@ -65,7 +65,7 @@ TEST_F(Touches, HitByBoundsUnlessHiddenOrClipped)
     EXPECT_FALSE(isHit());
 }
 
-TEST_F(Touches, FocusIsHandedOverAndEndsWithTheTouchOrTheObject)
+TEST_F(Touches, FocusIsHandedOverAndEndsWithTheTouch)
 {
     Rect& button = square(root);
     Rect& list = square(root, 900, 900);
@@ -82,12 +82,48 @@ TEST_F(Touches, FocusIsHandedOverAndEndsWithTheTouchOrTheObject)
     EXPECT_EQ(stage.touchFocus(), nullptr);
 
     driver.touchDown({0, 0});
-    stage.setTouchFocus(&list);
-    list.remove();
     driver.touchMove({500, 500});
     driver.suspend();
     driver.touchUp();
     EXPECT_THAT(log, ElementsAre("button moved", "button cancelled"));
+}
+
+TEST_F(Touches, WhatIsLeftOfATouchWhoseHolderLeavesReachesNothing)
+{
+    struct Way {
+        const char* name;
+        bool takesFocus; ///< Else the holder only consumes the beginning.
+        bool isRemoved;  ///< Else the part of the tree that holds it leaves.
+        std::vector<std::string> heard;
+    };
+    const Way ways[] = {
+        {"focus, removed", true, true, {"holder began"}},
+        {"beginning, removed", false, true, {"holder began"}},
+        {"focus, its part leaves", true, false, {"holder began", "holder cancelled"}},
+        {"beginning, its part leaves", false, false, {"holder began", "holder cancelled"}},
+    };
+    Rect& beneath = square(root);
+    listen(beneath, "beneath", true);
+    listenForTaps(beneath, "beneath");
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Group& part = root.add<Group>();
+        Rect& holder = square(part);
+        if (way.takesFocus)
+            holder.onTouch([&](const TouchEvent& event) { return stage.setTouchFocus(event.target), false; });
+        listen(holder, "holder", true);
+
+        driver.touchDown({500, 500});
+        stage.cancelTouchIn(beneath);
+        way.isRemoved ? holder.remove() : stage.cancelTouchIn(part);
+        driver.touchMove({510, 500});
+        driver.touchUp();
+        EXPECT_THAT(takeLog(), testing::ElementsAreArray(way.heard));
+        EXPECT_EQ(stage.touchFocus(), nullptr);
+        part.remove();
+    }
+    driver.tapAt({500, 500});
+    EXPECT_THAT(log, ElementsAre("beneath began", "beneath ended", "beneath tap"));
 }
 
 TEST_F(Touches, TapsAreASecondStreamForAFingerThatStayed)

@@ -135,5 +135,26 @@ TEST(Press, OnlyAFingerThatLiftsPerformsAndTheSystemsCancelOnlyLetsGo)
     }
 }
 
+TEST(Press, OnlyATouchThatBeganOnTheControlPerforms)
+{
+    for (const WidgetCase& widget : widgets) {
+        SCOPED_TRACE(widget.name);
+        TestToolkit toolkit{widget.device};
+        const Pressable pressable = widget.draw(toolkit);
+        // It takes the beginning of the touch and goes, as a dimmed layer does, leaving the finger on the control.
+        Rect& cover =
+            toolkit.scene.add<Rect>({.x = pressable.point.x, .y = pressable.point.y, .width = 4, .height = 4});
+        cover.swallowTouches();
+
+        toolkit.phone.touchDown(pressable.point);
+        cover.setVisible(false);
+        toolkit.phone.touchMove({pressable.point.x + 1, pressable.point.y});
+        toolkit.phone.touchUp();
+        toolkit.phone.wait(Milliseconds{50});
+        EXPECT_FALSE(pressable.hasPerformed());
+        EXPECT_EQ(toolkit.stage.touchFocus(), nullptr);
+    }
+}
+
 } // namespace
 } // namespace ui_framework

@@ -69,7 +69,9 @@ bool Director::goTo(const std::string& requestedName, GoToOptions options)
     active_.scene = name;
     isReady_ = false;
     isInTransition_ = true;
-    blocker_.setHitTestable(true);
+    blockInput();
+    // What the finger holds on a scene that begins to leave is gone for the customer.
+    platform.stage.cancelTouchIn(sceneLayer_);
 
     SceneContainer* leaving = nullptr;
     for (SceneContainer* scene : scenes()) {
@@ -114,7 +116,7 @@ void Director::endTransition()
     platform.loop.after(readinessDelay, lifetime, [this] {
         isReady_ = true;
         isInTransition_ = false;
-        blocker_.setHitTestable(isLocked_);
+        blockInput();
     });
 }
 

@@ -80,7 +80,8 @@ public:
     void insertDebug(platform::Node& object);
 
     /// Blocks touches, the back key and navigation. It is not counted: one release frees any number of locks. A lock
-    /// taken during a transition stops blocking navigation when that ends.
+    /// taken during a transition stops blocking navigation when that ends. A release during a transition leaves input
+    /// blocked until the transition ends.
     void lockUi(bool locked);
     /// Locks in the same way, and lets go by itself when `holder` ends with no `lockUi` call since.
     void lockUiWhile(const platform::Owner& holder);
@@ -93,6 +94,8 @@ public:
 
 private:
     void retryOnce(const std::string& name, GoToOptions options);
+    /// Input is free only while no transition runs and no lock holds.
+    void blockInput();
     void endTransition();
     void discard(SceneContainer& scene);
     void report(const std::string& action, const std::string& name) const;

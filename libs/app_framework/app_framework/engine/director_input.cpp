@@ -36,6 +36,8 @@ Node& newBlocker(Stage& stage)
 
 void closeOverlay(Node& object)
 {
+    // One that animates out is still drawn, but what the finger holds in it is gone for the customer.
+    object.stage().cancelTouchIn(object);
     if (auto* overlay = dynamic_cast<ui_framework::Overlay*>(&object))
         overlay->close();
     else
@@ -152,19 +154,28 @@ void Director::insertDebug(Node& object)
 void Director::lockUi(bool locked)
 {
     lockRelease_.cancel();
-    blocker_.setHitTestable(locked);
     isLocked_ = locked;
-    isReady_ = !locked;
+    // Only the end of a transition frees what the transition blocks.
+    if (locked || !isInTransition_)
+        isReady_ = !locked;
+    blockInput();
 }
 
 void Director::lockUiWhile(const Owner& holder)
 {
     lockUi(true);
-    lockRelease_ = holder.onEnd(lifetime.guard([this] {
-        isLocked_ = false;
-        if (!isInTransition_)
-            lockUi(false);
-    }));
+    lockRelease_ = holder.onEnd(lifetime.guard([this] { lockUi(false); }));
+}
+
+void Director::blockInput()
+{
+    const bool blocks = isInTransition_ || isLocked_;
+    if (blocks == blocker_.isHitTestable())
+        return;
+    // A touch that began while input was blocked was swallowed, and so is the rest of it.
+    if (!blocks)
+        platform.stage.cancelTouchIn(blocker_);
+    blocker_.setHitTestable(blocks);
 }
 
 bool Director::isInputFree() const

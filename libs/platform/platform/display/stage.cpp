@@ -80,6 +80,11 @@ Node* Stage::touchFocus() const
     return parts_->touches.focus();
 }
 
+void Stage::cancelTouchIn(const Node& part)
+{
+    parts_->touches.cancelIn(part);
+}
+
 void Stage::dropKeyboardFocus()
 {
     parts_->keyboard.drop();

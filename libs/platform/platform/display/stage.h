@@ -30,9 +30,14 @@ public:
     [[nodiscard]] double centerX() const { return width() / 2; }
     [[nodiscard]] double centerY() const { return height() / 2; }
 
-    /// Sends the rest of the present touch to one object; nothing frees it.
+    /// Sends the rest of the present touch to one object, which holds it from then on; nothing frees it.
     void setTouchFocus(Node* node);
     [[nodiscard]] Node* touchFocus() const;
+
+    /// A touch belongs to its holder: the object that consumed its beginning, or the one given the focus since. When
+    /// the holder is removed, or lies in `part` when this is called because that part leaves the screen, the touch
+    /// ends for it as a cancelled one does, and the rest of that touch reaches nothing.
+    void cancelTouchIn(const Node& part);
 
     void dropKeyboardFocus();
 

@@ -106,10 +106,13 @@ void Button::handleTouch(const TouchEvent& event)
     if (!isActive() || event.phase == TouchPhase::moved)
         return;
     if (event.phase == TouchPhase::began) {
+        press_.begin();
         feedback_.on();
         stage().setTouchFocus(this);
         return;
     }
+    if (!press_.letsGo(event.phase))
+        return;
     feedback_.off();
     stage().setTouchFocus(nullptr);
     const bool stayed =

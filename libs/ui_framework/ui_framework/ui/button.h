@@ -6,6 +6,7 @@
 #include "platform/display/group.h"
 #include "platform/display/picture.h"
 #include "ui_framework/ui/button_options.h"
+#include "ui_framework/ui/press.h"
 
 namespace ui_framework {
 
@@ -63,6 +64,7 @@ private:
     Options options_;
     ButtonParts parts_;
     PressFeedback feedback_;
+    Press press_;
     platform::Handle touchListener_;
 };
 

@@ -182,12 +182,12 @@ void Input::handleTouch(const TouchEvent& event)
     if (!options_.config.isActive || event.phase == TouchPhase::moved)
         return;
     if (event.phase == TouchPhase::began) {
-        isPressed_ = !isFocused();
-        if (!isPressed_)
+        if (isFocused())
             return;
+        press_.begin();
         feedback_.on();
         stage().setTouchFocus(&touchArea_);
-    } else if (std::exchange(isPressed_, false)) {
+    } else if (press_.letsGo(event.phase)) {
         feedback_.off();
         stage().setTouchFocus(nullptr);
         // A popup may have opened it while the finger was down.

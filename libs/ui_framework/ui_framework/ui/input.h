@@ -4,6 +4,7 @@
 
 #include "platform/display/shape.h"
 #include "ui_framework/ui/input_options.h"
+#include "ui_framework/ui/press.h"
 
 namespace ui_framework {
 
@@ -62,7 +63,7 @@ private:
     platform::Ref<platform::TextField> field_;
     std::string text_;
     InputValue value_;
-    bool isPressed_ = false;
+    Press press_;
 };
 
 } // namespace ui_framework

@@ -205,9 +205,9 @@ void Row::handleTouch(const TouchEvent& event)
     if (!options_.config.isActive || event.phase == TouchPhase::moved)
         return;
     if (event.phase == TouchPhase::began) {
-        isPressed_ = true;
+        press_.begin();
         stage().setTouchFocus(this);
-    } else if (std::exchange(isPressed_, false)) {
+    } else if (press_.letsGo(event.phase)) {
         stage().setTouchFocus(nullptr);
         if (performs(event.phase))
             options_.config.touchCallback(event);

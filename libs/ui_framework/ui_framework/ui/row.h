@@ -41,7 +41,7 @@ private:
     platform::Ref<Switch> switch_;
     platform::Ref<Button> button_;
     platform::Handle touchListener_;
-    bool isPressed_ = false;
+    Press press_;
 };
 
 } // namespace ui_framework

@@ -166,9 +166,10 @@ double Switch::knobPosition() const
 void Switch::handleTouch(const TouchEvent& event)
 {
     if (event.phase == TouchPhase::began) {
+        press_.begin();
         if (options_.isActive)
             stage().setTouchFocus(this);
-    } else if (letsGo(event.phase)) {
+    } else if (press_.letsGo(event.phase)) {
         if (performs(event.phase)) {
             toggle();
             options_.touchCallback({event, isOn()});

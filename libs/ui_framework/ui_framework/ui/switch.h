@@ -7,6 +7,7 @@
 #include "platform/display/picture.h"
 #include "ui_framework/ui/callback.h"
 #include "ui_framework/ui/look.h"
+#include "ui_framework/ui/press.h"
 
 namespace ui_framework {
 
@@ -72,6 +73,7 @@ private:
     platform::Ref<platform::Rect> outline_;
     platform::Ref<platform::Group> knob_;
     platform::Ref<platform::Picture> circle_;
+    Press press_;
     platform::Handle touchListener_;
 };
 

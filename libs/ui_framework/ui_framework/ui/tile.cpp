@@ -53,8 +53,9 @@ void Tile::setIsActive(bool isOn)
 void Tile::handleTouch(const TouchEvent& event)
 {
     if (event.phase == TouchPhase::began) {
+        press_.begin();
         stage().setTouchFocus(this);
-    } else if (letsGo(event.phase)) {
+    } else if (press_.letsGo(event.phase)) {
         if (performs(event.phase))
             options_.config.touchCallback(event);
         stage().setTouchFocus(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/group.h"
+#include "ui_framework/ui/press.h"
 #include "ui_framework/ui/tile_options.h"
 
 namespace ui_framework {
@@ -24,6 +25,7 @@ private:
     void handleTouch(const platform::TouchEvent& event);
 
     Options options_;
+    Press press_;
     platform::Handle touchListener_;
 };
 

@@ -37,6 +37,15 @@ void collectHits(Node& node, Point inParent, std::vector<Node*>& route)
         addWithAncestors(node, route);
 }
 
+bool liesIn(const Node& node, const Node& part)
+{
+    for (const Node* ancestor = &node; ancestor; ancestor = ancestor->parent()) {
+        if (ancestor == &part)
+            return true;
+    }
+    return false;
+}
+
 /// The objects that hear an event at a point, in order.
 std::vector<Node*> routeAt(Group& layer, Point point)
 {
@@ -60,10 +69,21 @@ void TouchRouter::touch(Group& layer, TouchPhase phase, Point point)
         cancel();
         return;
     }
+    if (hasLeftItsHolder(*finger_)) {
+        if (phase == TouchPhase::ended)
+            lift(phase);
+        return;
+    }
 
     finger_->last = point;
     if (std::hypot(point.x - finger_->start.x, point.y - finger_->start.y) > tapSlop_)
         finger_->mayTap = false;
+    if (phase == TouchPhase::began) {
+        Node* consumer = deliver(Finger{*finger_}, phase);
+        if (finger_ && !finger_->holder && consumer)
+            finger_->holder = Ref<Node>(*consumer);
+        return;
+    }
     if (phase != TouchPhase::ended) {
         deliver(Finger{*finger_}, phase);
         return;
@@ -71,8 +91,11 @@ void TouchRouter::touch(Group& layer, TouchPhase phase, Point point)
 
     std::vector<Node*> listening = finger_->mayTap ? routeAt(layer, point) : std::vector<Node*>{};
     std::erase_if(listening, [](Node* node) { return !node->listeners_ || !node->listeners_->taps.hasListeners(); });
+    const Finger lifted = *finger_;
     lift(phase);
-    deliverTap(listening, point);
+    // A holder that went with the lift, as a popup that closes itself, takes the tap along.
+    if (!hasLeftItsHolder(lifted))
+        deliverTap(listening, point);
 }
 
 void TouchRouter::cancel()
@@ -81,20 +104,50 @@ void TouchRouter::cancel()
         lift(TouchPhase::cancelled);
 }
 
-void TouchRouter::lift(TouchPhase phase)
+void TouchRouter::cancelIn(const Node& part)
 {
-    deliver(*std::exchange(finger_, std::nullopt), phase);
+    if (!finger_ || !finger_->holder || hasLeftItsHolder(*finger_))
+        return;
+    Node& holder = **finger_->holder;
+    if (!liesIn(holder, part))
+        return;
+    finger_->hasEndedForHolder = true;
+    focus_ = holder;
+    deliver(Finger{*finger_}, TouchPhase::cancelled);
     focus_ = {};
 }
 
-void TouchRouter::deliver(const Finger& finger, TouchPhase phase)
+void TouchRouter::setFocus(Node* node)
+{
+    if (node && finger_ && hasLeftItsHolder(*finger_))
+        return; // What is left of the touch belongs to nobody.
+    focus_ = node;
+    if (node && finger_)
+        finger_->holder = Ref<Node>(*node);
+}
+
+bool TouchRouter::hasLeftItsHolder(const Finger& finger)
+{
+    return finger.hasEndedForHolder || (finger.holder && !*finger.holder);
+}
+
+void TouchRouter::lift(TouchPhase phase)
+{
+    const Finger finger = *std::exchange(finger_, std::nullopt);
+    if (!hasLeftItsHolder(finger))
+        deliver(finger, phase);
+    focus_ = {};
+}
+
+Node* TouchRouter::deliver(const Finger& finger, TouchPhase phase)
 {
     TouchEvent event{phase, finger.last.x, finger.last.y, finger.start.x, finger.start.y, loop_.now()};
     for (Node* node : focus_ ? std::vector{focus_.get()} : routeAt(*finger.layer, finger.last)) {
         event.target = node;
         if (node->listeners_ && node->listeners_->touches.emit(event))
-            return;
+            return node;
     }
+    return nullptr;
 }
 
 void TouchRouter::deliverTap(const std::vector<Node*>& listening, Point point)

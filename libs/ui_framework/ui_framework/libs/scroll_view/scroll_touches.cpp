@@ -84,7 +84,8 @@ void ScrollTouches::handleOnTile(const TouchEvent& touch, Carousel& carousel, Sc
             stage.setTouchFocus(&carousel);
         else if (std::abs(touch.y - touch.yStart) > slop_)
             view_.takeFocus(touch);
-    } else if (touch.phase == TouchPhase::ended) {
+    } else if (touch.phase == TouchPhase::ended && stage.touchFocus() == &tile) {
+        // Only a touch that began on the tile, and that the carousel or the list did not take over, chooses it.
         stage.setTouchFocus(nullptr);
         tapIfStill(touch, &tile);
     }
@@ -126,7 +127,8 @@ void ScrollTouches::finish(const TouchEvent& touch, Carousel* carousel, ScrollEv
         event.direction = distance > 0 ? ScrollDirection::left : ScrollDirection::right;
     }
 
-    if (permitsTap_ && isEnded)
+    // A later lift that the list hears without its beginning chooses nothing.
+    if (std::exchange(permitsTap_, false) && isEnded)
         tapIfStill(touch, dynamic_cast<ScrollRow*>(touch.target));
 }
 
