@@ -143,7 +143,7 @@ void StoreScene::takeOver(const Store& fetched)
 void StoreScene::buildMenu()
 {
     cancelBuild();
-    app.temp_data.set(temp::storeIsOpen, app.stores.isOpen(store_->isOpen, store_->openingHours));
+    app.temp_data.set(temp::storeIsOpen, app.stores.isOpen(store_->isSwitchedOn(), store_->openingHours));
     view_.showLoader();
     // The header says how the store stands now. Its products stay until an answer replaces them, so that a failure
     // takes nothing away, but drawn anew, since whether they can be ordered may have changed.
@@ -173,7 +173,7 @@ void StoreScene::addHeaderRows()
         view_.showBottomMessage(bottomMessage(*store_, delivery, app.platform.clock.localNow()));
 
     view_.addStatusbarSpace();
-    view_.addStoreInfoBanner(store_->name, app.stores.openingTimeInfo(store_->isOpen, store_->openingHours),
+    view_.addStoreInfoBanner(store_->name, app.stores.openingTimeInfo(store_->isSwitchedOn(), store_->openingHours),
                              store_->imageUrlAdmin ? store_->imageSmallUrlAdmin : File{});
     if (store_->deliveryType.delivery && delivery == DeliveryStatus::too_far)
         view_.addTerms(DeliveryPicture::delivery_not_available, "Jesteś poza zasięgiem dostaw.");

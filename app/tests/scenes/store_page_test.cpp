@@ -413,9 +413,11 @@ TEST_F(StorePage, SharesABorrowedMenuWithTheOptionGroupsForTwoMinutes)
 
 TEST_F(StorePage, SellsNothingFromAClosedOrUnverifiedStoreAnywhere)
 {
-    for (const char* flag : {"isOpen", "isVerified"}) {
+    // A store that the platform has switched off is found by no search, but still by its id.
+    for (const auto& [flag, isShownClosed] : {std::pair{"isOpen", true}, {"isVerified", false}, {"isActive", true}}) {
         SCOPED_TRACE(flag);
         openRoma({{flag, false}});
+        EXPECT_EQ(phone.shows("Teraz jesteśmy zamknięci wróć później."), isShownClosed);
         EXPECT_FALSE(phone.shows(glyphs::plusCircle));
         phone.tap("szukaj w Roma");
         phone.insertText("marg");
