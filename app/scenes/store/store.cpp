@@ -213,18 +213,29 @@ void StoreScene::keepMenu()
 
 void StoreScene::showProducts(const ProductList& answer)
 {
-    replaceRows();
-    products_ = availableProducts(answer, app.platform.clock.localNow());
-    for (const ProductPtr& product : products_)
+    ProductList offered = availableProducts(answer, app.platform.clock.localNow());
+    for (const ProductPtr& product : offered)
         product->storeObjectId = store_->objectId;
     // The option groups and the checkout read the cached list, and must not offer what the menu leaves out.
     if (const auto cached = app.cache.get<ProductList>(menuCacheTag(menuSourceId(*store_))))
-        *cached = products_;
+        *cached = offered;
+    getCategories(std::move(offered));
+}
+
+void StoreScene::showMenu(const ProductList& offered)
+{
+    // A product of a category that is hidden now is not to be had from the search or the sections above either.
+    replaceRows();
+    const platform::WallClock& clock = app.platform.clock;
+    const bool knowsCategories = categories_.first == menuSourceId(*store_);
+    products_ =
+        knowsCategories ? inShownCategories(offered, categories_.second, clock.now(), clock.localNow().hour) : offered;
 
     updateAutomaticRows();
     app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(products_));
     view_.addSections(specialSections(products_, params_.products));
-    getCategories();
+    addCategoryRows();
+    finishBuild();
 }
 
 void StoreScene::updateAutomaticRows()
@@ -238,20 +249,17 @@ void StoreScene::updateAutomaticRows()
     }
 }
 
-void StoreScene::getCategories()
+void StoreScene::getCategories(ProductList offered)
 {
     const std::string source = menuSourceId(*store_);
     // The last categories of this menu stand in for those that could not be read.
-    const auto keepCategories = [this] {
-        addCategoryRows();
-        finishBuild();
-    };
+    const auto keepCategories = [this, offered] { showMenu(offered); };
     app.api.get(requests::getStoreCategories, untilLeft,
                 {.tag = categoriesTag,
                  .query = {.storeObjectId = source},
                  .cacheTag = categoriesTag + source,
                  .cacheDuration = categoriesCacheDuration,
-                 .onSuccess = [this](const CategoryList& categories) { showCategories(categories); },
+                 .onSuccess = [this, offered](const CategoryList& categories) { showCategories(offered, categories); },
                  .onError =
                      [this, keepCategories] {
                          keepCategories();
@@ -268,11 +276,10 @@ void StoreScene::addCategoryRows()
     view_.addCategories(categorySections(products_, categories_.second, clock.now(), clock.localNow().hour));
 }
 
-void StoreScene::showCategories(const CategoryList& categories)
+void StoreScene::showCategories(const ProductList& offered, const CategoryList& categories)
 {
     categories_ = {menuSourceId(*store_), categories};
-    addCategoryRows();
-    finishBuild();
+    showMenu(offered);
 
     // Only once, so that later builds leave the list where the customer put it.
     const std::string wanted = std::exchange(params_.product_object_id, {});

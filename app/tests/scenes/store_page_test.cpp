@@ -432,6 +432,32 @@ TEST_F(StorePage, SellsNothingFromAClosedOrUnverifiedStoreAnywhere)
     }
 }
 
+TEST_F(StorePage, AProductOfACategoryHiddenNowIsFoundNowhere)
+{
+    products.answer(
+        json::array({product("Margherita", "pizzas"), product("Jajecznica", "breakfast", {{"isRecommended", true}}),
+                     product("Śniadanie gratis", "breakfast", {{"tag", "free_delivery"}, {"price", 0}})}));
+    categories.answer(json::parse(R"([{"objectId": "pizzas", "name": "Pizze"},
+        {"objectId": "breakfast", "name": "Śniadania",
+         "rule": {"time_restriction_is_active": true, "start_time": {"hour": 8}, "end_time": {"hour": 10}}}])"));
+    openRoma();
+    EXPECT_TRUE(phone.shows("Margherita"));
+    for (const char* text : {"Polecane", "Jajecznica", "Śniadania"})
+        EXPECT_FALSE(phone.shows(text)) << text;
+    EXPECT_FALSE(basket().getItem("Śniadanie gratis"));
+    phone.tap("szukaj w Roma");
+    phone.insertText("jaje");
+    phone.wait(200ms);
+    EXPECT_FALSE(phone.shows("Jajecznica"));
+    phone.pressBack();
+
+    // The same menu, from the cache, once the hours have come.
+    setTime(9, 0);
+    resume();
+    EXPECT_TRUE(phone.shows("Polecane"));
+    EXPECT_TRUE(basket().getItem("Śniadanie gratis"));
+}
+
 TEST_F(StorePage, RowsOfferNeitherFreeDeliveryNorAnythingForRoomServiceAlone)
 {
     products.answer(json::array({product("Dowóz gratis", "pizzas", {{"tag", "free_delivery"}})}));
