@@ -154,7 +154,15 @@ int Basket::getItemQuantity(std::string_view objectId) const
 
 bool Basket::canAddToBasket(const Product& product) const
 {
-    if (product.stock == Product::unlimitedStock || getItemQuantity(product.objectId) < product.stock)
+    return canAddToBasket(product, {});
+}
+
+bool Basket::canAddToBasket(const Product& product, const std::vector<OptionItem>& options) const
+{
+    const auto hasStock = [this](const Product& unit) {
+        return unit.stock == Product::unlimitedStock || getItemQuantity(unit.objectId) < unit.stock;
+    };
+    if (hasStock(product) && std::ranges::all_of(options, hasStock))
         return true;
 
     ui_.newToast({.config = {.y = ui_.screen.contentHeight / 2}, .label = {.text = "NIE można więcej dodać."}});

@@ -8,6 +8,7 @@
 #include "app/misc/basket_item.h"
 #include "app/misc/collaborators.h"
 #include "app/misc/publisher.h"
+#include "app/services/product_options.h"
 
 namespace fuvo {
 
@@ -54,6 +55,8 @@ public:
 
     /// Whether the stock allows one more unit. Tells the customer when it does not.
     bool canAddToBasket(const Product& product) const;
+    /// The same for a unit with these options, each of which takes a unit of its own stock.
+    bool canAddToBasket(const Product& product, const std::vector<OptionItem>& options) const;
 
     void setNote(std::string note) { note_ = std::move(note); }
     [[nodiscard]] const std::string& getNote() const { return note_; }

@@ -38,4 +38,8 @@ inline constexpr auto emptiedBasketMessage = "Usunąłeś wszystkie przedmioty z
 /// Price times quantity over every row, the automatic ones included.
 [[nodiscard]] double totalPrice(const BasketItems& items);
 
+/// The most days that the stock lets the rows repeat on, each day taking all their units again; none when no row
+/// has a limited stock.
+[[nodiscard]] std::optional<int> daysInStock(const BasketItems& items);
+
 } // namespace fuvo

@@ -20,7 +20,7 @@ constexpr auto productTag = "product";
 
 bool takesOrders(const App& app, const StorePtr& store)
 {
-    return store && store->isVerified && app.stores.isOpen(store->isOpen, store->openingHours);
+    return store && store->isVerified && app.stores.isOpen(store->isSwitchedOn(), store->openingHours);
 }
 
 void openProduct(Screen& screen, ProductPtr product, const StorePtr& store, std::function<void()> onAdded)

@@ -16,7 +16,7 @@ namespace fuvo {
 class App;
 class Screen;
 
-/// Whether the store is verified and open at this moment. No store is neither.
+/// Whether the store is switched on, verified and open at this moment. No store is neither.
 [[nodiscard]] bool takesOrders(const App& app, const StorePtr& store);
 
 /// Opens the product overlay. `onAdded` hears its attempts to add for as long as the screen lives.

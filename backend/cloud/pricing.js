@@ -1,6 +1,7 @@
 // What an order costs. These are the checkout's own rules, so that the price shown is the price charged:
 // change one only together with the app. All arguments are plain records.
 
+import { promotionRuleOf } from './product_fields.js';
 import { deliveryOf } from './store_fields.js';
 import { now } from './time.js';
 
@@ -63,12 +64,13 @@ export const isMultiItemPromotion = (line) => line.tag === 'promotion' && line.p
 
 /** Given once for the order, however many days it repeats on. */
 function multiItemDiscount(lines, deliveryType) {
-  const rule = lines.find(isMultiItemPromotion)?.rule;
-  if (!rule || !['all', deliveryType].includes(rule.delivery_type)) return 0;
-  const counted = lines.filter((line) => !rule.category_object_id || line.categoryObjectId === rule.category_object_id);
+  const promotion = lines.find(isMultiItemPromotion);
+  const rule = promotion && promotionRuleOf(promotion);
+  if (!rule || !['all', deliveryType].includes(rule.deliveryType)) return 0;
+  const counted = lines.filter((line) => !rule.categoryId || line.categoryObjectId === rule.categoryId);
   const units = counted.reduce((sum, line) => sum + line.quantity, 0);
-  if (units < Math.max(1, rule.minimum_item_count ?? 0)) return 0;
-  return discountOf(rule.discount_type, rule.discount_value ?? 0, Math.min(...counted.map((line) => line.price)));
+  if (units < Math.max(1, rule.minimumItemCount)) return 0;
+  return discountOf(rule.discountType, rule.discountValue, Math.min(...counted.map((line) => line.price)));
 }
 
 /** `terms` is absent when nothing is delivered, `code` when there is no promo code. */

@@ -9,7 +9,7 @@ export const weekdays = ['sunday', 'monday', 'tuesday', 'wednesday', 'thursday',
 const decimal = /^-?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
 
 /** A record, but not a pointer to one. */
-const isExpandedRecord = (value) =>
+export const isExpandedRecord = (value) =>
   typeof value === 'object' && value !== null && !Array.isArray(value) && value.__type !== 'Pointer';
 
 /** A number, or a text that reads as one; undefined otherwise. Too large or too small to hold is absent too. */
@@ -68,7 +68,7 @@ export function pointOf(value) {
 }
 
 /** A missing hour or minute is 0, and so is a time that is not a record. */
-function timeOf(value) {
+export function timeOf(value) {
   return { hour: wholeNumberOf(fieldOf(value, 'hour')) ?? 0, min: wholeNumberOf(fieldOf(value, 'min')) ?? 0 };
 }
 

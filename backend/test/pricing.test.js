@@ -120,6 +120,15 @@ test('free delivery outside its hours is not given', async () => {
   assert.equal((await customer.get('Order', placed.objectId)).deliveryPrice, 6);
 });
 
+test('free delivery whose window lacks its start or its minutes is given as the menu shows it', async () => {
+  const shop = await newStore();
+  const allDay = await master.create('AvailabilityTimes', everyDay({ is_active: true, stop: { hour: 24 } }));
+  const availabilityTimes = { __type: 'Pointer', className: 'AvailabilityTimes', objectId: allDay };
+  await shop.product(0, { tag: 'free_delivery', availabilityTimes });
+  const placed = await order(customer, shop, [row(await shop.product(20))]);
+  assert.equal((await customer.get('Order', placed.objectId)).deliveryPrice, 0);
+});
+
 test('a branch sells the menu of its source, free delivery included, which leaves a delivery code unused', async () => {
   const source = await newStore();
   const branch = await newStore({ misc: { stock_source: source.id } });

@@ -54,6 +54,22 @@ test('a product that is not on the menu now is refused', async () => {
   }
 });
 
+test("a product of a category hidden for its hours or dates is refused, and only by the store's own", async () => {
+  const store = await newStore();
+  const category = (rule, more) =>
+    master.create('Category', { storeObjectId: store.id, isActive: true, rule, ...more });
+  const never = { time_restriction_is_active: true, start_time: { hour: 5 }, end_time: { hour: 4 } };
+  const ended = { date_restriction_is_active: true, start_date: 0, end_date: '1' };
+  for (const rule of [never, ended]) {
+    const product = await store.product(20, { categoryObjectId: await category(rule) });
+    await refused(order(customer, store, [row(product)]), 'product_not_available');
+  }
+  for (const more of [{ isActive: false }, { storeObjectId: 'another' }]) {
+    const product = await store.product(20, { categoryObjectId: await category(never, more) });
+    await actAsStore(await order(customer, store, [row(product)]), 'cancel');
+  }
+});
+
 test('a refused request takes no stock and no code', async () => {
   const store = await newStore();
   const dish = await store.product(20, { stock: 3 });

@@ -4,9 +4,19 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { test } from 'node:test';
-import { menuSourceId, takesOrders } from '../cloud/availability.js';
-import { deliveryTerms } from '../cloud/pricing.js';
+import { isOnMenuAt, menuSourceId, takesOrders } from '../cloud/availability.js';
+import { linesOf, servesFreeDelivery, stockNeeded } from '../cloud/order_lines.js';
+import { deliveryTerms, priceOrder } from '../cloud/pricing.js';
 import { isOpenAt, openingOn, seconds, secondsAt, timeOn } from '../cloud/time.js';
+
+// Cloud code refuses with the error class that the server gives it; here a plain error carries the refusal's name.
+globalThis.Parse ??= {
+  Error: class extends Error {
+    constructor(code, message) {
+      super(message);
+    }
+  },
+};
 
 const table = JSON.parse(fs.readFileSync(new URL('../../tests/store_records.json', import.meta.url)));
 
@@ -60,3 +70,69 @@ test('the times offered for orders on a day are the minutes of that day that the
     }
   }
 });
+
+/** The menu of a case: its products by id, and its one category by id. */
+function menuOf(each) {
+  const { every_product: defaults, products } = table.menu;
+  const menu = {};
+  for (const [id, fields] of Object.entries(structuredClone(products))) {
+    menu[id] = { ...defaults, ...fields, objectId: id };
+  }
+  for (const [path, value] of Object.entries(each.change ?? {})) {
+    if (path.includes('.')) setAt(menu, path, value);
+    else menu[path] = { ...defaults, ...value, objectId: path };
+  }
+  const category = { objectId: 'mains', storeObjectId: 'plain', isActive: true, rule: each.category ?? {} };
+  return { products: new Map(Object.entries(menu)), categories: new Map([['mains', category]]) };
+}
+
+const isAutomatic = (product) => ['promotion', 'free_delivery'].includes(product.tag);
+
+/** The rows that the app sends: one for each unit of a product with choices, and the automatic rows it serves. */
+function rowsOf(each, served) {
+  const rows = [];
+  for (const { product, quantity = 1, size, options = [] } of each.basket) {
+    const hasChoices = size !== undefined || options.length > 0;
+    for (let unit = 0; unit < (hasChoices ? quantity : 1); unit += 1) {
+      const uid = `${product}-${unit}`;
+      rows.push({ objectId: product, quantity: hasChoices ? 1 : quantity, uid, modifier: size && size - 1 });
+      for (const option of options) rows.push({ objectId: option, quantity: 1, uid });
+    }
+  }
+  for (const { objectId } of served.filter(isAutomatic)) rows.push({ objectId, quantity: 1, uid: objectId });
+  return rows;
+}
+
+/** What the order function answers at the time of the case: its own steps, in its own order. */
+function answerOf(each, store, { products, categories }, date) {
+  if (!takesOrders(store, date)) return { order: 'store_is_closed' };
+  const menu = [...products.values()];
+  const served = menu.filter((product) => isOnMenuAt(product, categories, date));
+  const deliveryType = each.delivery_type ?? 'collect';
+  const days = each.days ?? 1;
+  try {
+    const lines = linesOf(rowsOf(each, served), products, categories, date);
+    stockNeeded(lines, days);
+    const offers = menu.filter((product) => product.tag === 'free_delivery');
+    const reached = deliveryType === 'delivery' ? deliveryTerms(store, table.customer) : undefined;
+    const terms = reached && servesFreeDelivery(offers, categories, date) ? { ...reached, price: 0 } : reached;
+    const price = priceOrder({ lines, days, deliveryType, terms });
+    if (!price.meetsMinimum) return { order: 'minimum_order_not_met' };
+    return { order: 'ok', total: price.orderValue + price.deliveryPrice };
+  } catch (error) {
+    return { order: error.message };
+  }
+}
+
+for (const each of table.menu.cases) {
+  test(`a menu: ${each.name}`, () => {
+    const store = structuredClone(table.store);
+    for (const [path, value] of Object.entries(each.store ?? {})) setAt(store, path, value);
+    const menu = menuOf(each);
+    const date = localTime(each.at ?? table.at);
+    const offMenu = [...menu.products.values()].filter((product) => !isOnMenuAt(product, menu.categories, date));
+    assert.deepEqual(offMenu.map(({ objectId }) => objectId).sort(), [...(each.off_menu ?? [])].sort(), 'off the menu');
+    const expected = { order: each.order, ...(each.total !== undefined && { total: each.total }) };
+    assert.deepEqual(answerOf(each, store, menu, date), expected);
+  });
+}

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { test } from 'node:test';
-import { isServedNow, takesOrders } from '../cloud/availability.js';
+import { isServedAt, takesOrders } from '../cloud/availability.js';
 import { dayName, timesOn } from '../cloud/schedules.js';
 import { daysAfter, seconds } from '../cloud/time.js';
 
@@ -32,7 +32,7 @@ test('a store takes orders and serves a product by its own clock', () => {
     for (const each of table.moments) {
       const at = new Date(each.at);
       assert.equal(takesOrders(table.store, at), each.open, `${each.name}, open, in ${zone}`);
-      assert.equal(isServedNow(table.product, at), each.served, `${each.name}, served, in ${zone}`);
+      assert.equal(isServedAt(table.product, at), each.served, `${each.name}, served, in ${zone}`);
     }
   });
 });

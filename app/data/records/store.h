@@ -125,7 +125,7 @@ struct Store {
     std::vector<std::string> category; ///< Cuisine tags.
     std::optional<GeoPoint> location;
     std::string userObjectId; ///< The owner.
-    bool isActive = false;
+    bool isActive = false;    ///< The platform's switch: a store switched off takes no orders.
     std::string availabilityTag;
     std::vector<std::string> preference;
     std::string searchTag;
@@ -152,6 +152,9 @@ struct Store {
     std::optional<double> distance;          ///< From the customer to the store.
     std::optional<double> delivery_distance; ///< From the customer to the delivery centre.
     std::string label;
+
+    /// The platform's switch and the owner's together, which the opening hours are asked with.
+    [[nodiscard]] bool isSwitchedOn() const { return isActive && isOpen; }
 };
 
 using StorePtr = std::shared_ptr<Store>;

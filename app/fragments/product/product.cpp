@@ -138,11 +138,14 @@ void ProductFragment::updateButton()
 void ProductFragment::putIntoBasket()
 {
     Basket& basket = app.store_basket;
+    const std::vector<OptionItem> options = choice_.chosenOptions();
+    if (!basket.canAddToBasket(choice_.product(), options))
+        return;
     const std::optional<std::string> uid = basket.addItem(choice_.product());
     if (!uid)
         return;
 
-    for (const OptionItem& option : choice_.chosenOptions())
+    for (const OptionItem& option : options)
         basket.addVariant(choice_.product(), option, choice_.sizeTag());
     if (const auto size = choice_.size())
         basket.setModifier(*uid, static_cast<int>(*size) + 1);

@@ -1,5 +1,7 @@
 #include "app/scenes/checkout/completion_picker.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/data/requests/orders.h"
 #include "app/misc/failure_toast.h"
@@ -165,7 +167,10 @@ void CompletionPicker::showRepeatDays(const ScheduleItem& item)
         completeOnDays(form_, item, std::move(days));
         onChange_();
     };
-    view_.showSelect({.config = {.limit_of_selection = *item.schedule.repeatInformation.maximum},
+    // Every day takes the basket's units from the stock again.
+    const int maximum = *item.schedule.repeatInformation.maximum;
+    const int limit = std::min(maximum, daysInStock(app_.store_basket.getItems()).value_or(maximum));
+    view_.showSelect({.config = {.limit_of_selection = limit},
                       .title = {.text = "wybierz dni"},
                       .items = std::move(rows),
                       .confirm = {.isActive = true, .label = {.text = "Wybierz"}, .callback = onConfirm}});

@@ -143,7 +143,7 @@ void StoreScene::takeOver(const Store& fetched)
 void StoreScene::buildMenu()
 {
     cancelBuild();
-    app.temp_data.set(temp::storeIsOpen, app.stores.isOpen(store_->isOpen, store_->openingHours));
+    app.temp_data.set(temp::storeIsOpen, app.stores.isOpen(store_->isSwitchedOn(), store_->openingHours));
     view_.showLoader();
     // The header says how the store stands now. Its products stay until an answer replaces them, so that a failure
     // takes nothing away, but drawn anew, since whether they can be ordered may have changed.
@@ -173,7 +173,7 @@ void StoreScene::addHeaderRows()
         view_.showBottomMessage(bottomMessage(*store_, delivery, app.store_clock.localNow()));
 
     view_.addStatusbarSpace();
-    view_.addStoreInfoBanner(store_->name, app.stores.openingTimeInfo(store_->isOpen, store_->openingHours),
+    view_.addStoreInfoBanner(store_->name, app.stores.openingTimeInfo(store_->isSwitchedOn(), store_->openingHours),
                              store_->imageUrlAdmin ? store_->imageSmallUrlAdmin : File{});
     if (store_->deliveryType.delivery && delivery == DeliveryStatus::too_far)
         view_.addTerms(DeliveryPicture::delivery_not_available, "Jesteś poza zasięgiem dostaw.");
@@ -213,17 +213,28 @@ void StoreScene::keepMenu()
 
 void StoreScene::showProducts(const ProductList& answer)
 {
-    replaceRows();
     // The answer's records are the cache's, which the option groups and the checkout read too. The list stays whole,
     // since a window may open or close while it is kept: each reader decides the windows when it uses the menu.
     for (const ProductPtr& product : answer)
         product->storeObjectId = store_->objectId;
-    memory_.products = availableProducts(answer, app.store_clock.localNow());
+    getCategories(availableProducts(answer, app.store_clock.localNow()));
+}
+
+void StoreScene::showMenu(const ProductList& offered)
+{
+    // A product of a category that is hidden now is not to be had from the search or the sections above either.
+    replaceRows();
+    const platform::WallClock& clock = app.store_clock;
+    const auto& [categoriesSource, categories] = memory_.categories;
+    const bool knowsCategories = categoriesSource == menuSourceId(*store_);
+    memory_.products =
+        knowsCategories ? inShownCategories(offered, categories, clock.now(), clock.localNow().hour) : offered;
 
     updateAutomaticRows();
     app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(memory_.products));
     view_.addSections(specialSections(memory_.products, params_.products));
-    getCategories();
+    addCategoryRows();
+    finishBuild();
 }
 
 void StoreScene::updateAutomaticRows()
@@ -237,20 +248,17 @@ void StoreScene::updateAutomaticRows()
     }
 }
 
-void StoreScene::getCategories()
+void StoreScene::getCategories(ProductList offered)
 {
     const std::string source = menuSourceId(*store_);
     // The last categories of this menu stand in for those that could not be read.
-    const auto keepCategories = [this] {
-        addCategoryRows();
-        finishBuild();
-    };
+    const auto keepCategories = [this, offered] { showMenu(offered); };
     app.api.get(requests::getStoreCategories, untilLeft,
                 {.tag = categoriesTag,
                  .query = {.storeObjectId = source},
                  .cacheTag = categoriesTag + source,
                  .cacheDuration = categoriesCacheDuration,
-                 .onSuccess = [this](const CategoryList& categories) { showCategories(categories); },
+                 .onSuccess = [this, offered](const CategoryList& categories) { showCategories(offered, categories); },
                  .onError =
                      [this, keepCategories] {
                          keepCategories();
@@ -268,11 +276,10 @@ void StoreScene::addCategoryRows()
         categorySections(memory_.products, memory_.categories.second, clock.now(), clock.localNow().hour));
 }
 
-void StoreScene::showCategories(const CategoryList& categories)
+void StoreScene::showCategories(const ProductList& offered, const CategoryList& categories)
 {
     memory_.categories = {menuSourceId(*store_), categories};
-    addCategoryRows();
-    finishBuild();
+    showMenu(offered);
 
     // Only once, so that later builds leave the list where the customer put it.
     const std::string wanted = std::exchange(params_.product_object_id, {});

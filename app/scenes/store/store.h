@@ -50,10 +50,12 @@ private:
     /// After a failed products request: what is on screen stays, if it is this store's.
     void keepMenu();
     void showProducts(const ProductList& answer);
+    /// `offered` are the products inside their windows, of which the categories hide some.
+    void showMenu(const ProductList& offered);
     void updateAutomaticRows();
-    void getCategories();
+    void getCategories(ProductList offered);
     void addCategoryRows();
-    void showCategories(const CategoryList& categories);
+    void showCategories(const ProductList& offered, const CategoryList& categories);
     void finishBuild();
     void cancelBuild();
 

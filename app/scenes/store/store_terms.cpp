@@ -34,8 +34,8 @@ std::string pickupTerms(const Store& store)
 std::optional<BottomMessage> bottomMessage(const Store& store, DeliveryStatus delivery, const platform::LocalTime& now)
 {
     using enum BottomMessage::Kind;
-    if (!opening_hours::isOpen(store.isOpen, store.openingHours, now))
-        return BottomMessage{alert, opening_hours::openingTimeInfo(store.isOpen, store.openingHours, now)};
+    if (!opening_hours::isOpen(store.isSwitchedOn(), store.openingHours, now))
+        return BottomMessage{alert, opening_hours::openingTimeInfo(store.isSwitchedOn(), store.openingHours, now)};
     if (delivery == DeliveryStatus::ok)
         return std::nullopt;
     return BottomMessage{info,

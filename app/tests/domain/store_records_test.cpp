@@ -2,7 +2,9 @@
 
 #include "app/data/menu_cache.h"
 #include "app/data/records/decoders.h"
+#include "app/scenes/checkout/amounts.h"
 #include "app/scenes/checkout/new_form.h"
+#include "app/scenes/store/menu.h"
 #include "app/screen/menu_ordering.h"
 #include "app/services/delivery.h"
 #include "app/tests/domain/services_test.h"
@@ -13,6 +15,7 @@
 namespace fuvo {
 namespace {
 
+using namespace testing;
 using Json = nlohmann::json;
 
 Json readTable()
@@ -21,12 +24,14 @@ Json readTable()
     return Json::parse(file);
 }
 
-/// Sets `value` at a dotted path, making the records on the way.
+/// Sets `value` at a dotted path, making the records on the way. A number in the path is a place in a list.
 void setAt(Json& record, const std::string& path, const Json& value)
 {
     Json* field = &record;
-    for (const auto part : std::views::split(path, '.'))
-        field = &(*field)[std::string{part.begin(), part.end()}];
+    for (const auto part : std::views::split(path, '.')) {
+        const std::string key{part.begin(), part.end()};
+        field = field->is_array() ? &field->at(std::stoul(key)) : &(*field)[key];
+    }
     *field = value;
 }
 
@@ -42,7 +47,100 @@ std::optional<double> orNone(const Json& value)
     return value.is_null() ? std::nullopt : std::optional{value.get<double>()};
 }
 
-class StoreRecords : public ServicesTest {};
+class StoreRecords : public ServicesTest {
+protected:
+    struct Menu {
+        ProductList products;
+        CategoryList categories;
+    };
+
+    /// The products of a case in the table's order, each with the fields that every product has.
+    static Menu menuOf(const Json& menu, const Json& each)
+    {
+        Json records = menu["products"];
+        const Json changes = each.value("change", Json::object());
+        for (const auto& [path, value] : changes.items()) {
+            if (path.find('.') == std::string::npos)
+                records[path] = value;
+            else
+                setAt(records, path, value);
+        }
+        Menu found;
+        for (auto& [id, fields] : records.items()) {
+            Json record = menu["every_product"];
+            record.update(fields);
+            record["objectId"] = id;
+            found.products.push_back(std::make_shared<Product>(JsonReader{record}.as<Product>()));
+        }
+        const Json category{{"objectId", "mains"}, {"rule", each.value("category", Json::object())}};
+        found.categories.push_back(JsonReader{category}.as<Category>());
+        return found;
+    }
+
+    ProductPtr find(const ProductList& products, const std::string& id)
+    {
+        const auto found = std::ranges::find(products, id, &Product::objectId);
+        return found == products.end() ? nullptr : *found;
+    }
+
+    /// Puts an entry of the basket in as the menu's "+" and the product overlay do; false where the app does not let
+    /// the customer.
+    bool putIn(const Json& entry, const ProductList& served)
+    {
+        Basket& basket = app().store_basket;
+        const ProductPtr product = find(served, entry["product"].get<std::string>());
+        std::vector<OptionItem> options;
+        for (const Json& id : entry.value("options", Json::array())) {
+            const ProductPtr option = find(served, id.get<std::string>());
+            if (!option)
+                return false;
+            options.push_back({*option, {}, {}});
+        }
+        const std::optional<int> size = entry.contains("size") ? std::optional{entry["size"].get<int>()} : std::nullopt;
+        for (int unit = 0; unit < entry.value("quantity", 1); ++unit) {
+            if (!product || !basket.canAddToBasket(*product, options))
+                return false;
+            const std::optional<std::string> uid = basket.addItem(*product);
+            if (!uid)
+                return false;
+            const std::string sizeTag = size ? product->modifiers.at(*size - 1).tag : "";
+            for (const OptionItem& option : options)
+                basket.addVariant(*product, option, sizeTag);
+            if (size)
+                basket.setModifier(*uid, *size);
+        }
+        return true;
+    }
+
+    /// What stops the customer first, as the order's refusal would name it; "ok" where nothing does.
+    std::string answerOf(const Json& each, const StorePtr& store, const checkout::DeliveryTerms& terms,
+                         const ProductList& served, double& total)
+    {
+        if (!takesOrders(app(), store))
+            return "store_is_closed";
+        Basket& basket = app().store_basket;
+        basket.clearBasket();
+        for (const ProductPtr& product : automaticProducts(served))
+            basket.addItem(*product);
+        for (const Json& entry : each["basket"]) {
+            if (!putIn(entry, served))
+                return "product_not_available";
+        }
+        const int days = each.value("days", 1);
+        if (const auto allowed = daysInStock(basket.getItems()); days > 1 && allowed && days > *allowed)
+            return "product_not_available";
+
+        OrderForm form{.selected_delivery_type = fromWireName<DeliveryType>(each.value("delivery_type", "collect"))};
+        for (int day = 0; day < days; ++day)
+            form.repeat_information.push_back({Timestamp{std::chrono::days{day}}});
+        checkout::workOutAmounts(form, basket.getItems(), terms, {});
+        if (form.selected_delivery_type == DeliveryType::delivery &&
+            checkout::minimumOrderBase(form) < terms.minimumOrder)
+            return "minimum_order_not_met";
+        total = checkout::amountToPay(form);
+        return "ok";
+    }
+};
 
 TEST_F(StoreRecords, ReadAsTheBackendReadsThem)
 {
@@ -73,6 +171,48 @@ TEST_F(StoreRecords, ReadAsTheBackendReadsThem)
 
         device.clock().setLocal(localTime(each.value("at", table["at"].get<std::string>())));
         EXPECT_EQ(takesOrders(app(), store), each["open"].get<bool>());
+    }
+}
+
+TEST_F(StoreRecords, MenusServeAndChargeAsTheBackendDoes)
+{
+    const Json table = readTable();
+    const Json& menu = table["menu"];
+    ASSERT_FALSE(menu["cases"].empty());
+    for (const Json& each : menu["cases"]) {
+        SCOPED_TRACE(each["name"].get<std::string>());
+        Json record = table["store"];
+        const Json changes = each.value("store", Json::object());
+        for (const auto& [path, value] : changes.items())
+            setAt(record, path, value);
+        const auto store = std::make_shared<Store>(JsonReader{record}.as<Store>());
+        const GeoPoint customer = JsonReader{table["customer"]}.as<GeoPoint>();
+        app().temp_data.set(temp::primaryDeliveryAddress,
+                            {.latitude = customer.latitude, .longitude = customer.longitude});
+        app().temp_data.set(temp::primaryDeliveryLocation, customer);
+        checkout::measureDistances(*store, app().temp_data);
+        const Delivery::Terms zone = Delivery::getDeliveryPrice(*store);
+        const checkout::DeliveryTerms terms{zone.price.value_or(0), zone.minimum_order.value_or(0),
+                                            store->deliveryInformation.free_from_order_value,
+                                            store->distance.value_or(0)};
+
+        device.clock().setLocal(localTime(each.value("at", table["at"].get<std::string>())));
+        const platform::WallClock& clock = app().platform.clock;
+        const auto [products, categories] = menuOf(menu, each);
+        const ProductList served = inShownCategories(availableProducts(products, clock.localNow()), categories,
+                                                     clock.now(), clock.localNow().hour);
+        std::vector<std::string> offMenu;
+        for (const ProductPtr& product : products) {
+            if (!find(served, product->objectId))
+                offMenu.push_back(product->objectId);
+        }
+        EXPECT_THAT(offMenu, UnorderedElementsAreArray(each.value("off_menu", std::vector<std::string>{})));
+
+        double total = 0;
+        EXPECT_EQ(answerOf(each, store, terms, served, total), each["order"].get<std::string>());
+        if (each.contains("total")) {
+            EXPECT_EQ(total, each["total"].get<double>());
+        }
     }
 }
 

@@ -132,6 +132,18 @@ TEST_F(ProductOverlay, AddsNothingThatCannotBeOrdered)
     EXPECT_THAT(basket().getItems(), IsEmpty());
 }
 
+TEST_F(ProductOverlay, AnOptionTakesAUnitOfItsOwnStock)
+{
+    nlohmann::json options = optionRecords();
+    options[2]["stock"] = 1;
+    backend.query("Product").answer(options);
+    addPizza("duża", "Ser");
+    addPizza("duża", "Ser");
+    phone.expect("NIE można więcej dodać.");
+    EXPECT_EQ(basket().getItemQuantity("pizza"), 1);
+    EXPECT_EQ(basket().getItemQuantity("cheese"), 1);
+}
+
 TEST_F(ProductOverlay, DescribesTheProductAndClosesOnAPull)
 {
     Product product = soup();

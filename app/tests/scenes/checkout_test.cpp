@@ -679,6 +679,25 @@ TEST_F(CheckoutTest, EachCompletionKindStartsAfreshAndNeedsItsTime)
     EXPECT_EQ(order.lastBody()["schedule_object_id"], "");
 }
 
+TEST_F(CheckoutTest, OffersNoMoreRepeatDaysThanTheStockLastsFor)
+{
+    store->completionType = {.schedule = true};
+    backend.query("OrderSchedule")
+        .answer(json::array({{{"objectId", "week"},
+                              {"completionTime", noon + day},
+                              {"repeatInformation", {{"minimum", 1}, {"maximum", 3}}}}}));
+    for (int unit = 0; unit < 2; ++unit)
+        app().store_basket.addItem({.objectId = "pizza", .name = "Margherita", .price = 30, .stock = 3});
+    openCheckout();
+    phone.scrollAndTap("wybierz datę dostawy");
+    phone.wait(600ms);
+    for (const char* text : {"13-06-2024", "14-06-2024", "Wybierz"})
+        phone.tap(text);
+    phone.expect("zamów: 68 zł");
+    confirm();
+    EXPECT_EQ(order.lastBody()["repeat_information"].size(), 1u);
+}
+
 TEST_F(CheckoutTest, AScheduleGivesADateOrADayWithAnHour)
 {
     store->completionType = {.schedule = true};

@@ -147,8 +147,10 @@ TEST(StoreTerms, DeliveryAndPickup)
 TEST(StoreTerms, BottomMessage)
 {
     using enum BottomMessage::Kind;
-    const Store delivering{.isOpen = true, .openingHours = aroundTheClock(), .deliveryType = {.delivery = true}};
-    const Store pickupOnly{.isOpen = true, .openingHours = aroundTheClock(), .deliveryType = {.collect = true}};
+    const Store delivering{
+        .isActive = true, .isOpen = true, .openingHours = aroundTheClock(), .deliveryType = {.delivery = true}};
+    const Store pickupOnly{
+        .isActive = true, .isOpen = true, .openingHours = aroundTheClock(), .deliveryType = {.collect = true}};
 
     EXPECT_EQ(bottomMessage(delivering, DeliveryStatus::ok, mondayNoon), std::nullopt);
     for (const DeliveryStatus status : {DeliveryStatus::too_far, DeliveryStatus::address_missing})

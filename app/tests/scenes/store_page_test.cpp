@@ -462,9 +462,11 @@ TEST_F(StorePage, TheSharedMenuIsCutByTheWindowsOfTheMomentOfUse)
 
 TEST_F(StorePage, SellsNothingFromAClosedOrUnverifiedStoreAnywhere)
 {
-    for (const char* flag : {"isOpen", "isVerified"}) {
+    // A store that the platform has switched off is found by no search, but still by its id.
+    for (const auto& [flag, isShownClosed] : {std::pair{"isOpen", true}, {"isVerified", false}, {"isActive", true}}) {
         SCOPED_TRACE(flag);
         openRoma({{flag, false}});
+        EXPECT_EQ(phone.shows("Teraz jesteśmy zamknięci wróć później."), isShownClosed);
         EXPECT_FALSE(phone.shows(glyphs::plusCircle));
         phone.tap("szukaj w Roma");
         phone.insertText("marg");
@@ -499,6 +501,32 @@ TEST_F(StorePage, ReadsTheStoresHoursByItsOwnClockWhateverThePhonesZone)
     phone.expectNo("zamknię");
     phone.scrollTo("Zupy");
     phone.expect("Zupa dnia");
+}
+
+TEST_F(StorePage, AProductOfACategoryHiddenNowIsFoundNowhere)
+{
+    products.answer(
+        json::array({product("Margherita", "pizzas"), product("Jajecznica", "breakfast", {{"isRecommended", true}}),
+                     product("Śniadanie gratis", "breakfast", {{"tag", "free_delivery"}, {"price", 0}})}));
+    categories.answer(json::parse(R"([{"objectId": "pizzas", "name": "Pizze"},
+        {"objectId": "breakfast", "name": "Śniadania",
+         "rule": {"time_restriction_is_active": true, "start_time": {"hour": 8}, "end_time": {"hour": 10}}}])"));
+    openRoma();
+    EXPECT_TRUE(phone.shows("Margherita"));
+    for (const char* text : {"Polecane", "Jajecznica", "Śniadania"})
+        EXPECT_FALSE(phone.shows(text)) << text;
+    EXPECT_FALSE(basket().getItem("Śniadanie gratis"));
+    phone.tap("szukaj w Roma");
+    phone.insertText("jaje");
+    phone.wait(200ms);
+    EXPECT_FALSE(phone.shows("Jajecznica"));
+    phone.pressBack();
+
+    // The same menu, from the cache, once the hours have come.
+    setTime(9, 0);
+    resume();
+    EXPECT_TRUE(phone.shows("Polecane"));
+    EXPECT_TRUE(basket().getItem("Śniadanie gratis"));
 }
 
 TEST_F(StorePage, RowsOfferNeitherFreeDeliveryNorAnythingForRoomServiceAlone)

@@ -42,8 +42,11 @@ inline nlohmann::json optionRecords()
 
 inline StorePtr openStore()
 {
-    return std::make_shared<Store>(Store{
-        .isOpen = true, .isVerified = true, .openingHours = aroundTheClock(), .deliveryType = {.delivery = true}});
+    return std::make_shared<Store>(Store{.isActive = true,
+                                         .isOpen = true,
+                                         .isVerified = true,
+                                         .openingHours = aroundTheClock(),
+                                         .deliveryType = {.delivery = true}});
 }
 
 /// A small menu, with the steps of putting its products into the basket.
