@@ -2,6 +2,7 @@
 
 #include "app/data/menu_cache.h"
 #include "app/data/records/decoders.h"
+#include "app/misc/menu_terms.h"
 #include "app/scenes/checkout/amounts.h"
 #include "app/scenes/checkout/new_form.h"
 #include "app/scenes/store/menu.h"
@@ -197,7 +198,7 @@ TEST_F(StoreRecords, MenusServeAndChargeAsTheBackendDoes)
                                             store->distance.value_or(0)};
 
         device.clock().setLocal(localTime(each.value("at", table["at"].get<std::string>())));
-        const platform::WallClock& clock = app().platform.clock;
+        const platform::WallClock& clock = app().store_clock;
         const auto [products, categories] = menuOf(menu, each);
         const ProductList served = inShownCategories(availableProducts(products, clock.localNow()), categories,
                                                      clock.now(), clock.localNow().hour);
