@@ -356,6 +356,20 @@ TEST_F(StorePage, AKeptMenuLeavesOutWhatHasEndedSinceItWasRead)
     EXPECT_FALSE(basket().getItem("Dowóz gratis"));
 }
 
+TEST_F(StorePage, AnotherStoresMenuNeverMakesDeliveryFree)
+{
+    products.answer(longMenu({freeDelivery}));
+    const StorePtr roma = openRoma();
+    ASSERT_EQ(roma->deliveryInformation.price, 0);
+
+    products.failTransport();
+    backend.read("Store", "milano").answer(storeRecord("milano", "Milano"));
+    visit({"milano"});
+    phone.expect("szukaj w Milano");
+    EXPECT_TRUE(phone.shows("Koszt dostawy: 6 zł"));
+    EXPECT_EQ(app().stores.getStore("milano")->deliveryInformation.price, 6);
+}
+
 TEST_F(StorePage, AStoreThatClosedTakesNoOrdersThoughItsMenuCannotBeRead)
 {
     openRoma();
