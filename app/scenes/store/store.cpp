@@ -147,9 +147,27 @@ void StoreScene::buildMenu()
     view_.showLoader();
     // The header says how the store stands now. Its products stay until an answer replaces them, so that a failure
     // takes nothing away, but drawn anew, since whether they can be ordered may have changed.
-    if (memory_.menuStoreId == store_->objectId)
+    if (memory_.menuStoreId == store_->objectId) {
+        dropEndedProducts();
         redrawMenu();
+    }
     getProducts();
+}
+
+void StoreScene::dropEndedProducts()
+{
+    const auto isFreeDelivery = [](const ProductPtr& product) { return product->tag == product_tags::freeDelivery; };
+    const bool gaveFreeDelivery = std::ranges::any_of(memory_.products, isFreeDelivery);
+    const std::size_t count = memory_.products.size();
+    memory_.products = availableProducts(std::move(memory_.products), app.store_clock.localNow());
+    if (memory_.products.size() == count)
+        return;
+
+    for (const BasketItem& row : outdatedRows(app.store_basket.getItems(), memory_.products))
+        app.store_basket.removeItemByUid(row);
+    // Charged again only for an offer of this menu that has ended: the list may have learnt more since it was read.
+    if (gaveFreeDelivery && !std::ranges::any_of(memory_.products, isFreeDelivery))
+        app.stores.setFreeDelivery(store_->objectId, false);
 }
 
 void StoreScene::redrawMenu()

@@ -42,6 +42,9 @@ private:
     void takeOver(const Store& fetched);
 
     void buildMenu();
+    /// The kept products were read at another time of day: those whose hours have passed leave the menu, and their
+    /// automatic rows the basket, and a free delivery that ended with them is charged again.
+    void dropEndedProducts();
     void redrawMenu();
     /// Empties the list and adds the rows above the menu.
     void replaceRows();

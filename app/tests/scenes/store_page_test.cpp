@@ -330,6 +330,46 @@ TEST_F(StorePage, APageBuiltAgainShowsItsLastMenuUntilAnAnswerReplacesIt)
     EXPECT_FALSE(phone.shows("Pizze"));
 }
 
+TEST_F(StorePage, AKeptMenuLeavesOutWhatHasEndedSinceItWasRead)
+{
+    json lunch = json::object();
+    for (const char* day : {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"})
+        lunch[day] = {{"is_active", true}, {"start", {{"hour", 12}}}, {"stop", {{"hour", 13}}}};
+    standIn("checkout");
+    products.answer(longMenu({product("Zestaw obiadowy", "pizzas", {{"availabilityTimes", lunch}}),
+                              patched(freeDelivery, {{"availabilityTimes", lunch}})}));
+    openRoma();
+    phone.expect("Zestaw obiadowy");
+    ASSERT_TRUE(basket().getItem("Dowóz gratis"));
+    app().goTo("checkout");
+    expectScene("checkout");
+
+    setTime(13, 10);
+    device.clock().setZone("Europe/London"); // An hour behind the store, whose clock alone ends the lunch.
+    products.failTransport();
+    app().goBack();
+    expectScene("store");
+    phone.expect(failureToast());
+    EXPECT_TRUE(phone.shows("Margherita"));
+    EXPECT_FALSE(phone.shows("Zestaw obiadowy"));
+    EXPECT_TRUE(phone.shows("Koszt dostawy: 6 zł"));
+    EXPECT_FALSE(basket().getItem("Dowóz gratis"));
+}
+
+TEST_F(StorePage, AnotherStoresMenuNeverMakesDeliveryFree)
+{
+    products.answer(longMenu({freeDelivery}));
+    const StorePtr roma = openRoma();
+    ASSERT_EQ(roma->deliveryInformation.price, 0);
+
+    products.failTransport();
+    backend.read("Store", "milano").answer(storeRecord("milano", "Milano"));
+    visit({"milano"});
+    phone.expect("szukaj w Milano");
+    EXPECT_TRUE(phone.shows("Koszt dostawy: 6 zł"));
+    EXPECT_EQ(app().stores.getStore("milano")->deliveryInformation.price, 6);
+}
+
 TEST_F(StorePage, AStoreThatClosedTakesNoOrdersThoughItsMenuCannotBeRead)
 {
     openRoma();
