@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { test } from 'node:test';
 import util from 'node:util';
-import { timeOn, wallClockAt } from '../cloud/time.js';
+import { now, timeOn, wallClockAt } from '../cloud/time.js';
 import { everyDay, oClock } from '../demo/records.js';
 import { backend } from './command_line.js';
 import {
@@ -173,9 +173,10 @@ test('planned times lie ahead and within the opening hours', async () => {
     for (let time = from + 30 * 60; time < until; time += 30 * 60) if (time >= moment + 45 * 60) slots.push(time);
     return slots;
   };
-  const before = Date.now() / 1000;
+  // In whole seconds, as the server reads its clock: a fraction would move a slot exactly 45 minutes ahead.
+  const before = now();
   const today = await customer.run('getAvailableDeliveryTimesForScheduledOrder', { store_object_id: store.id });
-  const after = Date.now() / 1000;
+  const after = now();
   assert.ok(
     [before, after].some((moment) => util.isDeepStrictEqual(today, slotsAfter(moment))),
     `${today} at ${before}`,
