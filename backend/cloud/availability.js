@@ -1,7 +1,7 @@
 // What can be ordered at this moment. Stores and products are plain records here.
 
 import { fieldOf, flagOf, textOf, weekdays } from './store_fields.js';
-import { isCurrent, isOpenAt, seconds, timeOn, wallClockAt } from './time.js';
+import { isCurrent, isOpenAt, isWithinAt, wallClockAt } from './time.js';
 
 export const unlimitedStock = -1;
 
@@ -18,8 +18,7 @@ export function isOnMenu(product) {
 export function isServedNow({ availabilityTimes }, date = new Date()) {
   if (!availabilityTimes) return true;
   const day = availabilityTimes[weekdays[wallClockAt(date).weekday]];
-  const time = seconds(date);
-  return Boolean(day?.is_active && timeOn(date, day.start) <= time && time < timeOn(date, day.stop));
+  return Boolean(day?.is_active && isWithinAt(date, day.start, day.stop));
 }
 
 /** The id of the store whose products and stock this store sells: its own unless `stock_source` reads as a text. */
