@@ -91,11 +91,19 @@ export function openingOn(store, date) {
 
 const isBefore = (a, b) => a.hour < b.hour || (a.hour === b.hour && a.min < b.min);
 
+/**
+ * Whether the stores' clock at `date` reads from `start` (included) until `end` (excluded), to the minute. It is the
+ * clock as it reads, as the app holds it: an hour that the change back shows twice lies in the window both times.
+ */
+export function isWithinAt(date, start, end) {
+  const time = wallClockAt(date);
+  return !isBefore(time, start) && isBefore(time, end);
+}
+
 /** Whether the timetable has the store open at `date`, to the minute: from the opening time until the closing one. */
 export function isOpenAt(store, date) {
   const day = openDayOf(store, date);
-  const time = wallClockAt(date);
-  return Boolean(day && !isBefore(time, day.open) && isBefore(time, day.close));
+  return Boolean(day && isWithinAt(date, day.open, day.close));
 }
 
 /** Whether a product or reward is switched on and within its dates. */

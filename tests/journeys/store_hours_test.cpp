@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 
 #include "app/app.h"
 #include "app/data/glyphs.h"
@@ -30,15 +31,28 @@ struct Window {
     json end;
 };
 
-/// From half an hour ago until an hour from now by the store's clock, split at its midnight.
+json timeOfDay(std::chrono::minutes sinceMidnight)
+{
+    const int count = static_cast<int>(sinceMidnight.count());
+    return timeOfDay(count / 60, count % 60);
+}
+
+/// What the store's clock shows from half an hour ago until an hour from now, day by day, split at its midnight. It is
+/// read minute by minute, since on a day that the clocks change it may skip an hour or show one twice.
 std::vector<Window> aroundNow(const platform::WallClock& storeClock)
 {
-    const platform::LocalTime from = storeClock.toLocal(storeClock.now() - 30min);
-    const platform::LocalTime until = storeClock.toLocal(storeClock.now() + 1h);
-    if (from.weekday == until.weekday)
-        return {{from.weekday, timeOfDay(from.hour, from.minute), timeOfDay(until.hour, until.minute)}};
-    return {{from.weekday, timeOfDay(from.hour, from.minute), timeOfDay(24, 0)},
-            {until.weekday, timeOfDay(0, 0), timeOfDay(until.hour, until.minute)}};
+    std::map<int, std::pair<std::chrono::minutes, std::chrono::minutes>> shown; // By weekday: the first and the last.
+    const platform::Timestamp now = storeClock.now();
+    for (platform::Timestamp moment = now - 30min; moment <= now + 1h; moment += 1min) {
+        const platform::LocalTime local = storeClock.toLocal(moment);
+        const std::chrono::minutes minute = std::chrono::hours{local.hour} + std::chrono::minutes{local.minute};
+        const auto day = shown.try_emplace(local.weekday, minute, minute).first;
+        day->second = {std::min(day->second.first, minute), std::max(day->second.second, minute)};
+    }
+    std::vector<Window> windows;
+    for (const auto& [weekday, minutes] : shown)
+        windows.push_back({weekday, timeOfDay(minutes.first), timeOfDay(minutes.second + 1min)});
+    return windows;
 }
 
 /// A week whose days are closed but those of the windows; `fill` words an entry.
@@ -123,7 +137,8 @@ TEST_F(StoreHoursJourney, AStoreShownOpenByItsOwnClockTakesTheOrderAtThePriceSho
     phone().wait(1s);
     phone().tap(storeName);
     expectScene("store");
-    settle();
+    phone().scrollTo("Puchar owocowy");
+    phone().expect("Minimalna kwota"); // The banner that tells whether the store is open.
     phone().expectNo("zamknię");
 
     phone().scrollAndTap("Puchar owocowy");

@@ -35,7 +35,7 @@ struct File {
     bool operator==(const File&) const = default;
 };
 
-/// An hour and a minute of the device's local time.
+/// An hour and a minute of the stores' clock, whatever the phone's zone.
 struct TimeOfDay {
     int hour = 0;
     int min = 0;
