@@ -14,6 +14,8 @@ struct KeptChoices {
     OrderForm form;
     /// The saved address as it stood then, which tells what the address screen has changed since.
     DeliveryAddress savedAddress;
+    /// The promo codes that the backend would not take for this order, by objectId.
+    std::vector<std::string> refusedCodes;
 };
 
 /// Why a chosen time did not come back.
