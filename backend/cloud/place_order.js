@@ -7,6 +7,7 @@ import { readMessage } from './messages.js';
 import { offersFreeDelivery, orderProducts, readLines, stockNeeded } from './order_lines.js';
 import { inProgress, PaymentStatus, Status, takeHoldings, unfinished } from './order_state.js';
 import { codeFits, deliveryTerms, priceOrder } from './pricing.js';
+import { hasPassed } from './schedules.js';
 import { now } from './time.js';
 
 const maxOrdersInProgressPerStore = 5;
@@ -44,15 +45,6 @@ async function readSchedule(store, { schedule_object_id: id, repeat_information:
     refuse('schedule_not_available');
   }
   return { schedule, repeatInformation: days.map(({ completion_time }) => ({ completion_time })) };
-}
-
-/**
- * A time of day chosen earlier may have come while the checkout stayed open. A date, or days, do not pass while their
- * day lasts. The app's checkout asks for a time again by the same rule.
- */
-function checkTimeAhead({ completionTime }, schedule, repeatInformation) {
-  const isTimeOfDay = ['today', 'days'].includes(schedule?.get('tag')) && repeatInformation.length === 0;
-  if (isTimeOfDay && completionTime !== 0 && completionTime <= now()) refuse('completion_time_passed');
 }
 
 async function readRedeemedCode(id, user) {
@@ -99,7 +91,10 @@ export async function placeOrder(request, user) {
 
   const terms = await readDelivery(store, request);
   const { schedule, repeatInformation } = await readSchedule(store, request);
-  checkTimeAhead(given, schedule, repeatInformation);
+  // A time chosen earlier may have come while the checkout stayed open.
+  if (hasPassed({ completionTime: given.completionTime, tag: schedule?.get('tag'), days: repeatInformation })) {
+    refuse('completion_time_passed');
+  }
   const days = Math.max(1, repeatInformation.length);
   const lines = await readLines(store, request.itemObjectId);
   const stockTaken = stockNeeded(lines, days);

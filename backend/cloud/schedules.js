@@ -26,6 +26,15 @@ export function timesOn(store, date, from = now()) {
   return times;
 }
 
+/**
+ * Whether the time of day chosen for an order has come: today's, or an hour of a schedule's day. A date, or days, do
+ * not pass while their day lasts. The app's checkout asks for a time again by the same rule.
+ */
+export function hasPassed({ completionTime, tag, days }, at = now()) {
+  const isTimeOfDay = ['today', 'days'].includes(tag) && days.length === 0;
+  return isTimeOfDay && completionTime !== 0 && completionTime <= at;
+}
+
 async function findStore(id) {
   return (await findById('Store', id))?.toJSON() ?? refuse('store_not_found');
 }

@@ -140,12 +140,15 @@ test('a code held by an order that was never paid for comes back as the customer
   const customer = await newCustomer();
   const code = await redeemNewCode(customer);
   const placed = await order(customer, store, [row(dish)], { ...online, promo_code_object_id: code });
+  // One that awaits no payment online is as old, and keeps its code.
+  const kept = await order(customer, store, [row(dish)], { promo_code_object_id: await redeemNewCode(customer) });
   const usable = async () => (await customer.find('PromoCodeRedeemed', { stock: { $gt: 0 } })).map((c) => c.objectId);
   assert.deepEqual(await usable(), []);
 
-  await master.update('Order', placed.objectId, { orderTime: 1 });
+  for (const { objectId } of [placed, kept]) await master.update('Order', objectId, { orderTime: 1 });
   assert.deepEqual(await usable(), [code]);
   await refused(customer.get('Order', placed.objectId), 101);
+  assert.equal((await customer.get('Order', kept.objectId)).status, 0);
 });
 
 test('planned times lie ahead and within the opening hours', async () => {

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { test } from 'node:test';
 import { isServedAt, takesOrders } from '../cloud/availability.js';
-import { dayName, timesOn } from '../cloud/schedules.js';
+import { dayName, hasPassed, timesOn } from '../cloud/schedules.js';
 import { daysAfter, seconds } from '../cloud/time.js';
 
 const table = JSON.parse(fs.readFileSync(new URL('../../tests/store_times.json', import.meta.url)));
@@ -55,6 +55,16 @@ test("the times offered for today lie within the store's hours", () => {
       const times = timesOn(table.store, new Date(each.at), secondsOf(each.at));
       const expected = [secondsOf(each.first), secondsOf(each.last)];
       assert.deepEqual([times[0], times.at(-1)], expected, `${each.name} in ${zone}`);
+    }
+  });
+});
+
+test('a time chosen earlier has come by the same rule as in the app', () => {
+  inEveryZone((zone) => {
+    for (const each of table.passed) {
+      const days = (each.days ?? []).map((day) => ({ completion_time: secondsOf(day) }));
+      const chosen = { completionTime: each.time ? secondsOf(each.time) : 0, tag: each.tag, days };
+      assert.equal(hasPassed(chosen, secondsOf(each.at)), each.passed, `${each.name} in ${zone}`);
     }
   });
 });

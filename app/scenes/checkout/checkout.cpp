@@ -105,6 +105,7 @@ void CheckoutScene::restoreChoices()
 
 void CheckoutScene::bringBackChoices(const KeptChoices& kept)
 {
+    refusedCodes_ = kept.refusedCodes;
     switch (bringBack(form_, kept, options_.completions, app.platform.clock.now())) {
     case LostTime::none:
         break;
@@ -123,8 +124,8 @@ void CheckoutScene::bringBackChoices(const KeptChoices& kept)
 
 void CheckoutScene::leaveForAWhile(const std::string& scene, app_framework::GoToOptions options)
 {
-    app.remembered<CheckoutMemory>().away =
-        KeptChoices{.form = form_, .savedAddress = app.temp_data.get(temp::primaryDeliveryAddress)};
+    app.remembered<CheckoutMemory>().away = KeptChoices{
+        .form = form_, .savedAddress = app.temp_data.get(temp::primaryDeliveryAddress), .refusedCodes = refusedCodes_};
     app.goTo(scene, std::move(options));
 }
 

@@ -49,7 +49,10 @@ void takeContact(DeliveryAddress& fresh, const DeliveryAddress& typed, const Del
 
 bool hasPassed(const OrderForm& form, Timestamp now)
 {
-    return hasTime(form) && isTimeOfDay(form) && form.repeat_information.empty() && form.completion_time <= now;
+    // The backend knows the schedule and not the kind of completion, and today's schedule is a time of day wherever
+    // the customer chose it.
+    const bool isTimeOfDayAsSent = isTimeOfDay(form) || form.schedule_tag == ScheduleTag::today;
+    return hasTime(form) && isTimeOfDayAsSent && form.repeat_information.empty() && form.completion_time <= now;
 }
 
 LostTime bringBack(OrderForm& form, const KeptChoices& kept, const std::vector<CompletionType>& offered, Timestamp now)

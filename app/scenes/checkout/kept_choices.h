@@ -14,6 +14,8 @@ struct KeptChoices {
     OrderForm form;
     /// The saved address as it stood then, which tells what the address screen has changed since.
     DeliveryAddress savedAddress;
+    /// The promo codes that the backend would not take for this order, by objectId.
+    std::vector<std::string> refusedCodes;
 };
 
 /// Why a chosen time did not come back.
@@ -24,7 +26,7 @@ enum class LostTime {
 };
 
 /// Whether the chosen time of day has come. A date, or days, do not pass while their day lasts. The backend refuses
-/// by the same rule (backend/cloud/place_order.js).
+/// by the same rule (backend/cloud/schedules.js), and tests/store_times.json holds the cases of both.
 [[nodiscard]] bool hasPassed(const OrderForm& form, Timestamp now);
 
 /// Takes into a new form, built for the same store, the completion with its time, date or days, the code, the invoice

@@ -3,6 +3,7 @@
 
 #include "app/data/records/decoders.h"
 #include "app/scenes/checkout/completion.h"
+#include "app/scenes/checkout/kept_choices.h"
 #include "app/tests/domain/services_test.h"
 
 // The table of store times that the backend's tests read too: the app must read a store's hours and count its days by
@@ -107,6 +108,45 @@ TEST_F(StoreTimes, DaysAreCountedOnTheStoresCalendar)
             const auto relative = checkout::scheduleItems({{.completionOffset = std::chrono::days{days}}}, std::nullopt,
                                                           app().store_clock);
             EXPECT_EQ(secondsOf(relative.at(0).completion_time), momentOf(each["reaches"]));
+        }
+    });
+}
+
+/// The form as the checkout's pickers fill it in for the row's choice.
+OrderForm chosenIn(const Json& row)
+{
+    const std::string completion = row["completion"].get<std::string>();
+    const Timestamp time = row.contains("time") ? timestampOf(row["time"]) : Timestamp{};
+    OrderForm form;
+    if (completion == "asap") {
+        checkout::setCompletionType(form, CompletionType::asap);
+    } else if (completion == "today") {
+        checkout::setCompletionType(form, CompletionType::today);
+        checkout::completeAt(form, time, "today", form.schedule_tag);
+    } else {
+        checkout::setCompletionType(form, CompletionType::schedule);
+        const Json schedule{{"objectId", "week"}, {"tag", row["tag"]}};
+        const checkout::ScheduleItem item{JsonReader{schedule}.as<OrderSchedule>(), time};
+        std::vector<RepeatDay> days;
+        for (const Json& day : row.value("days", Json::array()))
+            days.push_back({timestampOf(day)});
+        if (!days.empty())
+            checkout::completeOnDays(form, item, days);
+        else if (item.schedule.tag == ScheduleTag::days)
+            checkout::completeAt(form, time, item.schedule.objectId, ScheduleTag::days);
+        else
+            checkout::completeOnDate(form, item);
+    }
+    return form;
+}
+
+TEST_F(StoreTimes, ATimeChosenEarlierHasComeByTheSameRuleAsOnTheServer)
+{
+    inEveryZone([&] {
+        for (const Json& each : table["passed"]) {
+            SCOPED_TRACE(each["name"].get<std::string>());
+            setNow(each["at"]);
+            EXPECT_EQ(checkout::hasPassed(chosenIn(each), app().platform.clock.now()), each["passed"].get<bool>());
         }
     });
 }

@@ -869,6 +869,17 @@ TEST_F(CheckoutTest, ACodeThatTheBackendRefusesIsLeftOutOfThisOrder)
     phone.expect("LATO");
     phone.expect("zamów: 35 zł");
 
+    // It stays out when the customer comes back from their codes.
+    phone.scrollAndTap("Dodaj KOD");
+    settle();
+    app().goBack();
+    expectScene("checkout");
+    phone.scrollAndTap("Aktywny KOD");
+    phone.wait(600ms);
+    EXPECT_FALSE(phone.shows("witaj"));
+    phone.tap("lato");
+    phone.wait(600ms);
+
     order.answer({{"objectId", "o1"}, {"orderId", "1234"}, {"status", 0}});
     confirm();
     EXPECT_EQ(order.lastBody()["promo_code_object_id"], "lato");

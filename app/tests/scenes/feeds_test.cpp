@@ -197,8 +197,13 @@ TEST_F(Feeds, AStoreKeepsItsFreeDeliveryUnderTheLabelOfItsLastPromotion)
 
 TEST_F(Feeds, PromisesFreeDeliveryOnlyWhileItsOfferIsServed)
 {
-    const json evening{
-        {"is_active", true}, {"start", {{"hour", 18}, {"min", 0}}}, {"stop", {{"hour", 22}, {"min", 0}}}};
+    // The hours are the store's: at its noon the phone reads 19:00.
+    device.clock().setZone("Asia/Tokyo");
+    const auto hours = [](int start, int stop) {
+        return json{
+            {"wednesday",
+             {{"is_active", true}, {"start", {{"hour", start}, {"min", 0}}}, {"stop", {{"hour", stop}, {"min", 0}}}}}};
+    };
     const long long tomorrow = unixSeconds(device.clock().now()) + 24 * 3600;
     struct Case {
         const char* name;
@@ -207,7 +212,8 @@ TEST_F(Feeds, PromisesFreeDeliveryOnlyWhileItsOfferIsServed)
     };
     const Case cases[]{
         {"served now", json::object(), true},
-        {"outside its hours", {{"availabilityTimes", {{"wednesday", evening}}}}, false},
+        {"within its hours", {{"availabilityTimes", hours(11, 14)}}, true},
+        {"outside its hours", {{"availabilityTimes", hours(18, 22)}}, false},
         {"still to start", {{"startDate", tomorrow}}, false},
         {"without a start", {{"startDate", nullptr}}, false},
     };
