@@ -693,6 +693,7 @@ TEST_F(CheckoutTest, OffersNoMoreRepeatDaysThanTheStockLastsFor)
     phone.wait(600ms);
     for (const char* text : {"13-06-2024", "14-06-2024", "Wybierz"})
         phone.tap(text);
+    phone.wait(600ms);
     phone.expect("zamów: 68 zł");
     confirm();
     EXPECT_EQ(order.lastBody()["repeat_information"].size(), 1u);
