@@ -600,6 +600,8 @@ TEST_F(CheckoutTest, APromotionIsTakenOffOnlyWhileTheMenuOffersItOnItsTerms)
                       {"discount_value", value}}}};
     };
     const json pizza{{"objectId", "pizza"}, {"price", 30}};
+    json outOfHours = promotion(5);
+    outOfHours["availabilityTimes"] = {{"objectId", "never"}};
     struct Case {
         const char* name;
         json menu;
@@ -609,6 +611,7 @@ TEST_F(CheckoutTest, APromotionIsTakenOffOnlyWhileTheMenuOffersItOnItsTerms)
         {"still offered", json::array({pizza, promotion(5)}), "zamów: 33 zł"},
         {"ended", json::array({pizza}), "zamów: 38 zł"},
         {"changed", json::array({pizza, promotion(3)}), "zamów: 38 zł"},
+        {"outside its hours now", json::array({pizza, outOfHours}), "zamów: 38 zł"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
