@@ -585,6 +585,31 @@ TEST_F(CheckoutTest, TheOrderCarriesTheBasketAsItStandsWhenItIsSent)
     EXPECT_EQ(rows[0]["objectId"], "pizza");
 }
 
+TEST_F(CheckoutTest, WhileTheOrderIsConfirmedTheMenuMayChangeItsRowsButNotItsPrice)
+{
+    // A promotion of another kind takes nothing off, so the price stays when it ends.
+    app().store_basket.addItem({.objectId = "two", .price = 0, .tag = "promotion", .promotionTag = "two_for_one"});
+    openCheckout();
+    phone.tap("zamów: 38 zł");
+    phone.expect("anuluj");
+    backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 30}}}));
+    phone.wait(8s);
+    ASSERT_EQ(order.count(), 1);
+    EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 1);
+
+    app().store_basket.clearBasket();
+    app().api.clearCache("getProducts_storebella");
+    openCheckout();
+    phone.tap("zamów: 38 zł");
+    phone.expect("anuluj");
+    backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 32.5}}}));
+    phone.wait(8s);
+    EXPECT_EQ(order.count(), 1);
+    phone.expectNo("anuluj");
+    confirm();
+    EXPECT_EQ(order.count(), 2);
+}
+
 TEST_F(CheckoutTest, APromotionIsTakenOffOnlyWhileTheMenuOffersItOnItsTerms)
 {
     const auto promotion = [](double value) {
