@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "app/data/requests/account.h"
@@ -121,7 +122,8 @@ bool Basket::followMenu(const ProductList& served)
     for (const BasketItem& offer : outdated)
         std::erase_if(items_, [&offer](const BasketItem& row) { return row.uid == offer.uid; });
     BasketItems repriced = repricedRows(items_, served);
-    const bool isRepriced = !std::ranges::equal(items_, repriced, {}, &Product::price, &Product::price);
+    const auto charging = [](const BasketItem& row) { return std::tie(row.price, row.categoryObjectId); };
+    const bool isRepriced = !std::ranges::equal(items_, repriced, {}, charging, charging);
     items_ = std::move(repriced);
     if (outdated.empty() && !isRepriced)
         return false;

@@ -40,8 +40,8 @@ public:
     /// Also drops the note. Subscribers are not told.
     void clearBasket();
 
-    /// Holds the rows to the menu as it is served now: they take its prices, and an automatic row that it no longer
-    /// offers on the same terms goes with its options. Answers whether anything changed.
+    /// Holds the rows to the menu as it is served now: they take its prices and categories, and an automatic row that
+    /// it no longer offers on the same terms goes with its options. Answers whether anything changed.
     bool followMenu(const ProductList& served);
 
     /// Automatic rows do not count.

@@ -87,6 +87,9 @@ BasketItems repricedRows(BasketItems basket, const ProductList& products)
         const auto parent = std::find_if(basket.begin(), row, [&row](const BasketItem& earlier) {
             return earlier.uid == row->uid && !isOption(earlier);
         });
+        // A multi-item promotion counts the units of its category. A record without one is more likely spoilt.
+        if (!product->categoryObjectId.empty())
+            row->categoryObjectId = product->categoryObjectId;
         const std::optional<double> price = isOption(*product) && parent != row
                                                 ? optionPrice(*product, *row, *parent, products)
                                                 : productPrice(*product, row->modifier);

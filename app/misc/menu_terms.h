@@ -16,9 +16,9 @@ namespace fuvo {
 /// The basket's automatic rows that the menu no longer offers on the same terms. The customer cannot take them out.
 [[nodiscard]] BasketItems outdatedRows(BasketItems basket, const ProductList& products);
 
-/// The rows at the menu's prices: a product's own or that of its chosen size, an option's own or the one that it lists
-/// for its product's size. A row keeps its price where the menu tells none: the backend refuses a product or a size
-/// that it lacks.
+/// The rows at the menu's prices and in its categories. The price is a product's own or that of its chosen size, an
+/// option's own or the one that it lists for its product's size. A row keeps its price and its category where the menu
+/// tells none: the backend refuses a product or a size that it lacks.
 [[nodiscard]] BasketItems repricedRows(BasketItems basket, const ProductList& products);
 
 } // namespace fuvo

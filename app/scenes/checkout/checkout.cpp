@@ -58,6 +58,7 @@ void CheckoutScene::onCreate()
         return;
     }
 
+    platform::Owner{untilLeft}.onEnd(lifetime.guard([this] { confirming_.end(); }));
     measureDistances(*store_, app.temp_data);
     const StoreDeliveryInformation& delivery = store_->deliveryInformation;
     terms_ = {delivery.price.value_or(0), delivery.minimum_order.value_or(0), delivery.free_from_order_value,
@@ -139,8 +140,13 @@ void CheckoutScene::lookForFreeDelivery()
         const bool isBasketChanged =
             app.store_basket.followMenu(availableProducts(products, app.store_clock.localNow()));
         const double price = store_->deliveryInformation.price.value_or(0);
-        if ((std::exchange(terms_.price, price) != price || isBasketChanged) && view_)
+        if ((std::exchange(terms_.price, price) != price || isBasketChanged) && view_) {
+            const double confirmed = amountToPay(form_);
             render();
+            // The customer is to confirm the price that the order is charged.
+            if (amountToPay(form_) != confirmed && confirming_.isAlive())
+                confirming_.renew();
+        }
     };
     // Not under the store page's tag, which that page cancels as it goes.
     const std::string source = menuSourceId(*store_);
@@ -427,7 +433,7 @@ void CheckoutScene::order()
         return;
 
     completionPicker_->cancel();
-    OrderSummaryPopup::create(ui, untilLeft, confirmationOf(form_, app.strings), [this, confirmed = form_]() mutable {
+    OrderSummaryPopup::create(ui, confirming_, confirmationOf(form_, app.strings), [this, confirmed = form_]() mutable {
         // The menu may have changed the basket since the form was made.
         confirmed.item_object_id = orderedItems(app.store_basket.getItems());
         OrderSubmission::start(app, store_, std::move(confirmed),

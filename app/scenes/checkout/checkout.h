@@ -57,6 +57,8 @@ private:
     checkout::DeliveryTerms terms_;
     OrderForm form_;
     std::vector<std::string> refusedCodes_; ///< The backend would not take them for this order.
+    /// The confirmation of an order is taken away when the price changes under it.
+    platform::Lifetime confirming_;
 
     // Both stay empty when there is nothing to order from.
     std::optional<CheckoutView> view_;

@@ -1,3 +1,4 @@
+#include "app/services/promo.h"
 #include "app/tests/support/test_app.h"
 
 namespace fuvo {
@@ -148,6 +149,40 @@ TEST_F(BasketTest, FollowsTheMenusPricesAndDropsTheOffersThatItNoLongerMakes)
         menuOf({repricedPizza, repricedCheese, repricedOlives, repricedSoup, dearer, {.objectId = "cake"}})));
     EXPECT_THAT(prices(), ElementsAre(Pair("pizza", 21), Pair("cheese", 5), Pair("olives", 2.5), Pair("soup", 13),
                                       Pair("cake", 9)));
+}
+
+TEST_F(BasketTest, RowsTakeTheCategoriesThatTheMenuGivesNowWhichThePromotionCountsBy)
+{
+    const Product third{.objectId = "third",
+                        .name = "Trzecie danie",
+                        .price = 0,
+                        .tag = "promotion",
+                        .promotionTag = "multi_item_discount",
+                        .rule = {.category_object_id = "mains",
+                                 .delivery_type = DeliveryScope::all,
+                                 .minimum_item_count = 3,
+                                 .discount_type = DiscountType::value,
+                                 .discount_value = 5}};
+    const Product dish{.objectId = "dish", .price = 20, .categoryObjectId = "mains"};
+    const Product side{.objectId = "side", .price = 8, .categoryObjectId = "mains"};
+    basket.addItem(third);
+    basket.addItem(dish);
+    basket.addItem(dish);
+    basket.addItem(side);
+    EXPECT_EQ(Promo::getMultiItemDiscount(basket.getItems(), DeliveryType::collect).amount, 5);
+
+    Product moved = side;
+    moved.categoryObjectId = "sides";
+    EXPECT_TRUE(basket.followMenu(
+        {std::make_shared<Product>(third), std::make_shared<Product>(dish), std::make_shared<Product>(moved)}));
+    EXPECT_EQ(Promo::getMultiItemDiscount(basket.getItems(), DeliveryType::collect).amount, 0);
+
+    // A record that tells no category is more likely spoilt than moved.
+    Product spoilt = dish;
+    spoilt.categoryObjectId.clear();
+    EXPECT_TRUE(basket.followMenu(
+        {std::make_shared<Product>(third), std::make_shared<Product>(spoilt), std::make_shared<Product>(side)}));
+    EXPECT_EQ(Promo::getMultiItemDiscount(basket.getItems(), DeliveryType::collect).amount, 5);
 }
 
 TEST_F(BasketTest, TheStripFollowsTheTotalAfterAnotherOfItsTagWasRemoved)

@@ -586,6 +586,31 @@ TEST_F(CheckoutTest, TheOrderCarriesTheBasketAsItStandsWhenItIsSent)
     EXPECT_EQ(rows[0]["objectId"], "pizza");
 }
 
+TEST_F(CheckoutTest, WhileTheOrderIsConfirmedTheMenuMayChangeItsRowsButNotItsPrice)
+{
+    // A promotion of another kind takes nothing off, so the price stays when it ends.
+    app().store_basket.addItem({.objectId = "two", .price = 0, .tag = "promotion", .promotionTag = "two_for_one"});
+    openCheckout();
+    phone.tap("zamów: 38 zł");
+    phone.expect("anuluj");
+    backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 30}}}));
+    phone.wait(8s);
+    ASSERT_EQ(order.count(), 1);
+    EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 1);
+
+    app().store_basket.clearBasket();
+    app().api.clearCache("getProducts_storebella");
+    openCheckout();
+    phone.tap("zamów: 38 zł");
+    phone.expect("anuluj");
+    backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 32.5}}}));
+    phone.wait(8s);
+    EXPECT_EQ(order.count(), 1);
+    phone.expectNo("anuluj");
+    confirm();
+    EXPECT_EQ(order.count(), 2);
+}
+
 TEST_F(CheckoutTest, APromotionIsTakenOffOnlyWhileTheMenuOffersItOnItsTerms)
 {
     const auto promotion = [](double value) {
@@ -601,6 +626,8 @@ TEST_F(CheckoutTest, APromotionIsTakenOffOnlyWhileTheMenuOffersItOnItsTerms)
                       {"discount_value", value}}}};
     };
     const json pizza{{"objectId", "pizza"}, {"price", 30}};
+    json outOfHours = promotion(5);
+    outOfHours["availabilityTimes"] = {{"objectId", "never"}};
     struct Case {
         const char* name;
         json menu;
@@ -610,6 +637,7 @@ TEST_F(CheckoutTest, APromotionIsTakenOffOnlyWhileTheMenuOffersItOnItsTerms)
         {"still offered", json::array({pizza, promotion(5)}), "zamów: 33 zł"},
         {"ended", json::array({pizza}), "zamów: 38 zł"},
         {"changed", json::array({pizza, promotion(3)}), "zamów: 38 zł"},
+        {"outside its hours now", json::array({pizza, outOfHours}), "zamów: 38 zł"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
