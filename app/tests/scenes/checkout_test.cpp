@@ -459,6 +459,7 @@ TEST_F(CheckoutTest, ATimeThatHasPassedOrACodeThatWasUsedMeanwhileIsDroppedAndSa
     openCheckout();
     choose("Jak najszybciej", "Zaplanuj na dziś");
     phone.tap("Dzisiaj | 13:00");
+    phone.wait(600ms);
     phone.expect("zamów: 35 zł");
     phone.scrollAndTap("Dodaj KOD");
     settle();
@@ -929,6 +930,7 @@ TEST_F(CheckoutTest, ATimeThatHasPassedSinceItWasChosenIsAskedForAgain)
     phone.expect("Wybrany termin już minął");
     phone.answerAlert("ok");
     phone.tap("Dzisiaj | 14:00");
+    phone.wait(600ms);
     confirm();
     EXPECT_EQ(order.count(), 1u);
     EXPECT_EQ(order.lastBody()["completionTime"], noon + 2 * hour);
@@ -958,6 +960,7 @@ TEST_F(CheckoutTest, ATimeOrScheduleThatTheBackendRefusesIsAskedForAgain)
              times.answer(json::array({noon + hour}));
              choose("Jak najszybciej", "Zaplanuj na dziś");
              phone.tap("Dzisiaj | 13:00");
+             phone.wait(600ms);
          },
          [&] { times.answer(json::array({noon + 2 * hour})); },
          "Wybrany termin już minął",
@@ -990,6 +993,7 @@ TEST_F(CheckoutTest, ATimeOrScheduleThatTheBackendRefusesIsAskedForAgain)
 
         order.answer({{"objectId", "o1"}, {"orderId", "1234"}, {"status", 0}});
         phone.tap(each.pickAnew);
+        phone.wait(600ms);
         confirm();
         EXPECT_EQ(order.lastBody()[each.field], each.sent);
         expectScene("orders");

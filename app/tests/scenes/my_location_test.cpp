@@ -225,6 +225,7 @@ TEST_F(AddressTest, APostcodeGivenOnceIsOfferedAgainAfterAFailedSave)
     phone.type("kod pocztowy xx-xxx", "12-345");
     phone.tap("Zapisz");
     phone.expect(failureToast());
+    phone.wait(600ms);
     EXPECT_EQ(saving.count(), 1u);
 
     saving.answer({{"status", 200}});

@@ -92,7 +92,11 @@ void TestApp::open(const std::string& scene, std::any params)
 {
     App& running = app();
     device.advance(1ms);
-    running.lockUi(false);
+    // No navigation starts while a screen still slides in, and the one that does so may lock as it arrives.
+    phone.waitUntil("the screen to be in place", [&running] {
+        running.lockUi(false);
+        return running.isInputFree();
+    });
     device.loop().dispatch([&] { running.goTo(scene, {.params = std::move(params), .effect = Effect::none}); });
     device.advance(2 * oneFrame);
 }

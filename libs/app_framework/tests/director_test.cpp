@@ -319,6 +319,38 @@ TEST_F(DirectorTest, TheBackKeyClosesOverlaysFromTheTopBeforeTheSceneHearsIt)
     EXPECT_THAT(events, ElementsAre("popup destroy", "sheet destroy", "b back"));
 }
 
+TEST_F(DirectorTest, AnOverlayThatBeginsToCloseEndsTheTouchHeldInIt)
+{
+    /// It slides away when it is closed, and is removed only then.
+    struct SlidingSheet : platform::Group, ui_framework::Overlay {
+        explicit SlidingSheet(platform::Placement placement) : Group(placement) {}
+        void close() override
+        {
+            animate({.y = 100, .time = 300ms, .onComplete = [this] { remove(); }});
+        }
+    };
+    visit({"a"});
+    auto& sheet = device.stage().root().add<SlidingSheet>();
+    app.insertOverlay(sheet);
+    auto& button = sheet.add<platform::Rect>({.width = width, .height = height, .anchorX = 0, .anchorY = 0});
+    Events heard;
+    button.onTouch([&](const platform::TouchEvent& touch) {
+        constexpr std::array phases{"began", "moved", "ended", "cancelled"};
+        heard.push_back(phases.at(static_cast<std::size_t>(touch.phase)));
+        if (touch.phase == platform::TouchPhase::began)
+            device.stage().setTouchFocus(&button);
+        return true;
+    });
+
+    phone.touchDown({width / 2, height / 2});
+    phone.pressBack();
+    device.advance(100ms);
+    phone.touchMove({width / 2, height / 2 + 1});
+    phone.touchUp();
+    EXPECT_THAT(heard, ElementsAre("began", "cancelled"));
+    EXPECT_EQ(taps, 0) << "the lift reached the scene beneath";
+}
+
 TEST_F(DirectorTest, ClosesOverlaysByTagOrAll)
 {
     visit({"a"});

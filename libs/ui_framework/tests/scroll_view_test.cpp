@@ -350,6 +350,30 @@ TEST_F(Scrolling, ATapIsToldFromADrag)
     EXPECT_THAT(taps, ElementsAre(2)) << "the touch that stops a fling selects nothing";
 }
 
+TEST_F(Scrolling, OnlyATouchThatBeganOnARowOrATileChoosesIt)
+{
+    makeView();
+    addCarousel("banners", 3);
+    addRows(5);
+    const Point row{200, 250};
+    const Point tile{50, 50};
+    phone.tapAt(row);
+    phone.tapAt(tile);
+    ASSERT_EQ(taps.size(), 2);
+    for (const Point point : {row, tile}) {
+        // It takes the beginning of the touch and goes, as a dimmed layer does, leaving the finger where it was.
+        auto& cover = scene.add<platform::Rect>({.x = point.x, .y = point.y, .width = 4, .height = 4});
+        cover.swallowTouches();
+        phone.touchDown(point);
+        cover.setVisible(false);
+        phone.touchMove({point.x + 1, point.y});
+        phone.touchUp();
+        phone.wait(50ms);
+        cover.remove();
+    }
+    EXPECT_EQ(taps.size(), 2) << "a list that was touched before, or a tile, chose a touch that began elsewhere";
+}
+
 TEST_F(ScrollingOnIos, ACancelledTouchNeitherTapsNorThrowsNorReleases)
 {
     makeList(100);
