@@ -10,6 +10,7 @@
 namespace fuvo {
 
 inline constexpr std::chrono::seconds menuCacheDuration{120};
+inline constexpr std::chrono::seconds categoriesCacheDuration{300};
 
 /// The id of the store whose products and categories a store shows: its own, unless it borrows another's.
 [[nodiscard]] inline const std::string& menuSourceId(const Store& store)
@@ -20,6 +21,11 @@ inline constexpr std::chrono::seconds menuCacheDuration{120};
 [[nodiscard]] inline std::string menuCacheTag(const std::string& sourceId)
 {
     return "getProducts_store" + sourceId;
+}
+
+[[nodiscard]] inline std::string categoriesCacheTag(const std::string& sourceId)
+{
+    return "getStoreCategories" + sourceId;
 }
 
 } // namespace fuvo

@@ -131,6 +131,21 @@ bool Basket::followMenu(const ProductList& served)
     return true;
 }
 
+bool Basket::withdraw(const ProductList& products)
+{
+    std::vector<std::string> uids;
+    for (const BasketItem& row : items_) {
+        const auto isIts = [&row](const ProductPtr& product) { return product->objectId == row.objectId; };
+        if (!isAutomatic(row) && std::ranges::any_of(products, isIts))
+            uids.push_back(row.uid);
+    }
+    if (uids.empty())
+        return false;
+    std::erase_if(items_, [&uids](const BasketItem& row) { return std::ranges::count(uids, row.uid) > 0; });
+    publishChange();
+    return true;
+}
+
 const BasketItem* Basket::getItem(std::string_view objectId) const
 {
     return findLast(items_, [&](const BasketItem& row) { return row.objectId == objectId; });

@@ -44,6 +44,10 @@ public:
     /// it no longer offers on the same terms goes with its options. Answers whether anything changed.
     bool followMenu(const ProductList& served);
 
+    /// Takes out the customer's rows of these products, each with its options; automatic rows are `followMenu`'s.
+    /// Answers whether any went.
+    bool withdraw(const ProductList& products);
+
     /// Automatic rows do not count.
     [[nodiscard]] bool isBasketEmpty() const { return countedQuantity(items_) == 0; }
     [[nodiscard]] const BasketItems& getItems() const { return items_; }

@@ -57,7 +57,27 @@ std::optional<double> optionPrice(const Product& option, const BasketItem& optio
     return priceOf(option, sizeTagged(option, size ? std::string_view{size->tag} : optionRow.modifier_tag));
 }
 
+bool isInHiddenCategory(const Product& product, const CategoryList& categories, Timestamp now, int hour)
+{
+    const auto category = std::ranges::find(categories, product.categoryObjectId, &Category::objectId);
+    return category != categories.end() && !opening_hours::isCategoryAvailable(category->rule, now, hour);
+}
+
 } // namespace
+
+ProductList inShownCategories(ProductList products, const CategoryList& categories, Timestamp now, int hour)
+{
+    std::erase_if(products,
+                  [&](const ProductPtr& product) { return isInHiddenCategory(*product, categories, now, hour); });
+    return products;
+}
+
+ProductList inHiddenCategories(ProductList products, const CategoryList& categories, Timestamp now, int hour)
+{
+    std::erase_if(products,
+                  [&](const ProductPtr& product) { return !isInHiddenCategory(*product, categories, now, hour); });
+    return products;
+}
 
 ProductList availableProducts(ProductList products, const platform::LocalTime& now)
 {

@@ -13,6 +13,14 @@ namespace fuvo {
 /// moment it uses the menu.
 [[nodiscard]] ProductList availableProducts(ProductList products, const platform::LocalTime& now);
 
+/// Leaves out the products of the categories that their rules hide now.
+[[nodiscard]] ProductList inShownCategories(ProductList products, const CategoryList& categories, Timestamp now,
+                                            int hour);
+
+/// The products of the categories that their rules hide now.
+[[nodiscard]] ProductList inHiddenCategories(ProductList products, const CategoryList& categories, Timestamp now,
+                                             int hour);
+
 /// The basket's automatic rows that the menu no longer offers on the same terms. The customer cannot take them out.
 [[nodiscard]] BasketItems outdatedRows(BasketItems basket, const ProductList& products);
 

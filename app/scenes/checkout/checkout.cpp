@@ -27,6 +27,8 @@ namespace {
 /// Longer than the transition, during which the app cannot navigate.
 constexpr auto leavingDelay = 500ms;
 constexpr auto defaultRegulationId = "mivsXKYXEG";
+constexpr auto withdrawnProductsMessage =
+    "Niektóre produkty z koszyka nie są dostępne o tej godzinie, więc zostały z niego usunięte.";
 
 struct CheckoutMemory {
     std::string storeObjectId;
@@ -133,28 +135,58 @@ void CheckoutScene::leaveForAWhile(const std::string& scene, app_framework::GoTo
 void CheckoutScene::lookForFreeDelivery()
 {
     const auto onMenu = [this](const ProductList& products) {
-        // The price may have been made free by a menu that has changed since, or whose offer has run out.
-        app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(products));
-        // The basket has the prices and offers of the menu that the store page read, and the backend charges by those
-        // of now, refusing an offer that has ended.
-        const bool isBasketChanged =
-            app.store_basket.followMenu(availableProducts(products, app.store_clock.localNow()));
-        const double price = store_->deliveryInformation.price.value_or(0);
-        if ((std::exchange(terms_.price, price) != price || isBasketChanged) && view_) {
-            const double confirmed = amountToPay(form_);
-            render();
-            // The customer is to confirm the price that the order is charged.
-            if (amountToPay(form_) != confirmed && confirming_.isAlive())
-                confirming_.renew();
-        }
+        menu_ = products;
+        followMenu();
     };
-    // Not under the store page's tag, which that page cancels as it goes.
+    const auto onCategories = [this](const CategoryList& categories) {
+        categories_ = categories;
+        if (menu_)
+            followMenu();
+    };
+    // Not under the store page's tags, which that page cancels as it goes.
     const std::string source = menuSourceId(*store_);
     app.api.get(requests::getProducts, lifetime,
                 {.query = {.store_object_id = source},
                  .cacheTag = menuCacheTag(source),
                  .cacheDuration = menuCacheDuration,
                  .onSuccess = onMenu});
+    app.api.get(requests::getStoreCategories, lifetime,
+                {.query = {.storeObjectId = source},
+                 .cacheTag = categoriesCacheTag(source),
+                 .cacheDuration = categoriesCacheDuration,
+                 .onSuccess = onCategories});
+}
+
+bool CheckoutScene::followMenu()
+{
+    const platform::WallClock& clock = app.store_clock;
+    // A category shows its products only at its hours and dates, and the backend refuses them outside those.
+    const ProductList listed =
+        categories_ ? inShownCategories(*menu_, *categories_, clock.now(), clock.localNow().hour) : *menu_;
+    const bool isWithdrawn =
+        categories_ &&
+        app.store_basket.withdraw(inHiddenCategories(*menu_, *categories_, clock.now(), clock.localNow().hour));
+    // The price may have been made free by a menu that has changed since, or whose offer has run out.
+    app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(listed));
+    // The basket has the prices and offers of the menu that the store page read, and the backend charges by those
+    // of now, refusing an offer that has ended.
+    const bool isBasketChanged =
+        app.store_basket.followMenu(availableProducts(listed, clock.localNow())) || isWithdrawn;
+    const double price = store_->deliveryInformation.price.value_or(0);
+    const bool isChanged = std::exchange(terms_.price, price) != price || isBasketChanged;
+    if (isChanged && view_) {
+        const double confirmed = amountToPay(form_);
+        render();
+        // The customer is to confirm the price that the order is charged.
+        if (amountToPay(form_) != confirmed && confirming_.isAlive())
+            confirming_.renew();
+    }
+    if (isWithdrawn) {
+        // Not the screen's own: with nothing left to order the checkout goes, and the customer is still to learn why.
+        app.platform.systemUi.showAlert(app.lifetime,
+                                        {.title = "Uwaga", .message = withdrawnProductsMessage, .buttons = {"ok"}});
+    }
+    return isChanged;
 }
 
 void CheckoutScene::render()
@@ -415,6 +447,9 @@ void CheckoutScene::askAboutConsent()
 void CheckoutScene::order()
 {
     if (app.store_basket.isBasketEmpty())
+        return;
+    // The hour may have hidden a category since the menu was read, and the customer is to see the basket that goes.
+    if (menu_ && followMenu())
         return;
     const CheckFacts facts{app.services.delivery.getStatus(store_), terms_.minimumOrder, app.currency,
                            app.platform.clock.now()};

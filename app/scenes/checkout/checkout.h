@@ -27,6 +27,8 @@ private:
     /// Keeps what the customer chose here for the return from that scene.
     void leaveForAWhile(const std::string& scene, app_framework::GoToOptions options = {});
     void lookForFreeDelivery();
+    /// Holds the basket to the menu as it is served now. Answers whether the basket or the delivery price changed.
+    bool followMenu();
 
     void render();
     void addHints();
@@ -56,6 +58,8 @@ private:
     checkout::OrderOptions options_;
     checkout::DeliveryTerms terms_;
     OrderForm form_;
+    std::optional<ProductList> menu_; ///< Whole, as it was read: windows and hours are decided at each use.
+    std::optional<CategoryList> categories_;
     std::vector<std::string> refusedCodes_; ///< The backend would not take them for this order.
     /// The confirmation of an order is taken away when the price changes under it.
     platform::Lifetime confirming_;

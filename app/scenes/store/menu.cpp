@@ -57,15 +57,6 @@ bool isRecommended(const Product& product)
 
 } // namespace
 
-ProductList inShownCategories(ProductList products, const CategoryList& categories, Timestamp now, int hour)
-{
-    std::erase_if(products, [&](const ProductPtr& product) {
-        const auto category = std::ranges::find(categories, product->categoryObjectId, &Category::objectId);
-        return category != categories.end() && !opening_hours::isCategoryAvailable(category->rule, now, hour);
-    });
-    return products;
-}
-
 MenuSections specialSections(const ProductList& products, const std::vector<OrderProduct>& ordered)
 {
     MenuSections sections{

@@ -22,10 +22,6 @@ struct MenuSection {
 
 using MenuSections = std::vector<MenuSection>;
 
-/// Leaves out the products of the categories that their rules hide now.
-[[nodiscard]] ProductList inShownCategories(ProductList products, const CategoryList& categories, Timestamp now,
-                                            int hour);
-
 /// The sections above the categories, each with the last product first. `ordered` is an earlier order's lines.
 [[nodiscard]] MenuSections specialSections(const ProductList& products, const std::vector<OrderProduct>& ordered);
 

@@ -20,7 +20,6 @@ constexpr auto storeTag = "getStoreByObjectId";
 constexpr auto productsTag = "getProducts_store";
 constexpr auto categoriesTag = "getStoreCategories";
 constexpr auto storeCacheDuration = 300s;
-constexpr auto categoriesCacheDuration = 300s;
 /// Stores open and close on the hour, so in its first minutes a cached record is not trusted.
 constexpr int firstMinutes = 5;
 
@@ -274,7 +273,7 @@ void StoreScene::getCategories(ProductList offered)
     app.api.get(requests::getStoreCategories, untilLeft,
                 {.tag = categoriesTag,
                  .query = {.storeObjectId = source},
-                 .cacheTag = categoriesTag + source,
+                 .cacheTag = categoriesCacheTag(source),
                  .cacheDuration = categoriesCacheDuration,
                  .onSuccess = [this, offered](const CategoryList& categories) { showCategories(offered, categories); },
                  .onError =

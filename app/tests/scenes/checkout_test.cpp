@@ -666,6 +666,76 @@ TEST_F(CheckoutTest, RowsTakeThePricesOfTheMenuThatTheCheckoutReads)
     EXPECT_EQ(app().store_basket.getItem("pizza")->price, 32.5);
 }
 
+class BreakfastTest : public CheckoutTest {
+protected:
+    /// The basket holds a pizza and a breakfast, put into it at 10:58 while breakfasts were served.
+    void fillBasket(bool withPizza = true)
+    {
+        app().store_basket.clearBasket();
+        app().api.clearCache("getProducts_storebella");
+        app().api.clearCache("getStoreCategoriesbella");
+        device.clock().setLocal({.year = 2024, .month = 6, .day = 12, .hour = 10, .minute = 58});
+        for (const json& product : menu) {
+            if (withPizza || product["objectId"] != "pizza")
+                app().store_basket.addItem(JsonReader{product}.as<Product>());
+        }
+    }
+
+    void readMenu()
+    {
+        backend.query("Product").release(menu);
+        backend.query("Category").release(categories);
+    }
+
+    void passEleven() { device.clock().setLocal({.year = 2024, .month = 6, .day = 12, .hour = 11, .minute = 5}); }
+
+    const json menu = json::array({{{"objectId", "pizza"}, {"price", 30}, {"categoryObjectId", "pizzas"}},
+                                   {{"objectId", "eggs"}, {"price", 12}, {"categoryObjectId", "breakfast"}}});
+    const json categories = json::parse(R"([{"objectId": "pizzas", "name": "Pizze"},
+        {"objectId": "breakfast", "name": "Śniadania",
+         "rule": {"time_restriction_is_active": true, "start_time": {"hour": 6}, "end_time": {"hour": 10}}}])");
+    static constexpr auto gone =
+        "Niektóre produkty z koszyka nie są dostępne o tej godzinie, więc zostały z niego usunięte.";
+};
+
+TEST_F(BreakfastTest, AProductWhoseCategoryHasClosedIsTakenOutBeforeTheOrder)
+{
+    for (const bool isReadBeforeEleven : {false, true}) {
+        SCOPED_TRACE(isReadBeforeEleven ? "read before eleven, ordered after" : "read after eleven");
+        fillBasket();
+        if (!isReadBeforeEleven)
+            passEleven();
+        openCheckout();
+        readMenu();
+        if (isReadBeforeEleven) {
+            phone.expect("zamów: 50 zł");
+            passEleven();
+            phone.tap("zamów: 50 zł");
+            phone.expectNo("anuluj");
+        }
+        EXPECT_THAT(phone.alertTexts(), ElementsAre("Uwaga", gone, "ok"));
+        phone.answerAlert("ok");
+        EXPECT_FALSE(app().store_basket.getItem("eggs"));
+        phone.expect("zamów: 38 zł");
+        confirm();
+        const json rows = order.lastBody()["itemObjectId"];
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0]["objectId"], "pizza");
+    }
+}
+
+TEST_F(BreakfastTest, ABasketOfClosedCategoriesOnlyIsLeftWithTheReasonSaid)
+{
+    fillBasket(false);
+    passEleven();
+    openCheckout();
+    readMenu();
+    phone.wait(600ms);
+    expectScene("store");
+    EXPECT_THAT(phone.alertTexts(), ElementsAre("Uwaga", gone, "ok"));
+    EXPECT_EQ(order.count(), 0);
+}
+
 TEST_F(CheckoutTest, EachCompletionKindStartsAfreshAndNeedsItsTime)
 {
     store->completionType = {true, true, true};
