@@ -5,7 +5,7 @@
 #include "app/data/glyphs.h"
 #include "app/misc/text_forms.h"
 #include "platform/services/zoned_clock.h"
-#include "tests/journeys/journey.h"
+#include "tests/journeys/checkout_journey.h"
 
 namespace fuvo {
 namespace {
@@ -69,7 +69,7 @@ json week(const std::vector<Window>& windows, const std::function<json(bool, con
 /// A store far from the others that opened half an hour ago by its own clock and closes in an hour, and a product that
 /// it serves as long. A phone on New York's clock or a server on UTC, reading those hours by its own zone, would find
 /// it not yet open.
-class StoreHoursJourney : public Journey {
+class StoreHoursJourney : public CheckoutJourney {
 protected:
     void openTheStoreAroundNow()
     {
@@ -141,38 +141,19 @@ TEST_F(StoreHoursJourney, AStoreShownOpenByItsOwnClockTakesTheOrderAtThePriceSho
     phone().expect("Minimalna kwota"); // The banner that tells whether the store is open.
     phone().expectNo("zamknię");
 
-    phone().scrollAndTap("Puchar owocowy");
-    phone().expect("DODAJ DO KOSZYKA");
-    phone().wait(500ms);
-    phone().tap("DODAJ DO KOSZYKA");
-    phone().expectNo("DODAJ DO KOSZYKA");
-    phone().wait(500ms);
-    phone().tap("KOSZYK");
-    phone().tap("PRZEJDŹ DO KASY");
-    expectScene("checkout");
+    addToBasket("Puchar owocowy");
+    goToCheckout();
 
-    for (const auto& [row, option] : {std::pair{"Dostawa", "Odbiór na miejscu"}, {"BLIK", "Gotówką"}}) {
-        phone().scrollAndTap(row);
-        phone().expect("Zamknij");
-        phone().tap(option);
-        phone().wait(600ms);
-    }
-    for (const auto& [row, answer] :
-         {std::pair{"numeru telefonu", "600100200"}, {"podaj imię i nazwisko", "Ola Nowak"}}) {
-        phone().scrollAndTap(row);
-        phone().expect("Zapisz");
-        phone().wait(500ms);
-        phone().insertText(answer);
-        phone().tap("Zapisz");
-        phone().wait(600ms);
-        settle();
-    }
-    phone().tap("zamów: 22 zł");
-    phone().expect("anuluj");
-    phone().tap("zamów");
+    choose("Dostawa", "Odbiór na miejscu");
+    choose("BLIK", "Gotówką");
+    phone().scrollAndTap("numeru telefonu");
+    answer("600100200");
+    phone().scrollAndTap("podaj imię i nazwisko");
+    answer("Ola Nowak");
+    order("22");
     expectScene("thank_you");
 
-    const json orders = backend.find("Order", {{"customerObjectId", customerId()}});
+    const json orders = storedOrders();
     ASSERT_EQ(orders.size(), 1);
     EXPECT_EQ(orders[0]["storeObjectId"], storeId);
     EXPECT_EQ(numberText(orders[0]["orderValue"].get<double>() + orders[0]["deliveryPrice"].get<double>()), "22");

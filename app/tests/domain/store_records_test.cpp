@@ -50,6 +50,24 @@ std::optional<double> orNone(const Json& value)
 
 class StoreRecords : public ServicesTest {
 protected:
+    /// The table's store with a case's changes at their dotted paths.
+    static StorePtr storeWith(Json record, const Json& changes)
+    {
+        for (const auto& [path, value] : changes.items())
+            setAt(record, path, value);
+        return std::make_shared<Store>(JsonReader{record}.as<Store>());
+    }
+
+    /// Delivers to the customer at `point`, and measures how far the store is from them.
+    void placeCustomer(const Json& point, Store& store)
+    {
+        const GeoPoint customer = JsonReader{point}.as<GeoPoint>();
+        app().temp_data.set(temp::primaryDeliveryAddress,
+                            {.latitude = customer.latitude, .longitude = customer.longitude});
+        app().temp_data.set(temp::primaryDeliveryLocation, customer);
+        checkout::measureDistances(store, app().temp_data);
+    }
+
     struct Menu {
         ProductList products;
         CategoryList categories;
@@ -149,18 +167,9 @@ TEST_F(StoreRecords, ReadAsTheBackendReadsThem)
     ASSERT_FALSE(table["cases"].empty());
     for (const Json& each : table["cases"]) {
         SCOPED_TRACE(each["name"].get<std::string>());
-        Json record = table["store"];
-        const Json changes = each.value("change", Json::object());
-        for (const auto& [path, value] : changes.items())
-            setAt(record, path, value);
-        const auto store = std::make_shared<Store>(JsonReader{record}.as<Store>());
-
-        const Json point = each.value("customer", table["customer"]);
-        const GeoPoint customer = JsonReader{point}.as<GeoPoint>();
-        app().temp_data.set(temp::primaryDeliveryAddress,
-                            {.latitude = customer.latitude, .longitude = customer.longitude});
-        app().temp_data.set(temp::primaryDeliveryLocation, customer);
-        checkout::measureDistances(*store, app().temp_data);
+        const Json& record = table["store"];
+        const StorePtr store = storeWith(record, each.value("change", Json::object()));
+        placeCustomer(each.value("customer", table["customer"]), *store);
         const Delivery::Terms terms = Delivery::getDeliveryPrice(*store);
         const FreeDeliveryThreshold& threshold = store->deliveryInformation.free_from_order_value;
 
@@ -182,16 +191,8 @@ TEST_F(StoreRecords, MenusServeAndChargeAsTheBackendDoes)
     ASSERT_FALSE(menu["cases"].empty());
     for (const Json& each : menu["cases"]) {
         SCOPED_TRACE(each["name"].get<std::string>());
-        Json record = table["store"];
-        const Json changes = each.value("store", Json::object());
-        for (const auto& [path, value] : changes.items())
-            setAt(record, path, value);
-        const auto store = std::make_shared<Store>(JsonReader{record}.as<Store>());
-        const GeoPoint customer = JsonReader{table["customer"]}.as<GeoPoint>();
-        app().temp_data.set(temp::primaryDeliveryAddress,
-                            {.latitude = customer.latitude, .longitude = customer.longitude});
-        app().temp_data.set(temp::primaryDeliveryLocation, customer);
-        checkout::measureDistances(*store, app().temp_data);
+        const StorePtr store = storeWith(table["store"], each.value("store", Json::object()));
+        placeCustomer(table["customer"], *store);
         const Delivery::Terms zone = Delivery::getDeliveryPrice(*store);
         const checkout::DeliveryTerms terms{zone.price.value_or(0), zone.minimum_order.value_or(0),
                                             store->deliveryInformation.free_from_order_value,

@@ -101,6 +101,30 @@ protected:
 
     bool hasBasket() { return !app().store_basket.isBasketEmpty(); }
 
+    /// A way to a completion picker, with the completion kinds that the store offers for it.
+    struct PickerRoad {
+        const char* name;
+        decltype(Store::completionType) offered;
+        std::function<void()> pick;
+    };
+
+    PickerRoad todaysPicker()
+    {
+        return {"today", {.asap = true, .today = true}, [this] { choose("Jak najszybciej", "Zaplanuj na dziś"); }};
+    }
+
+    /// Opens the checkout and the picker of each road in turn, then checks what the customer finds.
+    void pickEach(const std::vector<PickerRoad>& roads, const std::function<void()>& check)
+    {
+        for (const PickerRoad& road : roads) {
+            SCOPED_TRACE(road.name);
+            store->completionType = road.offered;
+            openCheckout();
+            road.pick();
+            check();
+        }
+    }
+
     PromoCodeRedeemed tenPercentOff(const std::string& name, double minimum = 0)
     {
         return {.objectId = name,
@@ -512,21 +536,7 @@ TEST_F(CheckoutTest, ACheckoutOpenedFromTheStoreStartsAfresh)
 
 TEST_F(CheckoutTest, ACodeIsChosenByItselfUntilItIsDeclined)
 {
-    const auto code = [this](std::string name, double minimum) {
-        return PromoCodeRedeemed{.objectId = name,
-                                 .stock = 1,
-                                 .parent = {.name = name,
-                                            .code = name,
-                                            .minimumOrderValue = minimum,
-                                            .expirationDate = device.clock().now() + 24h,
-                                            .targetType = PromoCodeTarget::store,
-                                            .target = "bella",
-                                            .deliveryType = DeliveryScope::all,
-                                            .discountTarget = DiscountTarget::order,
-                                            .discountType = DiscountType::percent,
-                                            .value = 0.1}};
-    };
-    app().promo_codes.set({code("wielki", 100), code("witaj", 0)});
+    app().promo_codes.set({tenPercentOff("wielki", 100), tenPercentOff("witaj")});
     openCheckout();
     phone.expect("WITAJ\nwartość zniżki: 10%");
     phone.expect("zamów: 35 zł");
@@ -591,21 +601,21 @@ TEST_F(CheckoutTest, WhileTheOrderIsConfirmedTheMenuMayChangeItsRowsButNotItsPri
 {
     // A promotion of another kind takes nothing off, so the price stays when it ends.
     app().store_basket.addItem({.objectId = "two", .price = 0, .tag = "promotion", .promotionTag = "two_for_one"});
-    openCheckout();
-    phone.tap("zamów: 38 zł");
-    phone.expect("anuluj");
-    backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 30}}}));
-    phone.wait(8s);
+    // The menu answers while the confirmation counts down, with the pizza at `price`.
+    const auto confirmWhileTheMenuAnswers = [this](double price) {
+        openCheckout();
+        phone.tap("zamów: 38 zł");
+        phone.expect("anuluj");
+        backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", price}}}));
+        phone.wait(8s);
+    };
+    confirmWhileTheMenuAnswers(30);
     ASSERT_EQ(order.count(), 1);
     EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 1);
 
     app().store_basket.clearBasket();
     app().api.clearCache("getProducts_storebella");
-    openCheckout();
-    phone.tap("zamów: 38 zł");
-    phone.expect("anuluj");
-    backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 32.5}}}));
-    phone.wait(8s);
+    confirmWhileTheMenuAnswers(32.5);
     EXPECT_EQ(order.count(), 1);
     phone.expectNo("anuluj");
     confirm();
@@ -823,13 +833,8 @@ TEST_F(CheckoutTest, PickersWhoseTimesCannotBeReadSaySoAndBlameNobody)
     backend.function("getAvailableDeliveryTimesForScheduledOrder").failTransport();
     backend.function("getAvailableDeliveryDaysForScheduledOrder").failTransport();
     const Endpoint schedules = backend.query("OrderSchedule");
-    struct Case {
-        const char* road;
-        decltype(Store::completionType) offered;
-        std::function<void()> pick;
-    };
-    const std::vector<Case> cases{
-        {"today", {.asap = true, .today = true}, [this] { choose("Jak najszybciej", "Zaplanuj na dziś"); }},
+    const std::vector<PickerRoad> roads{
+        todaysPicker(),
         {"schedules",
          {.schedule = true},
          [this, schedules] {
@@ -844,11 +849,7 @@ TEST_F(CheckoutTest, PickersWhoseTimesCannotBeReadSaySoAndBlameNobody)
              choose("wybierz datę dostawy", "Inny termin");
          }},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.road);
-        store->completionType = test.offered;
-        openCheckout();
-        test.pick();
+    pickEach(roads, [this] {
         phone.expect(failureToast());
         EXPECT_TRUE(app().isInputFree());
 
@@ -858,27 +859,18 @@ TEST_F(CheckoutTest, PickersWhoseTimesCannotBeReadSaySoAndBlameNobody)
         phone.expect(failureToast());
         EXPECT_THAT(phone.alertTexts(), testing::IsEmpty());
         EXPECT_EQ(order.count(), 0);
-    }
+    });
 }
 
 TEST_F(CheckoutTest, PickersWhoseFailureTheRequestLayerToldAddNothingAndBlameNobody)
 {
     backend.function("getAvailableDeliveryTimesForScheduledOrder").refuse(107);
     backend.query("OrderSchedule").refuse(107);
-    struct Case {
-        const char* road;
-        decltype(Store::completionType) offered;
-        std::function<void()> pick;
-    };
-    const std::vector<Case> cases{
-        {"today", {.asap = true, .today = true}, [this] { choose("Jak najszybciej", "Zaplanuj na dziś"); }},
+    const std::vector<PickerRoad> roads{
+        todaysPicker(),
         {"schedules", {.schedule = true}, [this] { phone.scrollAndTap("wybierz datę dostawy"); }},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.road);
-        store->completionType = test.offered;
-        openCheckout();
-        test.pick();
+    pickEach(roads, [this] {
         phone.expect("Niedozwolone zapytanie");
         phone.expectNo(failureToast());
         EXPECT_FALSE(showsLoader());
@@ -889,7 +881,7 @@ TEST_F(CheckoutTest, PickersWhoseFailureTheRequestLayerToldAddNothingAndBlameNob
         phone.expect(failureToast());
         EXPECT_THAT(phone.alertTexts(), testing::IsEmpty());
         EXPECT_EQ(order.count(), 0);
-    }
+    });
 }
 
 TEST_F(CheckoutTest, AGoodAnswerAfterAFailedOneAsksForTheDateAgain)
