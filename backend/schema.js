@@ -106,7 +106,7 @@ const customers = [
   define('Message', readOwn, { String: 'message', Boolean: 'seenByTheCustomer' }),
   define('LoyaltyCardUser', readOwn, { String: 'target userObjectId', Number: 'points ordersTotalValueForPeriod' }),
   define('RewardRedeemed', readOwn, {
-    String: 'userObjectId state code url',
+    String: 'userObjectId state code url redemptionId',
     Number: 'expirationDate',
     File: 'image',
   }, { reward: 'Reward' }),

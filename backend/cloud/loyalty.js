@@ -41,7 +41,19 @@ function handOver(reward) {
   return url ? { code, url, image: reward.get('imagePhotoLarge') } : { code };
 }
 
-async function redeemReward({ target, reward_object_id: id }, user) {
+const isId = (value) => isText(value) && value !== '';
+
+/**
+ * The app gives each redeem that the customer confirms an id, and sends it again under that id when an answer was
+ * lost. Redeems run in turn, so a repeat comes after the first and gets its redemption back, spending nothing. One
+ * without an id is always new.
+ */
+async function redeemReward({ target, reward_object_id: id, redemption_id: redemptionId }, user) {
+  if (redemptionId != null) {
+    expect(redemptionId, isId);
+    const first = await where('RewardRedeemed', { userObjectId: user.id, redemptionId }).first(asMaster);
+    if (first) return { ...done, objectId: first.id };
+  }
   const card = (await findCard(user.id, expect(target, isText))) ?? refuse('no_loyalty_card');
   const reward = await findById('Reward', id, { target, state: 'ready' });
   if (!(reward?.get('stock') > 0 && isCurrent(reward.attributes))) refuse('no_reward_available');
@@ -52,6 +64,7 @@ async function redeemReward({ target, reward_object_id: id }, user) {
     reward,
     state: 'redeemed',
     expirationDate: reward.get('expirationDate'),
+    ...(redemptionId != null && { redemptionId }),
     ...handOver(reward),
   });
   await redeemed.save(null, asMaster);

@@ -123,6 +123,35 @@ test('points buy a reward once, and a reward is used once', async () => {
   await refused(use(), 'already_used');
 });
 
+test('a redeem is done once per id, and a repeat of it gives the first back and spends nothing', async () => {
+  const customer = await newCustomer();
+  const card = await customer.run('addLoayltyCardForUser', { target: 'fuvo' });
+  await actAsStore(await order(customer, store, [row(await store.product(149.9))]), 'complete');
+  const redeem = (key, more) =>
+    customer.run('redeemReward', { target: 'fuvo', reward_object_id: `reward-${key}`, ...more });
+
+  // Sent again while the first still waits its turn: the repeat finds it done.
+  const [first, repeat] = await Promise.all([1, 2].map(() => redeem('cake', { redemption_id: 'A1' })));
+  assert.equal(repeat.objectId, first.objectId);
+  // The points left buy no second cake, but the repeat asks for none.
+  assert.deepEqual(await redeem('cake', { redemption_id: 'A1' }), first);
+  await refused(redeem('cake', { redemption_id: 'B2' }), 'not_enough_points');
+  await redeem('coffee', {});
+  await redeem('coffee', { redemption_id: null });
+  for (const redemption_id of [7, '']) await refused(redeem('coffee', { redemption_id }), 'invalid_request');
+
+  assert.equal((await customer.get('LoyaltyCardUser', card.objectId)).points, 14 - 8 - 3 - 3);
+  const records = await customer.find('RewardRedeemed', {}, { order: 'createdAt', include: 'reward' });
+  assert.deepEqual(
+    records.map(({ objectId, redemptionId, reward }) => [objectId, redemptionId, reward.name]),
+    [
+      [first.objectId, 'A1', 'Kawałek tortu'],
+      [records[1].objectId, undefined, 'Kawa na wynos'],
+      [records[2].objectId, undefined, 'Kawa na wynos'],
+    ],
+  );
+});
+
 test("a customer's records of one reward are read alone, the newest first", async () => {
   const customer = await newCustomer();
   await customer.run('addLoayltyCardForUser', { target: 'fuvo' });

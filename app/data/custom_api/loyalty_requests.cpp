@@ -57,7 +57,9 @@ Handle redeemReward(RequestLayer& layer, const Call<requests::redeemReward>& cal
         }
         call.onError(refusal);
     };
-    const Json data{{"target", call.query.target}, {"reward_object_id", call.query.reward_object_id}};
+    Json data{{"target", call.query.target}, {"reward_object_id", call.query.reward_object_id}};
+    if (!call.query.redemption_id.empty())
+        data["redemption_id"] = call.query.redemption_id;
     return layer.parse.callFunction("redeemReward", data, layer.silent(failure, acknowledge(call)));
 }
 

@@ -23,6 +23,8 @@ struct LoyaltyCardQuery {
 struct RedeemRewardQuery {
     std::string target;
     std::string reward_object_id; ///< A Reward's.
+    /// The same for every send of one redeem, so that the server redeems it once. Not sent when empty.
+    std::string redemption_id;
 };
 
 struct UserRewardsQuery {

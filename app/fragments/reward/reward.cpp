@@ -1,6 +1,7 @@
 #include "app/fragments/reward/reward.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -29,16 +30,12 @@ AlertButton choice(std::string label, std::function<void()> action = {})
     return {.label = {.text = std::move(label)}, .touchCallback = std::move(action)};
 }
 
-/// The customer's records of one reward, by id.
-Redemptions redemptionsOf(const RewardRedeemedList& records, const std::string& rewardId)
-{
-    Redemptions ids;
-    for (const RewardRedeemedPtr& record : records) {
-        if (record->reward && record->reward->objectId == rewardId)
-            ids.insert(record->objectId);
-    }
-    return ids;
-}
+/// The id of the redeem of each reward that the customer confirmed and that is not known to be done, for the run. The
+/// server redeems once per id, so a confirm that comes after a lost answer, in this overlay or a later one, cannot
+/// spend the points twice.
+struct UnsettledRedemptions {
+    std::map<std::string, std::string, std::less<>> byReward;
+};
 
 /// This alert outlives the overlay.
 void congratulate(App& app)
@@ -151,38 +148,27 @@ void RewardFragment::redeemReward()
 
 void RewardFragment::confirmRedemption()
 {
-    // What the customer holds of this reward now tells, should the answer be lost, whether the redeem took effect.
-    const auto stopWaiting = [this] { view_.hideLoader(); };
-    const auto fail = [this] {
-        view_.hideLoader();
-        showFailureToast();
-    };
     view_.showLoader();
-    readRedemptions([this](const Redemptions& before) { sendRedemption(before); }, fail, stopWaiting);
+    sendRedemption([this](const Refusal& refusal) { redemptionFailed(refusal); }, [this] { view_.hideLoader(); });
 }
 
-void RewardFragment::readRedemptions(std::function<void(const Redemptions&)> onRead, std::function<void()> onError,
-                                     std::function<void()> onAbandoned)
-{
-    const auto read = [this, onRead = std::move(onRead)](const RewardRedeemedList& records) {
-        onRead(redemptionsOf(records, reward_.objectId));
-    };
-    app.api.get(requests::getUserRewards, lifetime,
-                {.query = {.reward_object_id = reward_.objectId},
-                 .onSuccess = read,
-                 .onError = std::move(onError),
-                 .onAbandoned = std::move(onAbandoned)});
-}
-
-void RewardFragment::sendRedemption(const Redemptions& before)
+void RewardFragment::sendRedemption(std::function<void(const Refusal&)> onError, std::function<void()> onAbandoned)
 {
     app.api.get(
         requests::redeemReward, app.lifetime,
         {.tag = "redeemReward",
-         .query = {.target = reward_.target, .reward_object_id = reward_.objectId},
+         .query = {.target = reward_.target, .reward_object_id = reward_.objectId, .redemption_id = redemptionId()},
          .onSuccess = redeemed(),
-         .onError = lifetime.guard([this, before](const Refusal& refusal) { redemptionFailed(refusal, before); }),
-         .onAbandoned = lifetime.guard([this](NoResult) { view_.hideLoader(); })});
+         .onError = lifetime.guard(std::move(onError)),
+         .onAbandoned = lifetime.guard([onAbandoned = std::move(onAbandoned)](NoResult) { onAbandoned(); })});
+}
+
+std::string RewardFragment::redemptionId()
+{
+    std::string& id = app.remembered<UnsettledRedemptions>().byReward[reward_.objectId];
+    if (id.empty())
+        id = app.helper.guidGenerate().value_or("");
+    return id;
 }
 
 std::function<void()> RewardFragment::redeemed()
@@ -192,29 +178,22 @@ std::function<void()> RewardFragment::redeemed()
         view_.hideLoader();
     });
     const auto leave = lifetime.guard([this](const std::optional<LoyaltyCardState>&) { backTouched(); });
-    return [&app = app, markPaid, leave] {
+    return [&app = app, rewardId = reward_.objectId, markPaid, leave] {
+        // The next confirm of this reward is another redeem.
+        app.remembered<UnsettledRedemptions>().byReward.erase(rewardId);
         markPaid();
         congratulate(app);
         app.services.loyalty_card.refreshMyPoints(LoyaltyCard::programme, app.lifetime, leave);
     };
 }
 
-void RewardFragment::redemptionFailed(const Refusal& refusal, const Redemptions& before)
+void RewardFragment::redemptionFailed(const Refusal& refusal)
 {
     // The API layer has told the customer that the reward is gone.
     if (refusal.name == refusals::noRewardAvailable) {
         view_.hideLoader();
         return backTouched();
     }
-    // The redeem may have taken effect before its answer was lost. The loader holds the button until that is known.
-    const auto check = [this, before](const Redemptions& now) {
-        if (std::ranges::any_of(now, [&before](const std::string& id) { return !before.contains(id); }))
-            return redeemed()();
-        showFailureToast();
-        app.services.loyalty_card.refreshMyPoints(
-            LoyaltyCard::programme, lifetime,
-            [this](const std::optional<LoyaltyCardState>& card) { pointsReread(card); });
-    };
     // Not knowing, the overlay offers no second try. The points may be spent all the same, so the opener waits for the
     // card, and without it cannot show them.
     const auto leave = [this](bool isCustomerTold) {
@@ -231,7 +210,7 @@ void RewardFragment::redemptionFailed(const Refusal& refusal, const Redemptions&
             });
     };
     // A refusal by name says that nothing was spent; only a lost answer leaves the redeem in doubt, however the check
-    // failed: the API layer that explains a refused check knows nothing of the redeem. The customer hears it once.
+    // failed: the API layer that explains a check it ended knows nothing of the redeem. The customer hears it once.
     const auto unknown = [this, leave, isLost = refusal.name.empty()](bool isCheckFailureTold) {
         if (isLost)
             doubt(app);
@@ -239,8 +218,23 @@ void RewardFragment::redemptionFailed(const Refusal& refusal, const Redemptions&
             showFailureToast();
         leave(isLost || !isCheckFailureTold);
     };
-    readRedemptions(
-        check, [unknown] { unknown(false); }, [unknown] { unknown(true); });
+    // The redeem may have taken effect before its answer was lost, or may still wait its turn at the server, where the
+    // customer's records would not show it yet. Sent again under its id, it waits behind the first and is answered as
+    // done when the first was. The loader holds the button until that is known.
+    const auto checked = [this, unknown](const Refusal& again) {
+        if (again.name.empty())
+            return unknown(false);
+        // Refused in its turn, the repeat says that nothing is held under the id.
+        if (again.name == refusals::noRewardAvailable) {
+            view_.hideLoader();
+            return backTouched();
+        }
+        showFailureToast();
+        app.services.loyalty_card.refreshMyPoints(
+            LoyaltyCard::programme, lifetime,
+            [this](const std::optional<LoyaltyCardState>& card) { pointsReread(card); });
+    };
+    sendRedemption(checked, [unknown] { unknown(true); });
 }
 
 void RewardFragment::pointsReread(const std::optional<LoyaltyCardState>& card)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,6 @@ struct AlertButton;
 namespace fuvo {
 
 struct Refusal;
-
-/// The ids of the customer's records of one reward.
-using Redemptions = std::set<std::string, std::less<>>;
 
 /// One reward, over the current screen. One of the catalogue is redeemed here for points; a redeemed one is activated
 /// and handed over as a code, a file or a link.
@@ -42,12 +38,12 @@ private:
     void notEnoughPoints();
     void redeemReward();
     void confirmRedemption();
-    void readRedemptions(std::function<void(const Redemptions&)> onRead, std::function<void()> onError,
-                         std::function<void()> onAbandoned);
-    void sendRedemption(const Redemptions& before);
+    void sendRedemption(std::function<void(const Refusal&)> onError, std::function<void()> onAbandoned);
+    /// Made when the customer first confirms this reward, and kept until a redeem of it is answered as done.
+    [[nodiscard]] std::string redemptionId();
     /// What a redeem that took effect leads to. It works also once the overlay has gone.
     [[nodiscard]] std::function<void()> redeemed();
-    void redemptionFailed(const Refusal& refusal, const Redemptions& before);
+    void redemptionFailed(const Refusal& refusal);
     void pointsReread(const std::optional<LoyaltyCardState>& card);
     void refreshOpener();
 

@@ -19,8 +19,8 @@ namespace fuvo {
 
 using namespace ui_framework;
 
-/// A message that the store may not have yet. Its id stays with its text, so that a send whose answer was lost and
-/// the send after it come to the store as one message.
+/// A message, a request to cancel or its undoing, that the store may not have yet. Its id stays with its text, so that
+/// a send whose answer was lost and the sends after it come to the store as one message.
 struct UnsentMessage {
     std::string text;
     std::string id;
@@ -43,9 +43,10 @@ std::string titleOf(OrderOption option, const app_framework::Strings& strings)
     return {};
 }
 
-/// What the customer wrote to the store and was not delivered, by order, for the next time the box opens.
+/// What the customer sent to the store and was not delivered, by order and tag: a message for the next time the box
+/// opens, a request for the next tap.
 struct UnsentMessages {
-    std::map<std::string, UnsentMessage, std::less<>> byOrder;
+    std::map<std::string, std::map<std::string, UnsentMessage, std::less<>>, std::less<>> byOrder;
 };
 
 } // namespace
@@ -58,19 +59,14 @@ OrderContact::OrderContact(App& app, OrderPtr order, platform::Owner screen, std
 void OrderContact::sendMessage()
 {
     const auto confirm = [self = shared_from_this()](const InputPopupValues& values) {
-        // Kept until the store has it: the box has closed already, and a failed send would lose the text. A changed
-        // text is another message.
-        UnsentMessage& unsent = self->unsentMessage();
-        if (unsent.id.empty() || unsent.text != values.front().text)
-            unsent = {.text = values.front().text, .id = self->app_.helper.guidGenerate().value_or("")};
-        self->send(unsent.text, message_tags::message, {}, unsent.id);
+        self->send(values.front().text, message_tags::message);
     };
-    app_.ui.inputPopup.create(
-        app_.lifetime,
-        {.title = {.text = app_.strings.getKey("order_message_to_store")},
-         .input = {{.placeholder = {.text = app_.strings.getKey("word_message")}, .text = unsentMessage().text}},
-         .cancel = {.text = "Anuluj"},
-         .confirm = {.text = app_.strings.getKey("btn_send"), .touchCallback = confirm}});
+    app_.ui.inputPopup.create(app_.lifetime,
+                              {.title = {.text = app_.strings.getKey("order_message_to_store")},
+                               .input = {{.placeholder = {.text = app_.strings.getKey("word_message")},
+                                          .text = unsentOf(message_tags::message).text}},
+                               .cancel = {.text = "Anuluj"},
+                               .confirm = {.text = app_.strings.getKey("btn_send"), .touchCallback = confirm}});
 }
 
 void OrderContact::showOptions()
@@ -130,13 +126,18 @@ void OrderContact::callNumber(const std::string& number)
     dial(app_.platform.system, app_.strings, app_.lifetime, number);
 }
 
-void OrderContact::send(std::string message, std::string_view tag, std::string confirmation, std::string id)
+void OrderContact::send(std::string message, std::string_view tag, std::string confirmation)
 {
+    // Kept until the store has it: a message box has closed already, and a failed send would lose the text. A changed
+    // text is another message, and so is one sent after the store has the last.
+    UnsentMessage& unsent = unsentOf(tag);
+    if (unsent.id.empty() || unsent.text != message)
+        unsent = {.text = std::move(message), .id = app_.helper.guidGenerate().value_or("")};
+
     const auto stopWaiting = [&app = app_] { app.platform.systemUi.setActivityIndicator(false); };
     const auto succeed = [stopWaiting, self = shared_from_this(), tag, confirmation = std::move(confirmation)] {
         stopWaiting();
-        if (tag == message_tags::message)
-            self->unsentMessage() = {};
+        self->unsentOf(tag) = {};
         self->finish(confirmation);
     };
     const auto fail = [stopWaiting, &app = app_] {
@@ -149,19 +150,19 @@ void OrderContact::send(std::string message, std::string_view tag, std::string c
                  {.tag = "sendMessageToOrder",
                   .query = {.storeObjectId = order_->storeObjectId,
                             .orderObjectId = order_->objectId,
-                            .messageFromCustomer = {.message = std::move(message),
+                            .messageFromCustomer = {.message = unsent.text,
                                                     .time = app_.platform.clock.now(),
                                                     .tag = std::string{tag},
-                                                    .id = std::move(id)},
+                                                    .id = unsent.id},
                             .orderId = order_->orderId},
                   .onSuccess = succeed,
                   .onError = fail,
                   .onAbandoned = stopWaiting});
 }
 
-UnsentMessage& OrderContact::unsentMessage()
+UnsentMessage& OrderContact::unsentOf(std::string_view tag)
 {
-    return app_.remembered<UnsentMessages>().byOrder[order_->objectId];
+    return app_.remembered<UnsentMessages>().byOrder[order_->objectId][std::string{tag}];
 }
 
 void OrderContact::finish(const std::string& confirmation)

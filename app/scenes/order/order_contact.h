@@ -40,10 +40,10 @@ private:
     void callNumber(const std::string& number);
 
     /// Without a `confirmation` to show first, a success goes straight to `onSent`.
-    void send(std::string message, std::string_view tag, std::string confirmation = {}, std::string id = {});
+    void send(std::string message, std::string_view tag, std::string confirmation = {});
     void finish(const std::string& confirmation);
-    /// Empty once the store has the message.
-    [[nodiscard]] UnsentMessage& unsentMessage();
+    /// The last of this order's messages with `tag`, empty once the store has it.
+    [[nodiscard]] UnsentMessage& unsentOf(std::string_view tag);
     void ask(std::string title, std::string message, std::vector<Answer> answers);
 
     App& app_;

@@ -219,6 +219,8 @@ TEST_F(WireForm, Loyalty)
     expectSent(requests::getLoyaltyCard, {"fuvo", "C"}, "GET /classes/LoyaltyCardUser/C");
     expectSent(requests::redeemReward, {"fuvo", "R"}, "POST /functions/redeemReward",
                R"({"target": "fuvo", "reward_object_id": "R"})");
+    expectSent(requests::redeemReward, {"fuvo", "R", "K7PW2XMA-4TD"}, "POST /functions/redeemReward",
+               R"({"target": "fuvo", "reward_object_id": "R", "redemption_id": "K7PW2XMA-4TD"})");
     expectSent(requests::useReward, {"R"}, "POST /functions/useReward", R"({"reward_object_id": "R"})");
     expectSent(requests::getPromoCodes, {}, "GET /classes/PromoCodeRedeemed", R"({"order": "expirationDate",
         "limit": 50, "include": "parent", "where": {"stock": {"$gt": 0}, "expirationDate": {"$gt": NOW}}})");

@@ -119,15 +119,6 @@ protected:
         phone.tap("tak, odbieram");
     }
 
-    /// Confirms with no earlier record of the reward, and the check after a lost redeem cannot be read.
-    void confirmWhileTheOutcomeCannotBeRead()
-    {
-        records.hold();
-        confirmRedemption();
-        records.release(json::array());
-        records.failTransport();
-    }
-
     void openCoffee()
     {
         openFrom("account", "rewards");
@@ -221,7 +212,10 @@ TEST_F(RewardsTest, SpendsThePointsOnceAndLeadsToTheRedeemedRewards)
 {
     openCoffee();
     confirmRedemption();
-    EXPECT_EQ(redeem.lastBody(), json({{"target", "fuvo"}, {"reward_object_id", "Kawa"}}));
+    json sent = redeem.lastBody();
+    EXPECT_FALSE(sent.value("redemption_id", "").empty());
+    sent.erase("redemption_id");
+    EXPECT_EQ(sent, json({{"target", "fuvo"}, {"reward_object_id", "Kawa"}}));
     EXPECT_TRUE(showsLoader());
     EXPECT_FALSE(app().isInputFree());
 
@@ -254,104 +248,66 @@ TEST_F(RewardsTest, ReportsAFailedRedemptionAndClosesOnlyForARewardThatIsGone)
     expectAtRest();
 }
 
-TEST_F(RewardsTest, ARedemptionWhoseAnswerWasLostCountsAsDoneWhenItsRecordIsThere)
+TEST_F(RewardsTest, ARedeemWhoseAnswerWasLostIsDoneOnceUnderItsIdHoweverOftenItIsSent)
 {
-    // A coffee bought earlier does not count.
-    const json earlier = redeemedRecord("earlier", reward("Kawa", 5));
+    // As the server: a redeem waits its turn, so the customer's records do not show it yet; a repeat of its id comes
+    // after it and is answered as done. The answers of the first sends are lost after the redeem took effect.
+    std::vector<std::string> ids;
+    std::size_t redeems = 0;
+    int lostAnswers = 1;
+    device.http().answerWith("POST", "/functions/redeemReward", [&](const platform::HttpRequest& request) {
+        const std::string id = json::parse(request.body).value("redemption_id", "");
+        if (id.empty() || std::ranges::find(ids, id) == ids.end())
+            ++redeems;
+        ids.push_back(id);
+        if (lostAnswers-- > 0)
+            return platform::HttpResponse{};
+        return platform::HttpResponse{200, {}, json{{"result", {{"status", 200}}}}.dump()};
+    });
     cards.answer(card(10));
     openCoffee();
-    redeem.failTransport();
-    records.hold();
     confirmRedemption();
-    records.release(json::array({earlier}));
-    EXPECT_EQ(redeem.count(), 1);
-    EXPECT_FALSE(app().isInputFree());
-
-    // The points were spent before the answer was lost.
-    cards.answer(card(5));
-    phone.waitUntil("the check", [this] { return records.count() == 2; });
-    records.release(json::array({earlier, redeemedRecord("new", reward("Kawa", 5))}));
     phone.expect("Odebrane!");
-    phone.expectNo("ODBIERZ ZA");
     EXPECT_FALSE(phone.shows(failureToast()));
-    EXPECT_EQ(redeem.count(), 1);
+    phone.expectNo("ODBIERZ ZA");
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_FALSE(ids[0].empty());
+    EXPECT_EQ(ids[1], ids[0]);
+    EXPECT_EQ(redeems, 1);
     phone.tap("moje nagrody");
     expectScene("rewards_redeemed");
-}
 
-/// The customer's records, answered as the server answers: by the reward asked for, in the order asked for, 50 at most.
-class ManyRecordsTest : public RewardsTest {
-protected:
-    ManyRecordsTest()
-    {
-        device.http().answerWith("GET", "/classes/RewardRedeemed?", [this](const platform::HttpRequest& request) {
-            return platform::HttpResponse{200, {}, json{{"results", answer(request.url)}}.dump()};
-        });
-    }
-
-    void keep(const json& of)
-    {
-        const auto count = static_cast<int>(stored_.size());
-        stored_.push_back(patched(redeemedRecord("record" + std::to_string(count), of), {{"createdAt", count}}));
-    }
-
-private:
-    [[nodiscard]] json answer(const std::string& url) const
-    {
-        json records = json::array();
-        const json where = queryParameter(url, "where");
-        const json rewardId = where.is_null() ? json{} : json::parse(where.get<std::string>())["reward"]["objectId"];
-        for (const json& record : stored_) {
-            if (rewardId.is_null() || record["reward"]["objectId"] == rewardId)
-                records.push_back(record);
-        }
-        const auto expiresSooner = [](const json& one, const json& other) {
-            return one["reward"]["expirationDate"] < other["reward"]["expirationDate"];
-        };
-        const json order = queryParameter(url, "order");
-        if (order == "-createdAt")
-            std::reverse(records.begin(), records.end());
-        else if (order == "reward.expirationDate")
-            std::stable_sort(records.begin(), records.end(), expiresSooner);
-        else
-            ADD_FAILURE() << "no such order: " << order;
-        if (records.size() > 50)
-            records.erase(records.begin() + 50, records.end());
-        return records;
-    }
-
-    json stored_ = json::array();
-};
-
-TEST_F(ManyRecordsTest, ALostRedemptionIsFoundAmongManyRecordsOfRewardsThatExpireSooner)
-{
-    for (int each = 0; each < 60; ++each)
-        keep(reward("Bon " + std::to_string(each), 1, {{"expirationDate", inHours(1)}}));
-    const json coffee = reward("Kawa", 5, {{"expirationDate", inHours(48)}});
-    keep(coffee);
-    cards.answer(card(10));
-    openCoffee();
-    device.http().answerWith("POST", "/functions/redeemReward", [this, coffee](const platform::HttpRequest&) {
-        keep(coffee);
-        return platform::HttpResponse{};
-    });
+    // Another redeem of the same reward, whose outcome cannot be learnt: a confirm in a later overlay sends its id
+    // again.
+    phone.pressBack();
+    lostAnswers = 2;
+    phone.tap("Kawa");
+    confirmRedemption();
+    phone.expect("nagroda mogła zostać odebrana");
+    phone.tap("ok");
+    phone.expectNo("ODBIERZ ZA");
+    ASSERT_EQ(ids.size(), 4);
+    EXPECT_NE(ids[2], ids[0]);
+    EXPECT_EQ(ids[3], ids[2]);
+    EXPECT_EQ(redeems, 2);
+    phone.wait(400ms);
+    phone.tap("Kawa");
     confirmRedemption();
     phone.expect("Odebrane!");
-    EXPECT_FALSE(phone.shows(failureToast()));
-    EXPECT_EQ(redeem.count(), 1);
-    EXPECT_EQ(records.lastWhere(), json({{"reward", FakeBackend::pointer("Reward", "Kawa")}}));
+    ASSERT_EQ(ids.size(), 5);
+    EXPECT_EQ(ids[4], ids[2]);
+    EXPECT_EQ(redeems, 2);
 }
 
 TEST_F(RewardsTest, ARedemptionThatFailedIsOfferedAgainOnceTheCardAndRewardsAreReadAgain)
 {
     cards.answer(card(10));
     openCoffee();
-    records.answer(json::array({redeemedRecord("earlier", reward("Kawa", 5))}));
-    redeem.failTransport();
+    redeem.refuse(FakeBackend::scriptFailed, "not_enough_points");
     rewards.hold();
     confirmRedemption();
     phone.expect(failureToast());
-    EXPECT_EQ(records.count(), 2);
+    EXPECT_EQ(redeem.count(), 2);
     EXPECT_EQ(cards.count(), 2);
     // Until the rewards under the overlay are read too.
     EXPECT_FALSE(app().isInputFree());
@@ -362,7 +318,7 @@ TEST_F(RewardsTest, ARedemptionThatFailedIsOfferedAgainOnceTheCardAndRewardsAreR
     redeem.answer();
     confirmRedemption();
     phone.expect("Odebrane!");
-    EXPECT_EQ(redeem.count(), 2);
+    EXPECT_EQ(redeem.count(), 3);
 }
 
 TEST_F(RewardsTest, ACardThatFailsAfterAFailedRedemptionLeavesTheScreenAsItWas)
@@ -391,7 +347,7 @@ TEST_F(RewardsTest, ARedemptionWhoseOutcomeCannotBeReadIsNotOfferedAgain)
     redeem.failTransport();
     // The points may have been spent: the screen waits for the card.
     cards.hold();
-    confirmWhileTheOutcomeCannotBeRead();
+    confirmRedemption();
     phone.expect(doubt);
     EXPECT_FALSE(phone.shows(failureToast()));
     EXPECT_FALSE(app().isInputFree());
@@ -401,58 +357,52 @@ TEST_F(RewardsTest, ARedemptionWhoseOutcomeCannotBeReadIsNotOfferedAgain)
     phone.expectNo("ODBIERZ ZA");
     phone.expect("Punkty: 5");
     EXPECT_FALSE(phone.shows(failureToast()));
-    EXPECT_EQ(redeem.count(), 1);
+    EXPECT_EQ(redeem.count(), 2);
     EXPECT_EQ(currentScene(), "rewards");
     expectAtRest();
 
     // Nor can the card be read: the screen has no points to offer the rewards for.
     phone.wait(400ms);
     phone.tap("Kawa");
-    confirmWhileTheOutcomeCannotBeRead();
     cards.failTransport();
+    confirmRedemption();
     phone.expect(doubt);
     expectScene("account");
     EXPECT_FALSE(phone.shows(failureToast()));
     phone.expectNo("ODBIERZ ZA");
-    EXPECT_EQ(redeem.count(), 2);
+    EXPECT_EQ(redeem.count(), 4);
     EXPECT_TRUE(app().save_data.has(saved::fuvoLoyaltyCardObjectId));
     expectAtRest();
 }
 
 TEST_F(RewardsTest, AFailedRedemptionThatCannotBeCheckedIsReportedOnce)
 {
-    constexpr int forbidden = 107;
     const std::string doubt = "nagroda mogła zostać odebrana";
+    const std::string refusal = json{{"code", FakeBackend::scriptFailed}, {"error", "not_enough_points"}}.dump();
     const struct {
         const char* road;
         bool isAnswerLost;
-        bool isCheckRefused; ///< By the server, which the app explains; else the check is lost too.
         bool hasCard;
         int failureToasts;
-    } cases[] = {{"a lost answer, a refused check", true, true, true, 0},
-                 {"a lost answer, a refused check, no card", true, true, false, 0},
-                 {"a refusal, a lost check, no card", false, false, false, 1},
-                 {"a refusal, a refused check, no card", false, true, false, 1}};
+    } cases[] = {{"a lost answer, a lost check", true, true, 0},
+                 {"a lost answer, a lost check, no card", true, false, 0},
+                 {"a refusal, a lost check, no card", false, false, 1}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.road);
         cards.answer(card(10));
         openCoffee();
-        if (each.isAnswerLost)
-            redeem.failTransport();
-        else
-            redeem.refuse(FakeBackend::scriptFailed, "not_enough_points");
         if (each.hasCard)
             cards.answer(card(5));
         else
             cards.failTransport();
         const std::size_t redeems = redeem.count();
-        records.hold();
+        redeem.hold();
         confirmRedemption();
-        records.release(json::array());
-        if (each.isCheckRefused)
-            records.refuse(forbidden);
+        if (each.isAnswerLost)
+            device.http().releaseAsTransportFailure("POST", "/functions/redeemReward");
         else
-            records.failTransport();
+            device.http().release("POST", "/functions/redeemReward", refusal, 400);
+        device.http().releaseAsTransportFailure("POST", "/functions/redeemReward");
 
         if (each.hasCard)
             phone.expect("Punkty: 5");
@@ -461,7 +411,7 @@ TEST_F(RewardsTest, AFailedRedemptionThatCannotBeCheckedIsReportedOnce)
         phone.wait(300ms);
         EXPECT_EQ(phone.shows(doubt), each.isAnswerLost);
         EXPECT_EQ(std::ranges::count(phone.texts(), failureToast()), each.failureToasts);
-        EXPECT_EQ(redeem.count(), redeems + 1);
+        EXPECT_EQ(redeem.count(), redeems + 2);
         if (phone.shows(doubt))
             phone.tap("ok");
         phone.wait(3s);

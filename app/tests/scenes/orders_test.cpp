@@ -245,6 +245,50 @@ TEST_F(OrderScreens, AFailedRequestToCancelCanBeSentAgain)
     expectScene("orders");
 }
 
+TEST_F(OrderScreens, ACancelRequestAndItsUndoEachKeepTheirIdUntilTheStoreHasThem)
+{
+    const auto sentId = [this] { return messages.lastBody()["messageFromCustomer"].value("id", ""); };
+    const auto request = [this](const std::string& option, bool isSent) {
+        chooseOption(option);
+        if (option == "Anuluj zamówienie")
+            phone.answerAlert("anuluj");
+        if (!isSent) {
+            phone.expect(failureToast());
+            return phone.expectNo(failureToast());
+        }
+        phone.expect("Prośba wysłana");
+        phone.answerAlert("ok");
+        expectScene("orders");
+    };
+    openDetail();
+    messages.failTransport();
+    request("Anuluj zamówienie", false);
+    const std::string cancel = sentId();
+    EXPECT_FALSE(cancel.empty());
+    messages.answer();
+    request("Anuluj zamówienie", true);
+    EXPECT_EQ(sentId(), cancel);
+
+    const json asked = {{"message", "Proszę o anulowanie mojego zamówienia!"}, {"time", 1}, {"tag", "cancel"}};
+    openDetail({{"messageFromCustomer", json::array({asked})}});
+    messages.failTransport();
+    request("Cofnij anulowanie", false);
+    const std::string undo = sentId();
+    EXPECT_THAT(undo, AllOf(Not(IsEmpty()), Ne(cancel)));
+    request("Cofnij anulowanie", false);
+    EXPECT_EQ(sentId(), undo);
+    messages.answer();
+    request("Cofnij anulowanie", true);
+    EXPECT_EQ(sentId(), undo);
+    EXPECT_EQ(messages.lastBody()["messageFromCustomer"]["tag"], "cancel_cancel");
+
+    // Another tap after the store has one is another request.
+    phone.tap("Kod odbioru");
+    request("Cofnij anulowanie", true);
+    EXPECT_THAT(sentId(), AllOf(Not(IsEmpty()), Ne(undo), Ne(cancel)));
+    EXPECT_EQ(messages.count(), 6);
+}
+
 TEST_F(OrderScreens, ADeadSessionLeavesNoIndicatorBehind)
 {
     standIn("splash");
