@@ -156,6 +156,48 @@ TEST_F(Touches, ATapReachesNeitherWhatTheTouchOpenedNorWhatItUncovered)
     EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(Touches, ALiftPerformsOnlyOnWhatTheTouchBeganOn)
+{
+    struct Way {
+        const char* name;
+        Point from;
+        Point to;
+        bool isRowBuiltAnew; ///< While the finger is down, the list under it draws its row again.
+        std::vector<std::string> heard;
+    };
+    // The target spans 400 to 600 both ways; the neighbour lies left of it, the list below it, nothing above it.
+    const Way ways[] = {
+        {"began on it", {405, 500}, {410, 500}, false, {"target began", "target moved", "target ended", "target tap"}},
+        {"began above it", {500, 395}, {500, 405}, false, {"ground began", "target moved", "ground ended"}},
+        {"began on its neighbour", {395, 500}, {405, 500}, false, {"neighbour began", "target moved"}},
+        {"began on a row", {500, 800}, {500, 800}, false, {"list began", "list moved", "list ended", "row tap"}},
+        {"began on a row drawn again since", {500, 800}, {500, 800}, true, {"list began", "list moved", "list ended"}},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Group& screen = root.add<Group>();
+        Rect& ground = screen.add<Rect>({.x = 500, .y = 500, .width = 1000, .height = 1000});
+        listen(ground, "ground");
+        listen(square(screen, 300, 500), "neighbour", true);
+        Rect& target = square(screen);
+        listen(target, "target", true);
+        listenForTaps(target, "target");
+        Group& list = screen.add<Group>();
+        listen(list, "list", true);
+        listenForTaps(square(list, 500, 800), "row");
+
+        driver.touchDown(way.from);
+        if (way.isRowBuiltAnew) {
+            list.removeChildren();
+            listenForTaps(square(list, 500, 800), "row");
+        }
+        driver.touchMove(way.to);
+        driver.touchUp();
+        EXPECT_THAT(takeLog(), testing::ElementsAreArray(way.heard));
+        screen.remove();
+    }
+}
+
 TEST_F(Touches, AlertsQueueAndTakeAllInput)
 {
     listen(square(root), "page");

@@ -1,6 +1,7 @@
 #include "platform/display/internal/touch_router.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/display/internal/node_listeners.h"
 #include "platform/display/text_field.h"
@@ -54,6 +55,19 @@ std::vector<Node*> routeAt(Group& layer, Point point)
     return route;
 }
 
+std::vector<Ref<Node>> refsTo(std::span<Node* const> nodes)
+{
+    return std::vector<Ref<Node>>(nodes.begin(), nodes.end());
+}
+
+/// Keeps those of `route` that are among `kept`, as the very objects that were kept.
+void keepOnly(std::vector<Node*>& route, const std::vector<Ref<Node>>& kept)
+{
+    std::erase_if(route, [&kept](Node* node) {
+        return std::ranges::none_of(kept, [node](const Ref<Node>& ref) { return ref.get() == node; });
+    });
+}
+
 } // namespace
 
 void TouchRouter::touch(Group& layer, TouchPhase phase, Point point)
@@ -79,9 +93,7 @@ void TouchRouter::touch(Group& layer, TouchPhase phase, Point point)
     if (std::hypot(point.x - finger_->start.x, point.y - finger_->start.y) > tapSlop_)
         finger_->mayTap = false;
     if (phase == TouchPhase::began) {
-        Node* consumer = deliver(Finger{*finger_}, phase);
-        if (finger_ && !finger_->holder && consumer)
-            finger_->holder = Ref<Node>(*consumer);
+        begin(layer, point);
         return;
     }
     if (phase != TouchPhase::ended) {
@@ -91,11 +103,25 @@ void TouchRouter::touch(Group& layer, TouchPhase phase, Point point)
 
     std::vector<Node*> listening = finger_->mayTap ? routeAt(layer, point) : std::vector<Node*>{};
     std::erase_if(listening, [](Node* node) { return !node->listeners_ || !node->listeners_->taps.hasListeners(); });
+    keepOnly(listening, finger_->beganUnder);
     const Finger lifted = *finger_;
     lift(phase);
     // A holder that went with the lift, as a popup that closes itself, takes the tap along.
     if (!hasLeftItsHolder(lifted))
         deliverTap(listening, point);
+}
+
+void TouchRouter::begin(Group& layer, Point point)
+{
+    const std::vector<Node*> route = routeAt(layer, point);
+    finger_->beganUnder = refsTo(route);
+    Node* consumer = deliver(Finger{*finger_}, TouchPhase::began, route);
+    if (!finger_)
+        return;
+    const auto heard = consumer ? std::ranges::find(route, consumer) + 1 : route.end();
+    finger_->beganOn = refsTo({route.begin(), heard});
+    if (!finger_->holder && consumer)
+        finger_->holder = Ref<Node>(*consumer);
 }
 
 void TouchRouter::cancel()
@@ -139,10 +165,21 @@ void TouchRouter::lift(TouchPhase phase)
     focus_ = {};
 }
 
-Node* TouchRouter::deliver(const Finger& finger, TouchPhase phase)
+std::vector<Node*> TouchRouter::routeOf(const Finger& finger, TouchPhase phase) const
+{
+    if (focus_)
+        return {focus_.get()};
+    std::vector<Node*> route = routeAt(*finger.layer, finger.last);
+    // Something that the finger only came to rest on did not have the touch begin on it.
+    if (phase == TouchPhase::ended)
+        keepOnly(route, finger.beganOn);
+    return route;
+}
+
+Node* TouchRouter::deliver(const Finger& finger, TouchPhase phase, const std::vector<Node*>& route)
 {
     TouchEvent event{phase, finger.last.x, finger.last.y, finger.start.x, finger.start.y, loop_.now()};
-    for (Node* node : focus_ ? std::vector{focus_.get()} : routeAt(*finger.layer, finger.last)) {
+    for (Node* node : route) {
         event.target = node;
         if (node->listeners_ && node->listeners_->touches.emit(event))
             return node;
