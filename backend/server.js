@@ -6,9 +6,11 @@ import express from 'express';
 import { ParseServer } from 'parse-server';
 import { oneDevicePerInstall } from './cloud/devices.js';
 import { registerCloudCode } from './cloud/main.js';
+import { removeEveryAbandonedOrder } from './cloud/orders.js';
 import { relinkDemo, seedDemo } from './demo/seed.js';
 import { appSettings } from './instance/app_settings.js';
 import { startDatabase } from './instance/database.js';
+import { repeatEvery } from './instance/schedule.js';
 import { State } from './instance/state.js';
 import { masterClient } from './rest_client.js';
 import { schemas } from './schema.js';
@@ -22,6 +24,8 @@ import { Signer } from './services/signer.js';
 
 // Longer than a client keeps an idle connection, so that none is closed under a request.
 const keepAliveMs = 300_000;
+// So that an order left on the payment page holds its stock and code for at most this long after its time.
+const abandonedOrdersSweepMs = 60_000;
 
 /** Prefers the last run's port, which apps that are still running and saved picture addresses point to. */
 async function listen(server, lastConfig) {
@@ -55,13 +59,14 @@ async function startParse(url, keys, databaseURI, services) {
   return parse.app;
 }
 
-/** A signal stops the database, and the process ends when the database does, for whatever reason. */
-function endTogether(server, database) {
+/** A signal stops the jobs and the database, and the process ends when the database does, for whatever reason. */
+function endTogether(server, database, jobs) {
   let exitCode = 1;
   database.ended.then(() => process.exit(exitCode));
   for (const signal of ['SIGTERM', 'SIGINT']) {
     process.on(signal, () => {
       exitCode = 0;
+      jobs.forEach((job) => job.stop());
       server.close();
       database.stop();
     });
@@ -75,7 +80,8 @@ async function main(state) {
   const database = await startDatabase(state.path('database'), keys.databasePassword);
   const app = express();
   const server = http.createServer({ keepAliveTimeout: keepAliveMs }, app);
-  endTogether(server, database);
+  const jobs = [];
+  endTogether(server, database, jobs);
 
   const origin = await listen(server, state.readConfig());
   const config = appSettings(origin, keys);
@@ -90,6 +96,7 @@ async function main(state) {
     push: new PushService(config.push, signer),
   };
   app.use('/parse', oneDevicePerInstall(keys), await startParse(config.api.host, keys, database.uri, services));
+  jobs.push(repeatEvery(abandonedOrdersSweepMs, removeEveryAbandonedOrder));
   app.use('/push', services.push.router());
   app.use(services.payment.router(), geocodingRouter(keys.geocodingKey), pagesRouter(services.outbox));
 

@@ -10,14 +10,19 @@ Agreements::Agreements(platform::PushClient& push, const platform::WallClock& cl
 
 void Agreements::saveState()
 {
-    if (pending_.marketingPush != saved_.marketingPush) {
-        const std::string tag{agreement_tags::marketingPush};
-        if (pending_.marketingPush)
-            push_.setTag(tag, "true");
-        else
-            push_.deleteTag(tag);
-    }
+    const bool isPushChanged = pending_.marketingPush != saved_.marketingPush;
     saved_ = pending_;
+    if (isPushChanged)
+        sendPushConsent();
+}
+
+void Agreements::sendPushConsent()
+{
+    const std::string tag{agreement_tags::marketingPush};
+    if (saved_.marketingPush)
+        push_.setTag(tag, "true");
+    else
+        push_.deleteTag(tag);
 }
 
 bool Agreements::State::accepts(Agreement agreement) const

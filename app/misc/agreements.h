@@ -26,6 +26,8 @@ public:
 
     /// Commits the pending copy, and tells the push service when its consent has changed.
     void saveState();
+    /// Tells the push service the saved push consent, which it keeps on its own side.
+    void sendPushConsent();
     void resetState() { pending_ = saved_; }
 
     [[nodiscard]] bool getAgreementState(Agreement agreement) const { return saved_.accepts(agreement); }

@@ -25,7 +25,8 @@ public:
     PromoCodes(app_framework::JsonFiles& files, app_framework::Api& api, const platform::WallClock& clock);
 
     void set(PromoCodeList codes);
-    /// Asks the backend for the codes, which is not worth a request while there are none, unless `force` is given.
+    /// Asks the backend for the codes while some are stored, or when `force` is given. The backend may also give back
+    /// a code that has gone from here, so the checkout asks with `load` whatever is stored.
     void refresh(bool force = false);
     /// Asks for the codes in any case. They are stored also when `owner` has gone, unless newer ones have come.
     void load(platform::Owner owner, LoadCallbacks callbacks = {});

@@ -46,13 +46,13 @@ export async function removeUnpaid(order) {
 }
 
 /**
- * An app closed on the payment page leaves its order behind, which must not hold a code or count for ever.
- * Call it in turn.
+ * An app closed on the payment page leaves its order behind, which must not hold stock or a code or count for ever.
+ * Removes those of `user`, or everyone's when no user is given. Call it in turn.
  */
 export async function removeAbandonedOrders(user) {
-  await where('Order', { customerObjectId: user.id, status: Status.awaitingPayment })
-    .lessThan('orderTime', now() - paymentTimeSeconds)
-    .each(removeUnpaid, asMaster);
+  const query = where('Order', { status: Status.awaitingPayment }).lessThan('orderTime', now() - paymentTimeSeconds);
+  if (user) query.equalTo('customerObjectId', user.id);
+  await query.each(removeUnpaid, asMaster);
 }
 
 /** Hands an order that awaits its payment to the store; false when there is no such order. Call it in turn. */

@@ -9,7 +9,15 @@ async function ownUnpaidOrder(id, user) {
   return order.get('status') === Status.awaitingPayment ? order : refuse('order_not_awaiting_payment');
 }
 
+/** The background job that gives back what every order left on the payment page holds, whoever placed it. */
+const abandonedOrdersJob = 'removeAbandonedOrders';
+export const removeEveryAbandonedOrder = () => inTurn(() => removeAbandonedOrders());
+
 export function defineOrderFunctions(payment) {
+  // A customer who never comes back would keep such an order's stock and code from everyone else, so the operator
+  // of a deployed server schedules this job, and the local server runs it by itself.
+  Parse.Cloud.job(abandonedOrdersJob, removeEveryAbandonedOrder);
+
   defineForCustomer('order', (request, user) =>
     inTurn(async () => {
       await removeAbandonedOrders(user);

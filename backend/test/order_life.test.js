@@ -15,6 +15,7 @@ import {
   redeemNewCode,
   refused,
   row,
+  runJob,
   state,
   stockOf,
 } from './support.js';
@@ -149,6 +150,30 @@ test('a code held by an order that was never paid for comes back as the customer
   assert.deepEqual(await usable(), [code]);
   await refused(customer.get('Order', placed.objectId), 101);
   assert.equal((await customer.get('Order', kept.objectId)).status, 0);
+});
+
+test('an order left on the payment page gives back its stock and code after its time, with nobody asking', async () => {
+  const customer = await newCustomer();
+  const scarce = await store.product(27, { stock: 3 });
+  const code = await redeemNewCode(customer);
+  const held = async () => [await stockOf('Product', scarce), await stockOf('PromoCodeRedeemed', code)];
+  const left = await order(customer, store, [row(scarce, 3)], { ...online, promo_code_object_id: code });
+  // Still within its time, or paid on receipt: these keep what they hold.
+  const paying = await order(customer, store, [row(dish)], online);
+  const cash = await order(customer, store, [row(dish)]);
+  await master.update('Order', cash.objectId, { orderTime: 1 });
+  await runJob('removeAbandonedOrders');
+  assert.deepEqual(await held(), [0, 0]);
+
+  // The customer never comes back, and nobody reads anything.
+  await master.update('Order', left.objectId, { orderTime: 1 });
+  await runJob('removeAbandonedOrders');
+  assert.deepEqual(await held(), [3, 1]);
+  await refused(master.get('Order', left.objectId), 101);
+  assert.deepEqual(
+    await Promise.all([paying, cash].map(async ({ objectId }) => (await master.get('Order', objectId)).status)),
+    [100, 0],
+  );
 });
 
 test('planned times lie ahead and within the opening hours', async () => {

@@ -3,6 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { current, farFuture, geoPoint } from '../demo/records.js';
 import { openDaily } from '../demo/store_builder.js';
 import { State } from '../instance/state.js';
@@ -12,6 +13,8 @@ export const state = State.fromEnvironment();
 export const config = state.readConfig();
 export const master = masterClient(state);
 export const stranger = new RestClient(config.api);
+
+const jobPollMs = 20;
 
 /** A point on the equator, that many kilometres from every test store. */
 export const kmAway = (km) => ({ latitude: 0, longitude: ((km / 6367) * 180) / Math.PI });
@@ -131,6 +134,20 @@ export async function redeemNewCode(customer, fields) {
   await customer.run('redeemPromoCode', { code, device_id: randomUUID() });
   const redeemed = await customer.find('PromoCodeRedeemed', {}, { include: 'parent' });
   return redeemed.find(({ parent }) => parent.code === code).objectId;
+}
+
+/** Runs a background job, as the operator's schedule does, and returns once it has ended. */
+export async function runJob(name) {
+  const masterKey = state.readKeys().masterKey;
+  const headers = { 'X-Parse-Application-Id': config.api.applicationId, 'X-Parse-Master-Key': masterKey };
+  const response = await fetch(`${config.api.host}/jobs/${name}`, { method: 'POST', headers });
+  assert.ok(response.ok, await response.text());
+  const id = response.headers.get('X-Parse-Job-Status-Id');
+  for (;;) {
+    const { status, message } = await master.get('_JobStatus', id);
+    if (status !== 'running') return assert.equal(status, 'succeeded', message);
+    await sleep(jobPollMs);
+  }
 }
 
 export const stockOf = async (className, id) => (await master.get(className, id)).stock;

@@ -117,14 +117,16 @@ void lookUpDevice(RequestLayer& layer, const LoginCall& call)
     layer.parse.query("Device", {}, layer.plain(call, extract<std::vector<Device>>(call, "results", choose)));
 }
 
-/// An account that has never been asked starts with marketing notifications on.
+/// An account that has never been asked starts with marketing notifications on. The push service is told the consent
+/// at every login, since a save whose answer was lost may have left it with the other one.
 void settlePushConsent(RequestLayer& layer, const User& user)
 {
-    if (std::ranges::count(user.agreements, agreement_tags::marketingPush, &AgreementEntry::tag) > 0)
-        return;
-    layer.app.push.setTag("marketing_push", "true");
-    layer.app.agreements.setInitialStateMarketingPush(true);
-    sendConsents(layer, layer.status({}, {}));
+    const bool isAsked = std::ranges::count(user.agreements, agreement_tags::marketingPush, &AgreementEntry::tag) > 0;
+    if (!isAsked) {
+        layer.app.agreements.setInitialStateMarketingPush(true);
+        sendConsents(layer, layer.status({}, {}));
+    }
+    layer.app.agreements.sendPushConsent();
 }
 
 void refuseMerchant(RequestLayer& layer, const LoginCall& call)

@@ -74,6 +74,8 @@ void CheckoutScene::onCreate()
     view_.emplace(*this);
     completionPicker_.emplace(app, *view_, *store_, form_, [this] { render(); });
     render();
+    // The backend gives back the code of an order that did not go, which this phone may have dropped meanwhile.
+    app.promo_codes.load(lifetime, {.onSuccess = [this](const PromoCodeList&) { render(); }});
     app.services.analytics.logEvent("enter_checkout");
 }
 

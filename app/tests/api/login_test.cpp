@@ -180,6 +180,20 @@ TEST_F(Login, AnAccountNeverAskedAboutNotificationsGetsThem)
     EXPECT_EQ(backend.function("setUserAgreements").lastBody()["agreements"][2]["isAccepted"], true);
 }
 
+TEST_F(Login, ThePushServiceFollowsTheConsentThatTheAccountHolds)
+{
+    const auto consenting = [](bool isAccepted) {
+        return customer("U1", {{"agreements", Json::array({{{"tag", "marketing_push"}, {"isAccepted", isAccepted}}})}});
+    };
+    // A consent save whose answer was lost left the push service with the other value.
+    device.push().tags["marketing_push"] = "true";
+    logIn(consenting(false));
+    EXPECT_FALSE(device.push().tags.contains("marketing_push"));
+    logIn(consenting(true));
+    EXPECT_EQ(device.push().tags["marketing_push"], "true");
+    EXPECT_EQ(backend.function("setUserAgreements").count(), 0u);
+}
+
 TEST_F(Login, CountsActivityInDayLongPeriods)
 {
     backend.query("UserActivity").answer(Json::parse(R"([{"objectId": "A1"}])"));

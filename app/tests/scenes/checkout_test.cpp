@@ -550,6 +550,36 @@ TEST_F(CheckoutTest, ACodeIsChosenByItselfUntilItIsDeclined)
     EXPECT_EQ(order.lastBody()["promo_code_object_id"], "witaj");
 }
 
+TEST_F(CheckoutTest, TheCodesAreReadAsTheCheckoutOpensEvenWhenNoneAreStored)
+{
+    // The backend has given back the code of an order left in doubt, which the phone no longer holds.
+    const Endpoint codes = backend.query("PromoCodeRedeemed");
+    openCheckout();
+    phone.expect("zamów: 38 zł");
+    codes.release(json::array({{{"objectId", "witaj"},
+                                {"stock", 1},
+                                {"parent",
+                                 {{"name", "witaj"},
+                                  {"code", "witaj"},
+                                  {"expirationDate", noon + day},
+                                  {"targetType", "all"},
+                                  {"deliveryType", "all"},
+                                  {"discountTarget", "order"},
+                                  {"discountType", "percent"},
+                                  {"value", 0.1}}}}}));
+    phone.expect("WITAJ\nwartość zniżki: 10%");
+    phone.expect("zamów: 35 zł");
+
+    // Without an answer the checkout goes on with the codes that it has.
+    codes.failTransport();
+    openCheckout();
+    settle();
+    EXPECT_EQ(codes.count(), 2u);
+    EXPECT_THAT(phone.texts(), Not(Contains(HasSubstr(failureToast()))));
+    confirm();
+    EXPECT_EQ(order.lastBody()["promo_code_object_id"], "witaj");
+}
+
 TEST_F(CheckoutTest, FreeDeliveryIsReadFromTheMenuThatTheStoreShows)
 {
     store->misc.stock_source = "mother";
@@ -957,7 +987,8 @@ TEST_F(CheckoutTest, ACodeThatTheBackendRefusesIsLeftOutOfThisOrder)
     phone.expect("wybranego KODU promocyjnego nie można teraz użyć");
     phone.answerAlert("ok");
     EXPECT_THAT(phone.texts(), Not(Contains(HasSubstr(failureToast()))));
-    EXPECT_EQ(codes.count(), 2u);
+    // Read at the start, as the checkout opened and after the refusal.
+    EXPECT_EQ(codes.count(), 3u);
     phone.expect("LATO");
     phone.expect("zamów: 35 zł");
 
