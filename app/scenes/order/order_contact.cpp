@@ -43,11 +43,18 @@ std::string titleOf(OrderOption option, const app_framework::Strings& strings)
     return {};
 }
 
-/// What the customer sent to the store and was not delivered, by order and tag: a message for the next time the box
-/// opens, a request for the next tap.
+/// What the customer sent to the store and was not delivered, by order: a message for the next time the box opens, a
+/// request about cancelling for the next tap.
 struct UnsentMessages {
     std::map<std::string, std::map<std::string, UnsentMessage, std::less<>>, std::less<>> byOrder;
 };
+
+/// A request to cancel and its undoing take turns in one place: once the store has the other, a tap is a new request,
+/// even where the answer to the one before it was lost.
+std::string_view placeOf(std::string_view tag)
+{
+    return tag == message_tags::undoCancel ? message_tags::cancel : tag;
+}
 
 } // namespace
 
@@ -162,7 +169,7 @@ void OrderContact::send(std::string message, std::string_view tag, std::string c
 
 UnsentMessage& OrderContact::unsentOf(std::string_view tag)
 {
-    return app_.remembered<UnsentMessages>().byOrder[order_->objectId][std::string{tag}];
+    return app_.remembered<UnsentMessages>().byOrder[order_->objectId][std::string{placeOf(tag)}];
 }
 
 void OrderContact::finish(const std::string& confirmation)

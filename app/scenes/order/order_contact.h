@@ -42,7 +42,7 @@ private:
     /// Without a `confirmation` to show first, a success goes straight to `onSent`.
     void send(std::string message, std::string_view tag, std::string confirmation = {});
     void finish(const std::string& confirmation);
-    /// The last of this order's messages with `tag`, empty once the store has it.
+    /// The last of this order's messages with `tag`, or of its requests about cancelling, empty once the store has it.
     [[nodiscard]] UnsentMessage& unsentOf(std::string_view tag);
     void ask(std::string title, std::string message, std::vector<Answer> answers);
 

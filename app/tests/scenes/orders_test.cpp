@@ -289,6 +289,39 @@ TEST_F(OrderScreens, ACancelRequestAndItsUndoEachKeepTheirIdUntilTheStoreHasThem
     EXPECT_EQ(messages.count(), 6);
 }
 
+TEST_F(OrderScreens, ARequestWhoseAnswerWasLostIsNotSentAgainUnderItsIdOnceTheOtherRequestHasFollowedIt)
+{
+    // Each answer that is lost comes after the store has the request, so the next opening shows it.
+    json thread = json::array();
+    const auto request = [this, &thread](const std::string& option, bool isAnswered) {
+        openDetail({{"messageFromCustomer", thread}});
+        if (isAnswered)
+            messages.answer();
+        else
+            messages.failTransport();
+        chooseOption(option);
+        if (option == "Anuluj zamówienie")
+            phone.answerAlert("anuluj");
+        if (isAnswered) {
+            phone.expect("Prośba wysłana");
+            phone.answerAlert("ok");
+            expectScene("orders");
+        } else {
+            phone.expect(failureToast());
+            phone.expectNo(failureToast());
+        }
+        thread.push_back(messages.lastBody()["messageFromCustomer"]);
+        return thread.back().value("id", "");
+    };
+    const std::string lostCancel = request("Anuluj zamówienie", false);
+    request("Cofnij anulowanie", true);
+    EXPECT_THAT(request("Anuluj zamówienie", true), AllOf(Not(IsEmpty()), Ne(lostCancel)));
+    const std::string lostUndo = request("Cofnij anulowanie", false);
+    request("Anuluj zamówienie", true);
+    EXPECT_THAT(request("Cofnij anulowanie", true), AllOf(Not(IsEmpty()), Ne(lostUndo)));
+    EXPECT_EQ(messages.count(), 6);
+}
+
 TEST_F(OrderScreens, ADeadSessionLeavesNoIndicatorBehind)
 {
     standIn("splash");
