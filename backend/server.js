@@ -24,8 +24,9 @@ import { Signer } from './services/signer.js';
 
 // Longer than a client keeps an idle connection, so that none is closed under a request.
 const keepAliveMs = 300_000;
-// So that an order left on the payment page holds its stock and code for at most this long after its time.
-const abandonedOrdersSweepMs = 60_000;
+// An order left on the payment page is removed within a minute of its time: the next sweep starts this long after the
+// last one ended, to which come that sweep's own length, its wait for its turn and the second that times are kept to.
+const abandonedOrdersSweepMs = 30_000;
 
 /** Prefers the last run's port, which apps that are still running and saved picture addresses point to. */
 async function listen(server, lastConfig) {

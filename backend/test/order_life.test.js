@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
 import util from 'node:util';
 import { now, timeOn, wallClockAt } from '../cloud/time.js';
 import { everyDay, oClock } from '../demo/records.js';
@@ -174,6 +175,29 @@ test('an order left on the payment page gives back its stock and code after its 
     await Promise.all([paying, cash].map(async ({ objectId }) => (await master.get('Order', objectId)).status)),
     [100, 0],
   );
+});
+
+test('the local server by itself removes an order left on the payment page within a minute of its time', async () => {
+  const paymentTimeSeconds = 30 * 60;
+  const removalOf = async ({ objectId }) => {
+    for (;;) {
+      const error = await master.get('Order', objectId).then(() => undefined, (failure) => failure);
+      if (error) {
+        assert.equal(error.code, 101);
+        return Date.now();
+      }
+      await sleep(50);
+    }
+  };
+  const customer = await newCustomer();
+  const [earlier, later] = await Promise.all([1, 2].map(() => order(customer, store, [row(dish)], online)));
+  await master.update('Order', earlier.objectId, { orderTime: 1 });
+  await removalOf(earlier);
+  // The server's own round has just removed the first, so the second, whose time comes now, waits for the next one:
+  // the longest wait there is.
+  const time = now();
+  await master.update('Order', later.objectId, { orderTime: time - paymentTimeSeconds });
+  assert.ok((await removalOf(later)) - time * 1000 < 60_000);
 });
 
 test('planned times lie ahead and within the opening hours', async () => {
