@@ -3,7 +3,12 @@
 #include "app/data/screen_params/store.h"
 #include "app/scenes/order/big_code.h"
 #include "app/tests/support/api_test.h"
+#include "app/tests/support/drawn_parts.h"
+#include "app/ui/address_bar.h"
 #include "app/ui/image_popup.h"
+#include "platform/display/text_field.h"
+#include "ui_framework/ui/navbar.h"
+#include "ui_framework/ui/row.h"
 
 namespace fuvo {
 namespace {
@@ -60,6 +65,12 @@ public:
     TapOwner()
     {
         device.clock().setLocal({.year = 2024, .month = 6, .day = 12, .hour = 12, .minute = 30});
+        knowTheAddress();
+        categories.answer(json::array({{{"objectId", "pizzas"}, {"name", "Pizze"}}}));
+    }
+
+    void knowTheAddress()
+    {
         const DeliveryAddress address{.city = "Kraków",
                                       .street = "Długa",
                                       .building_number = "5",
@@ -70,7 +81,6 @@ public:
         app().temp_data.set(temp::primaryDeliveryAddress, address);
         app().temp_data.set(temp::primaryDeliveryLocation, address.location());
         app().temp_data.set(temp::availabilityTag, "restaurant");
-        categories.answer(json::array({{{"objectId", "pizzas"}, {"name", "Pizze"}}}));
     }
 
     void onTheFeed()
@@ -84,14 +94,46 @@ public:
         phone.wait(1s);
     }
 
+    /// A build for one store, which opens on the store's page. The header's ground shows, and takes touches, only once
+    /// the menu is scrolled down; until then a touch between its buttons goes through to the store's picture.
+    void onTheStoresPage()
+    {
+        quit();
+        settings.app.state = AppState::multi_location;
+        knowTheAddress();
+        const json record = storeRecord();
+        app().stores.addItem(std::make_shared<Store>(JsonReader{record}.as<Store>()));
+        backend.read("Store", "bella").answer(record);
+        json menu = json::array({margherita});
+        for (int number = 1; number <= 15; ++number) {
+            json variant = margherita;
+            variant["objectId"] = variant["name"] = "Wariant " + std::to_string(number);
+            menu.push_back(variant);
+        }
+        products.answer(menu);
+        standIn("my_location");
+        open("store", StoreParams{"bella"});
+        phone.scrollTo("Wariant 15");
+        phone.wait(1s);
+        ASSERT_EQ(header().bg().alpha(), 1);
+    }
+
     Point onTheAddress() { return centreOf("Długa 5"); }
-    bool hasTheFeedLeft() { return currentScene() == "my_location"; }
+    bool hasOpenedTheAddressForm() { return currentScene() == "my_location"; }
 
     /// The gap between the basket and the account buttons, where the header has no control.
     Point betweenTheHeadersButtons()
     {
         const Point account = centreOf(glyphs::person);
         return {account.x - ui().screen.toPx(18), account.y};
+    }
+
+    /// Just inside the header's bottom right corner, below the account button.
+    Point atTheHeadersLowerRightCorner()
+    {
+        const platform::Bounds box = header().bg().contentBounds();
+        const double inset = ui().screen.toPx(2);
+        return {box.right - inset, box.bottom - inset};
     }
 
     void overAnyScreen() {}
@@ -135,6 +177,15 @@ public:
     }
 
     Point onTheCityField() { return centreOf("Miasto"); }
+    /// On the city field's right end, beyond the text that takes the typing.
+    Point besideTheCityText()
+    {
+        const auto typed = partsOf<platform::TextField>(root());
+        if (typed.size() != 1)
+            throw std::runtime_error("no single field takes the typing");
+        const platform::Bounds text = typed.front()->contentBounds();
+        return {text.right + ui().screen.toPx(4), text.center().y};
+    }
     /// Beside the city field, in the margin where only the form's ground lies.
     Point onTheGround() { return {ui().screen.toPx(4), onTheCityField().y}; }
     bool hasDroppedTheField() { return !device.surface().takesText(); }
@@ -162,14 +213,25 @@ public:
     }
 
     Point onTheTermsTitle() { return centreOf("AKCEPTUJĘ REGULAMIN"); }
+    /// A finger that slips by less than a tap allows, from the invoice row across the border onto the terms row.
+    Point justInsideTheTermsRow() { return acrossTheTermsRowsTop(3); }
+    Point justAboveTheTermsRow() { return acrossTheTermsRowsTop(-3); }
     Point onTheInvoiceTitle() { return centreOf("CHCESZ OTRZYMAĆ FAKTURĘ?"); }
-    Point onAddingANote() { return centreOf("DODAJ KOMENTARZ"); }
+    /// Near the start of the words, so that a row that moves in under it would take the press as one on its title.
+    Point onAddingANote()
+    {
+        const auto box = phone.find("DODAJ KOMENTARZ");
+        if (!box)
+            throw std::runtime_error("nothing shows DODAJ KOMENTARZ");
+        return {box->left + ui().screen.toPx(4), box->center().y};
+    }
     Point onTheOrderButton() { return centreOf("zamów"); }
 
     bool hasTheCheckoutActed()
     {
         return phone.shows("Twoje dane firmowe") || regulations.count() > 0 ||
-               phone.shows(app().strings.getKey("order_message_to_store_title"));
+               phone.shows(app().strings.getKey("order_message_to_store_title")) || !phone.alertTexts().empty() ||
+               currentScene() != "checkout";
     }
 
 protected:
@@ -183,6 +245,25 @@ protected:
 
     platform::Group& root() { return ui().platform.stage.root(); }
 
+    /// Over the terms title, `units` below the top edge of its row.
+    Point acrossTheTermsRowsTop(double units)
+    {
+        for (const auto* row : partsOf<ui_framework::Row>(root())) {
+            if (row->title() && row->title()->text() == "AKCEPTUJĘ REGULAMIN")
+                return {onTheTermsTitle().x, row->contentBounds().top + ui().screen.toPx(units)};
+        }
+        throw std::runtime_error("no terms row");
+    }
+
+    /// The navigation bar that holds the customer's address.
+    const ui_framework::Navbar& header()
+    {
+        const auto bars = partsOf<AddressBar>(root());
+        if (bars.size() != 1)
+            throw std::runtime_error("no single address in a header");
+        return dynamic_cast<const ui_framework::Navbar&>(*bars.front()->parent());
+    }
+
     Endpoint products = backend.query("Product");
     Endpoint categories = backend.query("Category");
     Endpoint regulations = backend.read("CustomData", "mivsXKYXEG");
@@ -191,7 +272,11 @@ protected:
 
 const Listener listeners[] = {
     {"theFeedsAddress", &TapOwner::onTheFeed, nullptr, &TapOwner::onTheAddress, &TapOwner::betweenTheHeadersButtons,
-     nullptr, &TapOwner::hasTheFeedLeft},
+     nullptr, &TapOwner::hasOpenedTheAddressForm},
+    {"theFeedsAddressFromTheHeadersCorner", &TapOwner::onTheFeed, nullptr, &TapOwner::onTheAddress,
+     &TapOwner::atTheHeadersLowerRightCorner, nullptr, &TapOwner::hasOpenedTheAddressForm},
+    {"theStorePagesAddress", &TapOwner::onTheStoresPage, nullptr, &TapOwner::onTheAddress,
+     &TapOwner::betweenTheHeadersButtons, nullptr, &TapOwner::hasOpenedTheAddressForm},
     {"theHappyFace", &TapOwner::showPrompt, nullptr, &TapOwner::onSuper, &TapOwner::onWeak, nullptr,
      &TapOwner::hasAnswered},
     {"theSadFace", &TapOwner::showPrompt, nullptr, &TapOwner::onWeak, &TapOwner::onSuper, nullptr,
@@ -200,10 +285,12 @@ const Listener listeners[] = {
      &TapOwner::inTheMiddle, nullptr, &TapOwner::hasClosed},
     {"theBigCode", &TapOwner::overAnyScreen, &TapOwner::showBigCode, &TapOwner::inTheMiddle, &TapOwner::inTheMiddle,
      nullptr, &TapOwner::hasClosed},
-    {"theAddressFormsGround", &TapOwner::onTheAddressForm, nullptr, &TapOwner::onTheGround, &TapOwner::onTheCityField,
-     nullptr, &TapOwner::hasDroppedTheField},
+    {"theAddressFormsGround", &TapOwner::onTheAddressForm, nullptr, &TapOwner::onTheGround,
+     &TapOwner::besideTheCityText, nullptr, &TapOwner::hasDroppedTheField},
     {"theCheckoutsTermsRow", &TapOwner::atTheCheckout, nullptr, &TapOwner::onTheTermsTitle, &TapOwner::onTheOrderButton,
      &TapOwner::answerTheMenu, &TapOwner::hasTheCheckoutActed},
+    {"theCheckoutsTermsRowsEdge", &TapOwner::atTheCheckout, nullptr, &TapOwner::justInsideTheTermsRow,
+     &TapOwner::justAboveTheTermsRow, &TapOwner::answerTheMenu, &TapOwner::hasTheCheckoutActed},
     {"theCheckoutsInvoiceRow", &TapOwner::atTheCheckout, nullptr, &TapOwner::onTheInvoiceTitle,
      &TapOwner::onTheOrderButton, &TapOwner::answerTheMenu, &TapOwner::hasTheCheckoutActed},
     {"theCheckoutsNoteRow", &TapOwner::atTheCheckout, nullptr, &TapOwner::onAddingANote, &TapOwner::onTheOrderButton,
