@@ -144,8 +144,10 @@ void CheckoutScene::lookForFreeDelivery()
         if (menu_)
             followMenu();
     };
-    // Not under the store page's tags, which that page cancels as it goes.
+    // Not under the store page's tags, which that page cancels as it goes. Read afresh, as its copy may hold prices
+    // and offers that have changed since, but kept for the store page all the same.
     const std::string source = menuSourceId(*store_);
+    app.api.clearCache(menuCacheTag(source));
     app.api.get(requests::getProducts, lifetime,
                 {.query = {.store_object_id = source},
                  .cacheTag = menuCacheTag(source),

@@ -576,14 +576,15 @@ TEST_F(CheckoutTest, AFreeDeliveryWhoseOfferHasEndedSinceTheStorePageIsCharged)
     const json menu = json::array(
         {margherita, {{"objectId", "free"}, {"tag", "free_delivery"}, {"availabilityTimes", {{"objectId", "never"}}}}});
     for (const bool isCached : {false, true}) {
-        SCOPED_TRACE(isCached ? "a cached menu" : "a menu from the network");
+        SCOPED_TRACE(isCached ? "the store page's copy still offers it" : "no copy of the menu");
         app().stores.setFreeDelivery(store->objectId, true);
         // The store page put the offer's automatic row into the basket while it was served.
         const Product offer{.objectId = "free", .price = 0, .tag = "free_delivery"};
         app().store_basket.addItem(offer);
+        if (isCached)
+            app().cache.set(menuCacheTag("bella"), ProductList{std::make_shared<Product>(offer)}, menuCacheDuration);
         openCheckout();
-        if (!isCached)
-            backend.query("Product").release(menu);
+        backend.query("Product").release(menu);
         phone.expect("zamów: 38 zł");
         phone.expect("Dostawa: 8 zł");
         EXPECT_FALSE(app().store_basket.getItem("free"));
@@ -679,6 +680,21 @@ TEST_F(CheckoutTest, RowsTakeThePricesOfTheMenuThatTheCheckoutReads)
     phone.expect("zamów: 40.5 zł");
     phone.expect("Zamówienie: 32.5 zł");
     EXPECT_EQ(app().store_basket.getItem("pizza")->price, 32.5);
+}
+
+TEST_F(CheckoutTest, TheMenuIsReadAfreshAndKeptForTheStorePage)
+{
+    const std::string tag = menuCacheTag("bella");
+    // The store page's copy, read a minute ago.
+    app().cache.set(tag, ProductList{std::make_shared<Product>(JsonReader{margherita}.as<Product>())},
+                    menuCacheDuration);
+    openCheckout();
+    ASSERT_EQ(backend.query("Product").count(), 1);
+    backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 32.5}}}));
+    phone.expect("zamów: 40.5 zł");
+    const std::shared_ptr<ProductList> kept = app().cache.get<ProductList>(tag);
+    ASSERT_TRUE(kept && kept->size() == 1);
+    EXPECT_EQ(kept->front()->price, 32.5);
 }
 
 TEST_F(CheckoutTest, ASizeIsHeldByItsTagWhereverTheMenuPutsItAndGoesWithIt)
