@@ -131,9 +131,9 @@ bool Basket::followMenu(const ProductList& served)
     return true;
 }
 
-bool Basket::withdraw(const ProductList& served, int days)
+bool Basket::withdraw(const ProductList& menu, const ProductList& served, int days)
 {
-    const BasketItems unserved = unservedRows(items_, served, days);
+    const BasketItems unserved = unservedRows(items_, menu, served, days);
     if (unserved.empty())
         return false;
     std::erase_if(items_, [&unserved](const BasketItem& row) {

@@ -48,7 +48,7 @@ public:
     /// Takes out the customer's rows that the menu as it is served now does not serve as they stand for an order of
     /// `days` days, each with its options (`unservedRows`); automatic rows are `followMenu`'s. Answers whether any
     /// went.
-    bool withdraw(const ProductList& served, int days);
+    bool withdraw(const ProductList& menu, const ProductList& served, int days);
 
     /// Automatic rows do not count.
     [[nodiscard]] bool isBasketEmpty() const { return countedQuantity(items_) == 0; }

@@ -130,8 +130,10 @@ BasketItems outdatedRows(BasketItems basket, const ProductList& products)
     return basket;
 }
 
-BasketItems unservedRows(const BasketItems& basket, const ProductList& served, int days)
+BasketItems unservedRows(const BasketItems& basket, const ProductList& menu, const ProductList& served, int days)
 {
+    const bool isSound =
+        std::ranges::none_of(menu, [](const ProductPtr& product) { return product->objectId.empty(); });
     std::vector<std::string_view> uids;
     for (const BasketItem& row : basket) {
         if (!isAutomatic(row) && std::ranges::find(uids, row.uid) == uids.end())
@@ -143,7 +145,7 @@ BasketItems unservedRows(const BasketItems& basket, const ProductList& served, i
         bool isWhole = true;
         std::map<std::string_view, int> taken = stockTaken;
         for (auto row = basket.begin(); row != basket.end(); ++row) {
-            if (row->uid != uid)
+            if (row->uid != uid || (!isSound && !find(menu, row->objectId)))
                 continue;
             if (!isServed(basket, row, served)) {
                 isWhole = false;

@@ -21,9 +21,12 @@ namespace fuvo {
 [[nodiscard]] BasketItems outdatedRows(BasketItems basket, const ProductList& products);
 
 /// The customer's rows that the menu does not serve as they stand, each with the rows of its uid: a product or option
-/// that it lacks, a size whose tag it lacks or has switched off, or more units over `days` than the stock holds. The
-/// rows put in first keep the stock. The backend refuses the whole order for any one of them.
-[[nodiscard]] BasketItems unservedRows(const BasketItems& basket, const ProductList& served, int days);
+/// that `served`, the menu as it is served now, lacks, a size whose tag it lacks or has switched off, or more units
+/// over `days` than the stock holds. The rows put in first keep the stock. The backend refuses the whole order for any
+/// one of them. A product that `menu`, the whole answer, lacks is taken for gone only when each of its records names
+/// its product: otherwise the answer is more likely spoilt on its way.
+[[nodiscard]] BasketItems unservedRows(const BasketItems& basket, const ProductList& menu, const ProductList& served,
+                                       int days);
 
 /// The rows at the menu's prices and stock and in its categories. A size is held by its tag, at whatever place the menu
 /// gives it now, which is the place that the order names. The price is a product's own or that of its chosen size, an

@@ -174,7 +174,7 @@ bool CheckoutScene::followMenu()
     // of now, refusing the whole order for a row that it no longer serves and an offer that has ended.
     const ProductList served = availableProducts(listed, clock.localNow());
     const int days = std::max(static_cast<int>(form_.repeat_information.size()), 1);
-    const bool isWithdrawn = app.store_basket.withdraw(served, days);
+    const bool isWithdrawn = app.store_basket.withdraw(*menu_, served, days);
     const bool isBasketChanged = app.store_basket.followMenu(served) || isWithdrawn;
     const double price = store_->deliveryInformation.price.value_or(0);
     const bool isChanged = std::exchange(terms_.price, price) != price || isBasketChanged;

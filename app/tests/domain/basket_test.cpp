@@ -207,6 +207,8 @@ TEST_F(BasketTest, WithdrawsTheRowsThatTheMenuDoesNotServeAsTheyStandEachWithIts
         {"all served", [](auto&) {}, 1, whole},
         {"sizes in other places", [](auto& menu) { std::ranges::reverse(menu[0].modifiers); }, 1, whole},
         {"a product gone", remove("soup"), 1, {"pizza", "cheese", "pizza", "cake", "promotion"}},
+        {"a record without its id, more likely spoilt than gone", [](auto& menu) { menu[2].objectId.clear(); }, 1,
+         whole},
         {"an option gone", remove("cheese"), 1, withoutTheLargePizza},
         {"a size gone", [](auto& menu) { menu[0].modifiers[1].tag = "xl"; }, 1, withoutTheLargePizza},
         {"a size switched off", [](auto& menu) { menu[0].modifiers[1].is_active = false; }, 1, withoutTheLargePizza},
@@ -235,7 +237,7 @@ TEST_F(BasketTest, WithdrawsTheRowsThatTheMenuDoesNotServeAsTheyStandEachWithIts
         for (Product& product : products)
             menu.push_back(std::make_shared<Product>(std::move(product)));
 
-        EXPECT_EQ(basket.withdraw(menu, each.days), each.left != whole);
+        EXPECT_EQ(basket.withdraw(menu, menu, each.days), each.left != whole);
         std::vector<std::string> left;
         for (const BasketItem& row : basket.getItems())
             left.push_back(row.objectId);
