@@ -131,17 +131,14 @@ bool Basket::followMenu(const ProductList& served)
     return true;
 }
 
-bool Basket::withdraw(const ProductList& products)
+bool Basket::withdraw(const ProductList& menu, const ProductList& served, int days)
 {
-    std::vector<std::string> uids;
-    for (const BasketItem& row : items_) {
-        const auto isIts = [&row](const ProductPtr& product) { return product->objectId == row.objectId; };
-        if (!isAutomatic(row) && std::ranges::any_of(products, isIts))
-            uids.push_back(row.uid);
-    }
-    if (uids.empty())
+    const BasketItems unserved = unservedRows(items_, menu, served, days);
+    if (unserved.empty())
         return false;
-    std::erase_if(items_, [&uids](const BasketItem& row) { return std::ranges::count(uids, row.uid) > 0; });
+    std::erase_if(items_, [&unserved](const BasketItem& row) {
+        return std::ranges::find(unserved, row.uid, &BasketItem::uid) != unserved.end();
+    });
     publishChange();
     return true;
 }

@@ -40,13 +40,15 @@ public:
     /// Also drops the note. Subscribers are not told.
     void clearBasket();
 
-    /// Holds the rows to the menu as it is served now: they take its prices and categories, and an automatic row that
-    /// it no longer offers on the same terms goes with its options. Answers whether anything changed.
+    /// Holds the rows to the menu as it is served now: they take its prices, stock and categories and their sizes'
+    /// places on it, and an automatic row that it no longer offers on the same terms goes with its options. Answers
+    /// whether what the rows cost or count towards changed.
     bool followMenu(const ProductList& served);
 
-    /// Takes out the customer's rows of these products, each with its options; automatic rows are `followMenu`'s.
-    /// Answers whether any went.
-    bool withdraw(const ProductList& products);
+    /// Takes out the customer's rows that the menu as it is served now does not serve as they stand for an order of
+    /// `days` days, each with its options (`unservedRows`); automatic rows are `followMenu`'s. Answers whether any
+    /// went.
+    bool withdraw(const ProductList& menu, const ProductList& served, int days);
 
     /// Automatic rows do not count.
     [[nodiscard]] bool isBasketEmpty() const { return countedQuantity(items_) == 0; }

@@ -17,16 +17,21 @@ namespace fuvo {
 [[nodiscard]] ProductList inShownCategories(ProductList products, const CategoryList& categories, Timestamp now,
                                             int hour);
 
-/// The products of the categories that their rules hide now.
-[[nodiscard]] ProductList inHiddenCategories(ProductList products, const CategoryList& categories, Timestamp now,
-                                             int hour);
-
 /// The basket's automatic rows that the menu no longer offers on the same terms. The customer cannot take them out.
 [[nodiscard]] BasketItems outdatedRows(BasketItems basket, const ProductList& products);
 
-/// The rows at the menu's prices and in its categories. The price is a product's own or that of its chosen size, an
+/// The customer's rows that the menu does not serve as they stand, each with the rows of its uid: a product or option
+/// that `served`, the menu as it is served now, lacks, a size whose tag it lacks or has switched off, or more units
+/// over `days` than the stock holds. The rows put in first keep the stock. The backend refuses the whole order for any
+/// one of them. A product that `menu`, the whole answer, lacks is taken for gone only when each of its records names
+/// its product: otherwise the answer is more likely spoilt on its way.
+[[nodiscard]] BasketItems unservedRows(const BasketItems& basket, const ProductList& menu, const ProductList& served,
+                                       int days);
+
+/// The rows at the menu's prices and stock and in its categories. A size is held by its tag, at whatever place the menu
+/// gives it now, which is the place that the order names. The price is a product's own or that of its chosen size, an
 /// option's own or the one that it lists for its product's size. A row keeps its price and its category where the menu
-/// tells none: the backend refuses a product or a size that it lacks.
+/// tells none.
 [[nodiscard]] BasketItems repricedRows(BasketItems basket, const ProductList& products);
 
 } // namespace fuvo

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -47,7 +48,17 @@ bool runProgram(std::vector<std::string> words)
 std::string directoryOf(LocalBackend::Instance instance)
 {
     using enum LocalBackend::Instance;
-    return sharedDirectory() + (instance == own ? "-own" : instance == ownAtNoon ? "-noon" : "");
+    switch (instance) {
+    case shared:
+        return sharedDirectory();
+    case own:
+        return sharedDirectory() + "-own";
+    case ownAtNoon:
+        return sharedDirectory() + "-noon";
+    case ownMenu:
+        return sharedDirectory() + "-menu";
+    }
+    throw std::logic_error("no such backend");
 }
 
 /// A zone a whole number of hours from UTC in which it is now past noon and before one.

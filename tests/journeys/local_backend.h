@@ -24,6 +24,8 @@ public:
         /// Like `own`, and beside it, with its stores' clocks in a zone where the day has just passed noon, so that
         /// the rest of the day offers times for an order planned for today, whatever the hour.
         ownAtNoon,
+        /// Like `own`, and beside both, for the journey that changes a store's menu under a customer's basket.
+        ownMenu,
     };
 
     explicit LocalBackend(Instance instance = Instance::shared);

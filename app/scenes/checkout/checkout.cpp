@@ -1,5 +1,6 @@
 #include "app/scenes/checkout/checkout.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/data/glyphs.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr auto leavingDelay = 500ms;
 constexpr auto defaultRegulationId = "mivsXKYXEG";
 constexpr auto withdrawnProductsMessage =
-    "Niektóre produkty z koszyka nie są dostępne o tej godzinie, więc zostały z niego usunięte.";
+    "Niektóre produkty z koszyka nie są już dostępne, więc zostały z niego usunięte.";
 
 struct CheckoutMemory {
     std::string storeObjectId;
@@ -145,8 +146,10 @@ void CheckoutScene::lookForFreeDelivery()
         if (menu_)
             followMenu();
     };
-    // Not under the store page's tags, which that page cancels as it goes.
+    // Not under the store page's tags, which that page cancels as it goes. Read afresh, as its copy may hold prices
+    // and offers that have changed since, but kept for the store page all the same.
     const std::string source = menuSourceId(*store_);
+    app.api.clearCache(menuCacheTag(source));
     app.api.get(requests::getProducts, lifetime,
                 {.query = {.store_object_id = source},
                  .cacheTag = menuCacheTag(source),
@@ -161,19 +164,20 @@ void CheckoutScene::lookForFreeDelivery()
 
 bool CheckoutScene::followMenu()
 {
+    if (!menu_)
+        return false;
     const platform::WallClock& clock = app.store_clock;
     // A category shows its products only at its hours and dates, and the backend refuses them outside those.
     const ProductList listed =
         categories_ ? inShownCategories(*menu_, *categories_, clock.now(), clock.localNow().hour) : *menu_;
-    const bool isWithdrawn =
-        categories_ &&
-        app.store_basket.withdraw(inHiddenCategories(*menu_, *categories_, clock.now(), clock.localNow().hour));
     // The price may have been made free by a menu that has changed since, or whose offer has run out.
     app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(listed));
     // The basket has the prices and offers of the menu that the store page read, and the backend charges by those
-    // of now, refusing an offer that has ended.
-    const bool isBasketChanged =
-        app.store_basket.followMenu(availableProducts(listed, clock.localNow())) || isWithdrawn;
+    // of now, refusing the whole order for a row that it no longer serves and an offer that has ended.
+    const ProductList served = availableProducts(listed, clock.localNow());
+    const int days = std::max(static_cast<int>(form_.repeat_information.size()), 1);
+    const bool isWithdrawn = app.store_basket.withdraw(*menu_, served, days);
+    const bool isBasketChanged = app.store_basket.followMenu(served) || isWithdrawn;
     const double price = store_->deliveryInformation.price.value_or(0);
     const bool isChanged = std::exchange(terms_.price, price) != price || isBasketChanged;
     if (isChanged && view_) {
@@ -450,8 +454,9 @@ void CheckoutScene::order()
 {
     if (app.store_basket.isBasketEmpty())
         return;
-    // The hour may have hidden a category since the menu was read, and the customer is to see the basket that goes.
-    if (menu_ && followMenu())
+    // The hour may have closed a window or hidden a category since the menu was read, and the customer is to see the
+    // basket that goes.
+    if (followMenu())
         return;
     const CheckFacts facts{app.services.delivery.getStatus(store_), terms_.minimumOrder, app.currency,
                            app.platform.clock.now()};
@@ -471,6 +476,9 @@ void CheckoutScene::order()
 
     completionPicker_->cancel();
     OrderSummaryPopup::create(ui, confirming_, confirmationOf(form_, app.strings), [this, confirmed = form_]() mutable {
+        // A window may have closed while the customer confirmed, and the customer is to see the basket that goes.
+        if (followMenu())
+            return;
         // The menu may have changed the basket since the form was made.
         confirmed.item_object_id = orderedItems(app.store_basket.getItems());
         OrderSubmission::start(app, store_, std::move(confirmed),

@@ -27,7 +27,8 @@ private:
     /// Keeps what the customer chose here for the return from that scene.
     void leaveForAWhile(const std::string& scene, app_framework::GoToOptions options = {});
     void lookForFreeDelivery();
-    /// Holds the basket to the menu as it is served now. Answers whether the basket or the delivery price changed.
+    /// Holds the basket to the menu as it is served now, and tells the customer of the rows that it took out. Answers
+    /// whether the basket or the delivery price changed; false until the menu is read.
     bool followMenu();
 
     void render();

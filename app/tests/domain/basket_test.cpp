@@ -122,10 +122,10 @@ TEST_F(BasketTest, FollowsTheMenusPricesAndDropsTheOffersThatItNoLongerMakes)
     int changes = 0;
     basket.subscribe(app().lifetime, {.callback = [&](const BasketItems&, int) { ++changes; }});
 
-    // The sizes have changed places: the order names the second, and the option is priced by that one's tag.
+    // The sizes have changed places: the row keeps its size by the tag, now first, and its option is priced for it.
     Product repricedPizza = pizza;
     repricedPizza.price = 21;
-    repricedPizza.modifiers = {{"mała", 23, "m"}, {"duża", 33, "s"}};
+    repricedPizza.modifiers = {{"duża", 33, "l"}, {"mała", 23, "s"}};
     Product repricedCheese = cheese;
     repricedCheese.modifiers = {{"", 7, "l"}, {"", 5, "s"}};
     Product repricedOlives = olives;
@@ -134,20 +134,21 @@ TEST_F(BasketTest, FollowsTheMenusPricesAndDropsTheOffersThatItNoLongerMakes)
     repricedSoup.price = 13;
     const ProductList menu = menuOf({repricedPizza, repricedCheese, repricedOlives, repricedSoup, promotion});
     EXPECT_TRUE(basket.followMenu(menu));
-    EXPECT_THAT(prices(), ElementsAre(Pair("pizza", 33), Pair("cheese", 5), Pair("olives", 2.5), Pair("soup", 13),
+    EXPECT_THAT(prices(), ElementsAre(Pair("pizza", 33), Pair("cheese", 7), Pair("olives", 2.5), Pair("soup", 13),
                                       Pair("promotion", 1), Pair("cake", 9)));
+    EXPECT_EQ(basket.getItem("pizza")->modifier, 0);
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(basket.followMenu(menu));
     EXPECT_EQ(changes, 1);
 
     // A size without a price of its own costs the product's price, a record that tells no price leaves the row's, and
     // an offer on other terms is no longer made.
-    repricedPizza.modifiers[1].price.reset();
+    repricedPizza.modifiers[0].price.reset();
     Product dearer = promotion;
     dearer.price = 2;
     EXPECT_TRUE(basket.followMenu(
         menuOf({repricedPizza, repricedCheese, repricedOlives, repricedSoup, dearer, {.objectId = "cake"}})));
-    EXPECT_THAT(prices(), ElementsAre(Pair("pizza", 21), Pair("cheese", 5), Pair("olives", 2.5), Pair("soup", 13),
+    EXPECT_THAT(prices(), ElementsAre(Pair("pizza", 21), Pair("cheese", 7), Pair("olives", 2.5), Pair("soup", 13),
                                       Pair("cake", 9)));
 }
 
@@ -183,6 +184,65 @@ TEST_F(BasketTest, RowsTakeTheCategoriesThatTheMenuGivesNowWhichThePromotionCoun
     EXPECT_TRUE(basket.followMenu(
         {std::make_shared<Product>(third), std::make_shared<Product>(spoilt), std::make_shared<Product>(side)}));
     EXPECT_EQ(Promo::getMultiItemDiscount(basket.getItems(), DeliveryType::collect).amount, 5);
+}
+
+TEST_F(BasketTest, WithdrawsTheRowsThatTheMenuDoesNotServeAsTheyStandEachWithItsOptions)
+{
+    const Product cheese{.objectId = "cheese", .price = 3, .tag = "option"};
+    const Product cake{.objectId = "cake", .price = 9, .stock = 5};
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<Product>&)> change; ///< To the menu of pizza, cheese, soup, cake and promotion.
+        int days;
+        std::vector<std::string> left;
+    };
+    const std::vector<std::string> whole{"pizza", "cheese", "pizza", "soup", "cake", "promotion"};
+    const std::vector<std::string> withoutTheLargePizza{"pizza", "soup", "cake", "promotion"};
+    const auto remove = [](std::string id) {
+        return [id](std::vector<Product>& menu) {
+            std::erase_if(menu, [&](const Product& p) { return p.objectId == id; });
+        };
+    };
+    const Case cases[]{
+        {"all served", [](auto&) {}, 1, whole},
+        {"sizes in other places", [](auto& menu) { std::ranges::reverse(menu[0].modifiers); }, 1, whole},
+        {"a product gone", remove("soup"), 1, {"pizza", "cheese", "pizza", "cake", "promotion"}},
+        {"a record without its id, more likely spoilt than gone", [](auto& menu) { menu[2].objectId.clear(); }, 1,
+         whole},
+        {"an option gone", remove("cheese"), 1, withoutTheLargePizza},
+        {"a size gone", [](auto& menu) { menu[0].modifiers[1].tag = "xl"; }, 1, withoutTheLargePizza},
+        {"a size switched off", [](auto& menu) { menu[0].modifiers[1].is_active = false; }, 1, withoutTheLargePizza},
+        {"stock for every day", [](auto&) {}, 2, whole},
+        {"stock short of the days", [](auto&) {}, 3, {"pizza", "cheese", "pizza", "soup", "promotion"}},
+        {"stock across the rows of a product, the first kept",
+         [](auto& menu) { menu[0].stock = 1; },
+         1,
+         {"pizza", "cheese", "soup", "cake", "promotion"}},
+        {"an option's stock", [](auto& menu) { menu[1].stock = 0; }, 1, withoutTheLargePizza},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        basket.clearBasket();
+        const std::string large = *basket.addItem(pizza);
+        basket.addVariant(pizza, cheese, "l");
+        basket.setModifier(large, 2);
+        basket.setModifier(*basket.addItem(pizza), 1);
+        basket.addItem(soup);
+        basket.addItem(cake);
+        basket.addItem(cake);
+        basket.addItem(promotion);
+        std::vector<Product> products{pizza, cheese, soup, cake, promotion};
+        each.change(products);
+        ProductList menu;
+        for (Product& product : products)
+            menu.push_back(std::make_shared<Product>(std::move(product)));
+
+        EXPECT_EQ(basket.withdraw(menu, menu, each.days), each.left != whole);
+        std::vector<std::string> left;
+        for (const BasketItem& row : basket.getItems())
+            left.push_back(row.objectId);
+        EXPECT_EQ(left, each.left);
+    }
 }
 
 TEST_F(BasketTest, TheStripFollowsTheTotalAfterAnotherOfItsTagWasRemoved)

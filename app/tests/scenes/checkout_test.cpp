@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "app/data/menu_cache.h"
 #include "app/data/records/decoders.h"
 #include "app/data/screen_params/orders.h"
 #include "app/data/screen_params/store.h"
@@ -149,6 +150,8 @@ protected:
                                                          .completionType = {.asap = true},
                                                          .paymentMethod = {.cash = true},
                                                          .deliveryInformation = {.price = 8}});
+    /// The pizza that `openCheckout` puts into the basket, as the menu serves it.
+    const json margherita{{"objectId", "pizza"}, {"name", "Margherita"}, {"price", 30}};
     Endpoint order = backend.function("order");
     Endpoint deletion = backend.function("deleteOrder");
     Endpoint status = backend.read("Order", "o1");
@@ -585,7 +588,7 @@ TEST_F(CheckoutTest, FreeDeliveryIsReadFromTheMenuThatTheStoreShows)
     store->misc.stock_source = "mother";
     openCheckout();
     EXPECT_EQ(backend.query("Product").lastWhere()["storeObjectId"], "mother");
-    backend.query("Product").release(json::array({{{"objectId", "free"}, {"tag", "free_delivery"}}}));
+    backend.query("Product").release(json::array({margherita, {{"objectId", "free"}, {"tag", "free_delivery"}}}));
     phone.expect("zamów: 30 zł");
 }
 
@@ -593,22 +596,25 @@ TEST_F(CheckoutTest, FreeDeliveryOutsideItsHoursIsNotPromised)
 {
     openCheckout();
     backend.query("Product").release(json::array(
-        {{{"objectId", "free"}, {"tag", "free_delivery"}, {"availabilityTimes", {{"objectId", "never"}}}}}));
+        {margherita,
+         {{"objectId", "free"}, {"tag", "free_delivery"}, {"availabilityTimes", {{"objectId", "never"}}}}}));
     phone.expect("zamów: 38 zł");
 }
 
 TEST_F(CheckoutTest, AFreeDeliveryWhoseOfferHasEndedSinceTheStorePageIsCharged)
 {
-    const json menu =
-        json::array({{{"objectId", "free"}, {"tag", "free_delivery"}, {"availabilityTimes", {{"objectId", "never"}}}}});
+    const json menu = json::array(
+        {margherita, {{"objectId", "free"}, {"tag", "free_delivery"}, {"availabilityTimes", {{"objectId", "never"}}}}});
     for (const bool isCached : {false, true}) {
-        SCOPED_TRACE(isCached ? "a cached menu" : "a menu from the network");
+        SCOPED_TRACE(isCached ? "the store page's copy still offers it" : "no copy of the menu");
         app().stores.setFreeDelivery(store->objectId, true);
         // The store page put the offer's automatic row into the basket while it was served.
-        app().store_basket.addItem({.objectId = "free", .price = 0, .tag = "free_delivery"});
+        const Product offer{.objectId = "free", .price = 0, .tag = "free_delivery"};
+        app().store_basket.addItem(offer);
+        if (isCached)
+            app().cache.set(menuCacheTag("bella"), ProductList{std::make_shared<Product>(offer)}, menuCacheDuration);
         openCheckout();
-        if (!isCached)
-            backend.query("Product").release(menu);
+        backend.query("Product").release(menu);
         phone.expect("zamów: 38 zł");
         phone.expect("Dostawa: 8 zł");
         EXPECT_FALSE(app().store_basket.getItem("free"));
@@ -706,6 +712,142 @@ TEST_F(CheckoutTest, RowsTakeThePricesOfTheMenuThatTheCheckoutReads)
     EXPECT_EQ(app().store_basket.getItem("pizza")->price, 32.5);
 }
 
+TEST_F(CheckoutTest, TheMenuIsReadAfreshAndKeptForTheStorePage)
+{
+    const std::string tag = menuCacheTag("bella");
+    // The store page's copy, read a minute ago.
+    app().cache.set(tag, ProductList{std::make_shared<Product>(JsonReader{margherita}.as<Product>())},
+                    menuCacheDuration);
+    openCheckout();
+    ASSERT_EQ(backend.query("Product").count(), 1);
+    backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 32.5}}}));
+    phone.expect("zamów: 40.5 zł");
+    const std::shared_ptr<ProductList> kept = app().cache.get<ProductList>(tag);
+    ASSERT_TRUE(kept && kept->size() == 1);
+    EXPECT_EQ(kept->front()->price, 32.5);
+}
+
+TEST_F(CheckoutTest, ASizeIsHeldByItsTagWhereverTheMenuPutsItAndGoesWithIt)
+{
+    const json sizes = json::array(
+        {{{"name", "32 cm"}, {"price", 30}, {"tag", "small"}}, {{"name", "42 cm"}, {"price", 40}, {"tag", "large"}}});
+    const json soup{{"objectId", "soup"}, {"name", "Zupa"}, {"price", 12}};
+    struct Case {
+        const char* name;
+        json sizesNow;
+        const char* button;
+        std::optional<int> sentSize; ///< None when the pizza went.
+    };
+    const Case cases[]{
+        {"a size put in front of it",
+         json::array({{{"name", "26 cm"}, {"price", 25}, {"tag", "mini"}},
+                      sizes[0],
+                      {{"name", "42 cm"}, {"price", 42}, {"tag", "large"}}}),
+         "zamów: 62 zł", 2},
+        {"its tag gone", json::array({sizes[0], {{"name", "42 cm"}, {"price", 40}, {"tag", "xl"}}}), "zamów: 20 zł",
+         std::nullopt},
+        {"switched off",
+         json::array({sizes[0], {{"name", "42 cm"}, {"price", 40}, {"tag", "large"}, {"is_active", false}}}),
+         "zamów: 20 zł", std::nullopt},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        app().store_basket.clearBasket();
+        json pizza = margherita;
+        pizza["modifiers"] = sizes;
+        app().store_basket.setModifier(*app().store_basket.addItem(JsonReader{pizza}.as<Product>()), 2);
+        app().store_basket.addItem(JsonReader{soup}.as<Product>());
+        openCheckout();
+        pizza["modifiers"] = each.sizesNow;
+        backend.query("Product").release(json::array({pizza, soup}));
+        if (!each.sentSize) {
+            EXPECT_THAT(phone.alertTexts(), ElementsAre("Uwaga", HasSubstr("nie są już dostępne"), "ok"));
+            phone.answerAlert("ok");
+        }
+        phone.expect(each.button);
+        confirm();
+        const json rows = order.lastBody()["itemObjectId"];
+        ASSERT_EQ(rows.size(), each.sentSize ? 2 : 1);
+        if (each.sentSize) {
+            EXPECT_EQ(rows[0]["modifier"], *each.sentSize);
+        }
+    }
+}
+
+TEST_F(CheckoutTest, TheRepeatDaysFollowTheStockOfTheMenuThatTheCheckoutReads)
+{
+    store->completionType = {.schedule = true};
+    backend.query("OrderSchedule")
+        .answer(json::array({{{"objectId", "week"},
+                              {"completionTime", noon + day},
+                              {"repeatInformation", {{"minimum", 1}, {"maximum", 3}}}}}));
+    // Put in while the stock held for one day of two units.
+    for (int unit = 0; unit < 2; ++unit)
+        app().store_basket.addItem({.objectId = "pizza", .name = "Margherita", .price = 30, .stock = 3});
+    openCheckout();
+    json pizza = margherita;
+    pizza["stock"] = 4;
+    backend.query("Product").release(json::array({pizza}));
+    phone.scrollAndTap("wybierz datę dostawy");
+    phone.wait(600ms);
+    for (const char* text : {"13-06-2024", "14-06-2024", "15-06-2024", "Wybierz"})
+        phone.tap(text);
+    phone.wait(600ms);
+    phone.expect("zamów: 136 zł");
+    confirm();
+    EXPECT_EQ(order.lastBody()["repeat_information"].size(), 2u);
+}
+
+class ServedUntilElevenTest : public CheckoutTest {
+protected:
+    /// The basket of a new customer at the pizzeria, filled at 10:58 while the spaghetti was served.
+    void fillBasket()
+    {
+        app().store_basket.clearBasket();
+        device.clock().setLocal({.year = 2024, .month = 6, .day = 12, .hour = 10, .minute = 58});
+        for (const json& product : menu)
+            app().store_basket.addItem(JsonReader{product}.as<Product>());
+    }
+
+    void passEleven() { device.clock().setLocal({.year = 2024, .month = 6, .day = 12, .hour = 11, .minute = 0}); }
+
+    const json menu = json::parse(R"([
+        {"objectId": "spaghetti", "name": "Spaghetti bolognese", "price": 36,
+         "availabilityTimes": {"wednesday": {"is_active": true, "start": {"hour": 10}, "stop": {"hour": 11}}}},
+        {"objectId": "salad", "name": "Sałatka grecka", "price": 22.5},
+        {"objectId": "tiramisu", "name": "Tiramisu", "price": 13}])");
+};
+
+TEST_F(ServedUntilElevenTest, ADishWhoseWindowHasClosedIsTakenOutAndTheRestIsOrdered)
+{
+    for (const bool isReadBeforeEleven : {false, true}) {
+        SCOPED_TRACE(isReadBeforeEleven ? "read before eleven, ordered after" : "read after eleven");
+        fillBasket();
+        if (!isReadBeforeEleven)
+            passEleven();
+        openCheckout();
+        backend.query("Product").release(menu);
+        if (isReadBeforeEleven) {
+            phone.expect("zamów: 79.5 zł");
+            passEleven();
+            phone.tap("zamów: 79.5 zł");
+            phone.expectNo("anuluj");
+        }
+        EXPECT_THAT(phone.alertTexts(),
+                    ElementsAre("Uwaga",
+                                "Niektóre produkty z koszyka nie są już dostępne, więc zostały z niego usunięte.",
+                                "ok"));
+        phone.answerAlert("ok");
+        phone.expect("Zamówienie: 35.5 zł");
+        phone.expect("zamów: 43.5 zł");
+        confirm();
+        const json rows = order.lastBody()["itemObjectId"];
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0]["objectId"], "salad");
+        EXPECT_EQ(rows[1]["objectId"], "tiramisu");
+    }
+}
+
 class BreakfastTest : public CheckoutTest {
 protected:
     /// The basket holds a pizza and a breakfast, put into it at 10:58 while breakfasts were served.
@@ -734,8 +876,7 @@ protected:
     const json categories = json::parse(R"([{"objectId": "pizzas", "name": "Pizze"},
         {"objectId": "breakfast", "name": "Śniadania",
          "rule": {"time_restriction_is_active": true, "start_time": {"hour": 6}, "end_time": {"hour": 10}}}])");
-    static constexpr auto gone =
-        "Niektóre produkty z koszyka nie są dostępne o tej godzinie, więc zostały z niego usunięte.";
+    static constexpr auto gone = "Niektóre produkty z koszyka nie są już dostępne, więc zostały z niego usunięte.";
 };
 
 TEST_F(BreakfastTest, AProductWhoseCategoryHasClosedIsTakenOutBeforeTheOrder)

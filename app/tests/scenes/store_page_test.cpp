@@ -497,7 +497,8 @@ TEST_F(StorePage, TheSharedMenuIsCutByTheWindowsOfTheMomentOfUse)
     expectScene("checkout");
     phone.expect("Dostawa: 0 zł");
     phone.expect("zamów: 20 zł");
-    EXPECT_EQ(products.count(), 1);
+    // The checkout reads the menu afresh, whose window it cuts at that moment too.
+    EXPECT_EQ(products.count(), 2);
 }
 
 TEST_F(StorePage, SellsNothingFromAClosedOrUnverifiedStoreAnywhere)

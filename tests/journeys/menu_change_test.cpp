@@ -1,0 +1,58 @@
+#include "app/app.h"
+#include "app/misc/text_forms.h"
+#include "tests/journeys/checkout_journey.h"
+
+namespace fuvo {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+/// The pizzeria's menu changes under the basket, so that no other customer's journey may see it.
+struct MenuChangeJourney : CheckoutJourney {
+    MenuChangeJourney() : CheckoutJourney(LocalBackend::Instance::ownMenu) {}
+
+    /// The store gives the dish a weekly window that it is outside of, whatever the hour and the day.
+    void stopServing(const std::string& productId)
+    {
+        json days{{"objectId", productId}};
+        for (const char* day : {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"})
+            days[day] = {
+                {"is_active", false}, {"start", {{"hour", 0}, {"min", 0}}}, {"stop", {{"hour", 0}, {"min", 0}}}};
+        backend.create("AvailabilityTimes", days);
+        backend.update("Product", productId,
+                       {{"availabilityTimes",
+                         {{"__type", "Pointer"}, {"className", "AvailabilityTimes"}, {"objectId", productId}}}});
+    }
+};
+
+TEST_F(MenuChangeJourney, ADishThatStopsBeingServedInTheBasketIsTakenOutAndTheRestIsOrdered)
+{
+    enterStore("PIZZERIA BELLA WISŁA");
+    for (const char* dish : {"Spaghetti bolognese", "Sałatka grecka", "Tiramisu"})
+        addToBasket(dish);
+    stopServing("pizzeria-spaghetti");
+
+    goToCheckout();
+    phone().expect("Uwaga");
+    EXPECT_THAT(
+        phone().alertTexts(),
+        ElementsAre("Uwaga", "Niektóre produkty z koszyka nie są już dostępne, więc zostały z niego usunięte.", "ok"));
+    phone().answerAlert("ok");
+    completeAddress();
+    phone().scrollTo("Zamówienie: 40.5 zł");
+    phone().expectNo("Spaghetti bolognese");
+    choose("BLIK", "Gotówką");
+    order("46.5");
+    expectScene("thank_you");
+
+    const json stored = expectStoredOrder("46.5");
+    std::vector<std::string> names;
+    for (const json& product : stored["products"])
+        names.push_back(product["name"]);
+    EXPECT_THAT(names, UnorderedElementsAre("Sałatka grecka", "Tiramisu"));
+}
+
+} // namespace
+} // namespace fuvo
