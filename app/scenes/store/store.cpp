@@ -144,11 +144,15 @@ void StoreScene::buildMenu()
     cancelBuild();
     app.temp_data.set(temp::storeIsOpen, app.stores.isOpen(store_->isSwitchedOn(), store_->openingHours));
     view_.showLoader();
-    // The header says how the store stands now. Its products stay until an answer replaces them, so that a failure
-    // takes nothing away, but drawn anew, since whether they can be ordered may have changed.
+    // The header says how the store stands now, and is drawn while the menu is read, so that the menu's first rows need
+    // not wait for it. The products stay until an answer replaces them, so that a failure takes nothing away, but drawn
+    // anew, since whether they can be ordered may have changed.
     if (memory_.menuStoreId == store_->objectId) {
         dropEndedProducts();
         redrawMenu();
+    } else {
+        view_.removeAllItems();
+        addHeaderRows();
     }
     getProducts();
 }
@@ -220,10 +224,10 @@ void StoreScene::getProducts()
 
 void StoreScene::keepMenu()
 {
-    // Another store's menu must not stay, nor its products be searched.
+    // Another store's products must not be searched. The build has put this store's header in place of their rows.
     if (memory_.menuStoreId != store_->objectId) {
         memory_.products.clear();
-        replaceRows();
+        memory_.menuStoreId = store_->objectId;
     }
     finishBuild();
 }
@@ -239,8 +243,12 @@ void StoreScene::showProducts(const ProductList& answer)
 
 void StoreScene::showMenu(const ProductList& offered)
 {
+    // A kept menu is replaced whole. Above a menu shown for the first time the header stays as the build drew it.
+    if (view_.hasProductRows())
+        replaceRows();
+    else
+        memory_.menuStoreId = store_->objectId;
     // A product of a category that is hidden now is not to be had from the search or the sections above either.
-    replaceRows();
     const platform::WallClock& clock = app.store_clock;
     const auto& [categoriesSource, categories] = memory_.categories;
     const bool knowsCategories = categoriesSource == menuSourceId(*store_);

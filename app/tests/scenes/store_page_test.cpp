@@ -418,6 +418,37 @@ TEST_F(StorePage, ALaterBuildSupersedesTheOneUnderWay)
     EXPECT_TRUE(app().isInputFree());
 }
 
+TEST_F(StorePage, ShowsItsHeaderWhileTheMenuIsReadAndOnlyOnce)
+{
+    const auto expectTheHeaderOnce = [this] {
+        for (const char* text : {"Minimalna kwota: 30 zł\nKoszt dostawy: 6 zł", "szukaj w Roma"})
+            EXPECT_EQ(std::ranges::count(phone.texts(), text), 1) << text;
+    };
+    products.hold();
+    categories.hold();
+    openRoma();
+    expectTheHeaderOnce();
+
+    products.release(json::array({product("Margherita", "pizzas")}));
+    phone.wait(100ms);
+    expectTheHeaderOnce();
+    EXPECT_FALSE(phone.shows("Margherita"));
+
+    categories.release(json::parse(R"([{"objectId": "pizzas", "name": "Pizze"}])"));
+    phone.wait(100ms);
+    expectTheHeaderOnce();
+    EXPECT_TRUE(phone.shows("Margherita"));
+    EXPECT_TRUE(app().isInputFree());
+
+    // A menu that cannot be read leaves the header as it is.
+    list(storeRecord("milano", "Milano"));
+    products.failTransport();
+    visit({"milano"});
+    phone.expect(failureToast());
+    EXPECT_EQ(std::ranges::count(phone.texts(), "szukaj w Milano"), 1);
+    EXPECT_FALSE(phone.shows("Margherita"));
+}
+
 TEST_F(StorePage, AutomaticRowsComeOnceAndNeverReachAnotherStore)
 {
     products.answer(longMenu({freeDelivery, product("Zestaw", "none", {{"tag", "promotion"}, {"options", {"x"}}})}));
