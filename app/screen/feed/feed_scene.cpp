@@ -215,7 +215,10 @@ void FeedScene::loadLists()
                 app.services.list_manager.add(list.targetType, list);
             loadWalls();
         },
-        [this] { loadWalls(); });
+        [this] {
+            showFailureToast();
+            loadWalls();
+        });
 }
 
 void FeedScene::loadWalls()

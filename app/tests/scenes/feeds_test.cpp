@@ -350,6 +350,23 @@ TEST_P(BothFeeds, GoesOnAsFarAsItCanAfterAFailure)
     EXPECT_EQ(lists.count(), 2u);
 }
 
+TEST_P(BothFeeds, SaysSoWhenItsListsFailAndAsksForThemAgain)
+{
+    offerWalls();
+    lists.failTransport();
+    openFeed();
+    EXPECT_TRUE(isAtRest());
+    EXPECT_TRUE(showsFailure());
+    EXPECT_TRUE(phone.shows("BELLA"));
+    EXPECT_FALSE(phone.shows("PROMOCJE"));
+
+    offerWalls();
+    letAnswersExpire();
+    resume();
+    EXPECT_FALSE(showsFailure());
+    EXPECT_TRUE(phone.shows("PROMOCJE"));
+}
+
 TEST_P(BothFeeds, KeepsWhatItShowsUntilNewStoresHaveComeAndWhenTheyFail)
 {
     offerWalls();
