@@ -294,7 +294,8 @@ FeedStores FeedScene::assess(const StoreList& stores) const
 
 void FeedScene::search()
 {
-    app.goTo("stores", {.params = StoresParams{.store_type = "all", .set_focus = true}, .time = searchTransitionTime});
+    app.goTo("stores", {.params = StoresParams{.store_type = "all", .set_focus = true, .search = setup_.stores},
+                        .time = searchTransitionTime});
 }
 
 void FeedScene::chooseCuisine(std::string tag)

@@ -630,6 +630,8 @@ TEST_P(BothFeeds, LeadsToTheSearchAndToABannersStore)
     expectScene("stores");
     EXPECT_EQ(standInParams<StoresParams>()->store_type, "all");
     EXPECT_TRUE(standInParams<StoresParams>()->set_focus);
+    EXPECT_EQ(standInParams<StoresParams>()->search.value().availability_tag,
+              GetParam() == std::string{"home"} ? "home" : "restaurant");
 
     openFeed();
     phone.tap("Tylko dziś");
