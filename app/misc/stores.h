@@ -28,8 +28,14 @@ public:
     [[nodiscard]] std::optional<OpeningDay> getOpenCloseTime(const Timetable& hours) const;
     [[nodiscard]] bool isCategoryAvailable(const CategoryRule& rule) const;
 
-    void setList(StoreList stores) { list_ = std::move(stores); }
+    void setList(StoreList stores)
+    {
+        list_ = std::move(stores);
+        hasAnswer_ = true;
+    }
     void clearList() { list_.clear(); }
+    /// Whether a search has answered in this run, if only with no stores.
+    [[nodiscard]] bool hasAnswer() const { return hasAnswer_; }
     void addItem(StorePtr store) { list_.push_back(std::move(store)); }
 
     /// All stores, or those of one cuisine.
@@ -63,6 +69,7 @@ public:
 private:
     const platform::WallClock& clock_;
     StoreList list_;
+    bool hasAnswer_ = false;
 };
 
 } // namespace fuvo

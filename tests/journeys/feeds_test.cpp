@@ -1,5 +1,8 @@
 #include "app/app.h"
+#include "app/data/glyphs.h"
+#include "platform/services/wall_clock.h"
 #include "tests/journeys/journey.h"
+#include "tests/journeys/network_plug.h"
 #include "ui_framework/ui.h"
 
 namespace fuvo {
@@ -29,6 +32,13 @@ protected:
         phone().pressBack();
         expectScene(scene);
     }
+
+    /// The app reaches the backend through it.
+    void plugIn() { settings.api.host = plug.address(); }
+
+    [[nodiscard]] std::string failureToast() { return app().strings.getKey("toast_error_tryagain"); }
+
+    NetworkPlug plug{settings.api.host};
 
     /// Until the screen has loaded, takes input and has drawn its rows.
     void waitForRest()
@@ -83,6 +93,51 @@ TEST_F(FeedJourney, BannersLeadToAScreenAStoreAndTheBrowser)
     returnToFeed("Restauracje");
     tapBanner("Kino Pod Chmurką");
     EXPECT_THAT(host().openedUrls(), testing::ElementsAre(testing::EndsWith("/partner")));
+}
+
+TEST_F(FeedJourney, BackFromMinutesInAStoreTheFeedKeepsItsStoresWhenTheyCannotBeRead)
+{
+    plugIn();
+    arriveOnFeed("Restauracje");
+    const platform::Timestamp read = app().platform.clock.now();
+    phone().scrollAndTap("PIZZERIA BELLA WISŁA");
+    expectScene("store");
+    phone().expect("Margherita");
+    // Kept answers expire by the phone's date and time, which no journey can move: this takes two real minutes.
+    while (app().platform.clock.now() < read + 121s)
+        phone().wait(1s);
+
+    plug.pull();
+    goBackTo("category");
+    phone().expect(failureToast());
+    waitForRest();
+    // Where it was left, as a feed built again opens.
+    EXPECT_TRUE(phone().shows("PIZZERIA BELLA WISŁA"));
+    for (const char* text : {"ZAMKNIĘTE", "PROMOCJE", "RESTAURACJE"})
+        phone().scrollTo(text);
+}
+
+TEST_F(FeedJourney, TheStoreListReadsTheStoresThatTheFeedCouldNot)
+{
+    plugIn();
+    arriveOnFeed("Restauracje");
+    launch();
+    expectScene("start_section");
+    plug.pull();
+    chooseSection("Restauracje");
+    expectScene("category");
+    phone().expect(failureToast());
+    waitForRest();
+    phone().tap(glyphs::search);
+    expectScene("stores");
+    phone().expect("Nie udało się wczytać lokali. Spróbuj ponownie.");
+
+    goBackTo("category");
+    plug.putBack();
+    waitForRest();
+    phone().tap(glyphs::search);
+    expectScene("stores");
+    phone().expect("PIZZERIA BELLA WISŁA");
 }
 
 TEST_F(FeedJourney, AnExpiredSessionEndsALoadOnTheSplashScreenWhichLogsInAgain)

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/data/requests/catalogue.h"
+
 // What the feeds open their lists with. A scene that a banner names is given that banner's `Promote`, or nothing.
 
 namespace fuvo {
@@ -21,6 +23,8 @@ struct GridParams {
 struct StoresParams {
     std::optional<std::string> store_type; ///< "all" or one type; that of the last visit when left out.
     bool set_focus = false;                ///< Opens the keyboard once the screen is shown.
+    /// How the opener looks for its stores; the list looks so itself while no search has found any.
+    std::optional<StoresQuery> search;
 };
 
 /// For "iframe", which also takes the `url` of a banner.

@@ -1,5 +1,7 @@
 #include "app/scenes/login/login.h"
 
+#include <utility>
+
 #include "app/data/requests/account.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/utf8.h"
@@ -23,6 +25,18 @@ void leadOn(App& app)
 }
 
 } // namespace
+
+void LoginScene::onCreate()
+{
+    // Only the way back from the password reset finds it: the login opened anew starts empty.
+    view_.setEmail(std::exchange(app.remembered<Memory>().email, {}));
+}
+
+void LoginScene::passwordReset(std::string typedEmail)
+{
+    app.remembered<Memory>().email = std::move(typedEmail);
+    app.goTo("password_reset");
+}
 
 void LoginScene::login(const std::string& username, const std::string& password)
 {

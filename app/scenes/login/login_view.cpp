@@ -27,7 +27,7 @@ LoginView::LoginView(LoginScene& scene)
         finishEditing();
         scene.login(email_.getText(), password_.getText());
     });
-    addFlatButton("Nie pamiętasz hasła?", [&scene] { scene.passwordReset(); });
+    addFlatButton("Nie pamiętasz hasła?", [this, &scene] { scene.passwordReset(email_.getText()); });
 }
 
 void LoginView::slideTo(double top)

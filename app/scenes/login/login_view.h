@@ -11,6 +11,8 @@ class LoginView : public FormPage {
 public:
     explicit LoginView(LoginScene& scene);
 
+    void setEmail(std::string email) { email_.setText(std::move(email)); }
+
 private:
     void slideTo(double top);
     void finishEditing();

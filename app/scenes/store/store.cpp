@@ -65,6 +65,16 @@ StorePtr StoreScene::switchTo(const std::string& objectId)
     return app.stores.getStore(currentStoreId());
 }
 
+StoreParams StoreScene::keptParams()
+{
+    StoreParams given = params<StoreParams>();
+    if (!given.store_object_id.empty())
+        memory_.reorder = {given.store_object_id, given.products};
+    else if (memory_.reorder.first == currentStoreId())
+        given.products = memory_.reorder.second;
+    return given;
+}
+
 void StoreScene::enterStore()
 {
     app.currency = store_->currency;

@@ -36,6 +36,8 @@ public:
 private:
     /// Makes the store the current one, and empties the basket if it was another. Answers its record when it is listed.
     StorePtr switchTo(const std::string& objectId);
+    /// Opened without a store, as on the way back, the page offers again the order that it was last opened with.
+    StoreParams keptParams();
     void enterStore();
     /// `onFailure` runs however the fetch fails; the customer is told of it unless the API layer has dealt with it.
     void getStore(const std::function<void()>& onFailure, bool tellsOfFailure = true);
@@ -73,10 +75,11 @@ private:
         std::string menuStoreId; ///< Whose products these are; empty until a menu has been shown.
         ProductList products;
         std::pair<std::string, CategoryList> categories; ///< The last that were read, by the menu that they are of.
+        std::pair<std::string, std::vector<OrderProduct>> reorder; ///< An order's lines, by the store that they are of.
     };
 
     Memory& memory_ = app.remembered<Memory>();
-    StoreParams params_ = params<StoreParams>();
+    StoreParams params_ = keptParams();
     StorePtr store_ = switchTo(params_.store_object_id); ///< The store list's own record; null until there is one.
     std::string enteredStoreId_;
     bool isAskingToLeave_ = false;

@@ -8,13 +8,59 @@
 
 namespace fuvo {
 
+namespace {
+
+constexpr auto storesTag = "getStores_stores";
+
+} // namespace
+
 void StoresScene::onCreate()
 {
-    memory_.storeType = params<StoresParams>().store_type.value_or(memory_.storeType);
+    const StoresParams given = params<StoresParams>();
+    memory_.storeType = given.store_type.value_or(memory_.storeType);
+    if (given.search)
+        memory_.search = given.search;
+    if (!memory_.searchText.empty())
+        view_.setSearchText(memory_.searchText);
+    if (knowsStores())
+        showStores();
+    else if (memory_.search)
+        readStores();
+    else
+        showFailure();
+}
+
+void StoresScene::readStores()
+{
+    cancelWhenLeft(storesTag);
+    const auto fail = [this] {
+        view_.hideLoader();
+        showFailure();
+    };
+    view_.showLoader();
+    app.api.get(requests::getStores, untilLeft,
+                {.tag = storesTag,
+                 .query = *memory_.search,
+                 .onSuccess =
+                     [this](const StoreList&) {
+                         view_.hideLoader();
+                         showStores();
+                     },
+                 .onError = fail,
+                 .onAbandoned = fail});
+}
+
+void StoresScene::showStores()
+{
     if (memory_.searchText.empty())
-        return showFullList();
-    search(memory_.searchText);
-    view_.setSearchText(memory_.searchText);
+        showFullList();
+    else
+        search(memory_.searchText);
+}
+
+void StoresScene::showFailure()
+{
+    view_.showMessage("Nie udało się wczytać lokali. Spróbuj ponownie.");
 }
 
 void StoresScene::onShow()
@@ -42,6 +88,9 @@ void StoresScene::showFullList()
 void StoresScene::search(const std::string& text)
 {
     memory_.searchText = text;
+    // Until there are stores to look through, what the screen says of them stays.
+    if (!knowsStores())
+        return;
     const StoreList found = storesMatching(app.stores.getList(), memory_.storeType, text);
     if (found.empty())
         view_.showMessage("Niestety, nie znaleźliśmy nic co pasuje");

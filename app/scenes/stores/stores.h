@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+
+#include "app/data/requests/catalogue.h"
 #include "app/scenes/stores/stores_view.h"
 #include "app/screen/scene.h"
 
 namespace fuvo {
 
-/// The stores that the last search found, narrowed by name while the customer types. It asks the backend nothing.
+/// The stores that the last search found, narrowed by name while the customer types. It asks the backend only when no
+/// search has found any, as when the feed could not read them.
 class StoresScene : public Scene {
 public:
     using Scene::Scene;
@@ -23,9 +27,15 @@ private:
     struct Memory {
         std::string searchText;
         std::string storeType;
+        std::optional<StoresQuery> search;
     };
 
+    /// An empty list is no answer while no search has answered.
+    [[nodiscard]] bool knowsStores() const { return app.stores.hasAnswer() || !app.stores.getList().empty(); }
+    void readStores();
+    void showStores();
     void showFullList();
+    void showFailure();
 
     Memory& memory_ = app.remembered<Memory>();
     StoresView view_{*this};

@@ -18,6 +18,7 @@ constexpr auto editorialCacheDuration = 1800s;
 /// Stores open and close on the hour, so no kept answer is trusted in its first minutes.
 constexpr int freshMinutes = 5;
 constexpr auto searchTransitionTime = 300ms;
+constexpr std::size_t cuisinesInStrip = 5;
 
 constexpr std::array requestNames{requests::getStores.name, requests::getBanners.name, requests::getLists.name,
                                   requests::getProductsForWall.name};
@@ -84,10 +85,45 @@ void FeedScene::reset()
     wallStoreIds_.clear();
     cuisineStoreIds_.clear();
     narrowingCuisine_ = setup_.memory.cuisine;
+    drawn_ = {.origin = origin(), .cuisine = setup_.memory.cuisine};
     view_.removeAllItems();
-    view_.addSpace();
-    if (setup_.title)
-        view_.addSectionTitle(*setup_.title);
+    draw([title = setup_.title](FeedView& view) {
+        view.addSpace();
+        if (title)
+            view.addSectionTitle(*title);
+    });
+}
+
+void FeedScene::draw(std::function<void(FeedView&)> step)
+{
+    step(view_);
+    drawn_.steps.push_back(std::move(step));
+}
+
+FeedOrigin FeedScene::origin() const
+{
+    return {.customer = app.temp_data.get(temp::userObjectId),
+            .location = app.temp_data.get(temp::primaryDeliveryLocation),
+            .section = setup_.section,
+            .radius = setup_.stores.distance};
+}
+
+void FeedScene::showKeptRows()
+{
+    const std::optional<FeedRows>& kept = setup_.memory.rows;
+    if (!kept || kept->origin != origin()) {
+        if (!shownCuisine_)
+            reset();
+        return;
+    }
+    view_.removeAllItems();
+    for (const auto& step : kept->steps)
+        step(view_);
+    view_.updateScrollSize();
+    shownCuisine_ = kept->cuisine;
+    wallStoreIds_ = kept->wallStoreIds;
+    cuisineStoreIds_ = kept->cuisineStoreIds;
+    showsWholeLoad_ = true;
 }
 
 void FeedScene::load()
@@ -96,14 +132,15 @@ void FeedScene::load()
         app.api.clearCache(tagOf(requests::getStores.name, setup_.section));
     cancelRequests();
     // What the feed shows stays until the stores' answer replaces it, so that a failure takes nothing away.
-    if (!shownCuisine_)
-        reset();
+    if (!showsWholeLoad_)
+        showKeptRows();
     isAwaitingStores_ = true;
     view_.showLoader();
     ask(
         requests::getStores, setup_.stores, offerCacheDuration,
         [this](const StoreList& stores) {
             isAwaitingStores_ = false;
+            showsWholeLoad_ = false;
             shownCuisine_ = setup_.memory.cuisine;
             reset();
             receiveStores(stores);
@@ -121,7 +158,7 @@ void FeedScene::receiveStores(const StoreList& stores)
     app.services.categories.setup(stores);
 
     if (stores.empty()) {
-        view_.addNoStores(setup_.noStoresText);
+        draw([text = setup_.noStoresText](FeedView& view) { view.addNoStores(text); });
         view_.hideLoader();
     }
     FeedStores assessed = assess(stores);
@@ -135,8 +172,12 @@ void FeedScene::loadBanners(FeedStores stores)
     ask(
         requests::getBanners, BannersQuery{.availability_tag = setup_.section}, editorialCacheDuration,
         [this, stores = std::move(stores)](const BannerList& banners) {
-            view_.addBannerList(bannersToShow(shuffled(banners, app.platform.random), stores));
-            view_.addFiltersList();
+            draw([shown = bannersToShow(shuffled(banners, app.platform.random), stores)](FeedView& view) {
+                view.addBannerList(shown);
+            });
+            const std::string& chosen = setup_.memory.cuisine;
+            draw([chips = FiltersBar::getCategories(app.services.categories, cuisinesInStrip, chosen),
+                  chosen](FeedView& view) { view.addFiltersList(chips, chosen); });
             showFavorites();
             loadLists();
         },
@@ -145,7 +186,7 @@ void FeedScene::loadBanners(FeedStores stores)
             narrowingCuisine_.clear();
             cuisineStoreIds_.clear();
             showFailureToast();
-            view_.addSpace();
+            draw([](FeedView& view) { view.addSpace(); });
             showFavorites();
             loadLists();
             view_.hideLoader();
@@ -155,7 +196,7 @@ void FeedScene::loadBanners(FeedStores stores)
 void FeedScene::showFavorites()
 {
     const std::vector<FavoriteStoreEntry>& favorites = app.temp_data.get(temp::favoriteStore);
-    view_.addFavorites(favorites);
+    draw([favorites](FeedView& view) { view.addFavorites(favorites); });
     for (const FavoriteStoreEntry& favorite : favorites)
         wallStoreIds_.push_back(favorite.objectId);
 }
@@ -174,7 +215,10 @@ void FeedScene::loadLists()
                 app.services.list_manager.add(list.targetType, list);
             loadWalls();
         },
-        [this] { loadWalls(); });
+        [this] {
+            showFailureToast();
+            loadWalls();
+        });
 }
 
 void FeedScene::loadWalls()
@@ -212,13 +256,19 @@ void FeedScene::showWalls(const CuratedLists& lists, ProductList products)
         if (place.storeLabel)
             app.stores.setLabel(product->storeObjectId, *place.storeLabel);
     }
-    for (const Wall& wall : buildWalls(lists, products))
-        view_.addWall(wall);
+    for (Wall& wall : buildWalls(lists, products))
+        draw([wall = std::move(wall)](FeedView& view) { view.addWall(wall); });
 }
 
 void FeedScene::showStoreGroups()
 {
-    view_.addStoreGroups(groupStores(assess(app.stores.getList(narrowingCuisine_))));
+    draw([groups = groupStores(assess(app.stores.getList(narrowingCuisine_)))](FeedView& view) {
+        view.addStoreGroups(groups);
+    });
+    drawn_.wallStoreIds = wallStoreIds_;
+    drawn_.cuisineStoreIds = cuisineStoreIds_;
+    setup_.memory.rows = drawn_;
+    showsWholeLoad_ = true;
     endLoad();
 }
 
@@ -244,7 +294,8 @@ FeedStores FeedScene::assess(const StoreList& stores) const
 
 void FeedScene::search()
 {
-    app.goTo("stores", {.params = StoresParams{.store_type = "all", .set_focus = true}, .time = searchTransitionTime});
+    app.goTo("stores", {.params = StoresParams{.store_type = "all", .set_focus = true, .search = setup_.stores},
+                        .time = searchTransitionTime});
 }
 
 void FeedScene::chooseCuisine(std::string tag)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/data/requests/catalogue.h"
 #include "app/screen/feed/feed_view.h"
@@ -10,10 +12,31 @@
 
 namespace fuvo {
 
+/// Whose rows a feed shows: those of another customer, address or search are not to be shown again.
+struct FeedOrigin {
+    std::string customer;
+    std::optional<GeoPoint> location;
+    std::string section;
+    std::optional<double> radius;
+
+    bool operator==(const FeedOrigin&) const = default;
+};
+
+/// The rows of a whole load, as the steps that drew them, with the stores that their walls lead to.
+struct FeedRows {
+    FeedOrigin origin;
+    std::string cuisine; ///< The one that they show.
+    StoreIds wallStoreIds;
+    StoreIds cuisineStoreIds;
+    std::vector<std::function<void(FeedView&)>> steps;
+};
+
 /// What a feed keeps for the run. Each feed derives a type of its own from it.
 struct FeedMemory {
     std::string cuisine; ///< The chosen cuisine's tag; empty for all.
     bool hasReceivedLists = false;
+    /// A feed built again shows them until an answer replaces them, and so does one whose last load was cut short.
+    std::optional<FeedRows> rows;
 };
 
 /// What one feed differs in from another.
@@ -28,7 +51,8 @@ struct FeedSetup {
 
 /// The offer around the customer: banners, cuisines, favourites, product walls and stores. A load asks for stores,
 /// banners, lists and products in turn and adds rows as they answer; a new load drops whatever the last one awaited,
-/// and what the feed shows stays until the new load's stores have come.
+/// and what the feed shows stays until the new load's stores have come. A feed built again starts with the rows of the
+/// last whole load.
 class FeedScene : public Scene {
 public:
     /// What the feed of a section shows until the customer has chosen one.
@@ -60,7 +84,12 @@ protected:
 
 private:
     void load();
+    /// Puts the rows of the last whole load back in place of a part of one, or of none.
+    void showKeptRows();
     void reset();
+    /// Draws rows, and notes how, so that they can be drawn again.
+    void draw(std::function<void(FeedView&)> step);
+    [[nodiscard]] FeedOrigin origin() const;
     void cancelRequests();
 
     void receiveStores(const StoreList& stores);
@@ -87,6 +116,8 @@ private:
     /// The cuisine of the stores on show; none before the first answer.
     std::optional<std::string> shownCuisine_;
     bool isAwaitingStores_ = false;
+    bool showsWholeLoad_ = false;
+    FeedRows drawn_; ///< What this load has drawn so far.
     FeedView view_;
 };
 

@@ -25,7 +25,6 @@ constexpr double storePadding = 16;
 constexpr double bannerPadding = 32;
 constexpr double bannerHeightPerWidth = 0.4;
 
-constexpr std::size_t cuisinesInStrip = 5;
 constexpr Size chipSize{100, 32};
 constexpr double chipPadding = 24;
 
@@ -157,7 +156,7 @@ void FeedView::drawBanner(Group& tile, const FeedBanner& shown)
                           .overlay = {.isActive = shown.isShaded}});
 }
 
-void FeedView::addFiltersList()
+void FeedView::addFiltersList(const std::vector<CategoryChip>& chips, const std::string& chosen)
 {
     const std::string carousel = addCarousel(px(chipSize.height + chipPadding), px(tileSpacing));
     const auto addChip = [&](const std::string& title, bool isActive, std::function<void()> onTap) {
@@ -174,8 +173,7 @@ void FeedView::addFiltersList()
                               .onTap = std::move(onTap)});
     };
 
-    const std::string& chosen = scene_.getSelectedCategory();
-    for (const CategoryChip& chip : FiltersBar::getCategories(app.services.categories, cuisinesInStrip, chosen))
+    for (const CategoryChip& chip : chips)
         addChip(chip.title, chip.tag == chosen, [this, tag = chip.tag] { scene_.chooseCuisine(tag); });
     addChip("więcej", false, [this] { openAllfilters(); });
 }

@@ -34,7 +34,8 @@ public:
     void addSectionTitle(std::string title);
     void addNoStores(std::string message);
     void addBannerList(const std::vector<FeedBanner>& banners);
-    void addFiltersList();
+    /// The chip of the chosen cuisine is the active one.
+    void addFiltersList(const std::vector<CategoryChip>& chips, const std::string& chosen);
     void addFavorites(const std::vector<FavoriteStoreEntry>& favorites);
     void addWall(const Wall& wall);
     void addStoreGroups(const StoreGroups& groups);

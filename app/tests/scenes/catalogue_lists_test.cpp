@@ -240,5 +240,55 @@ TEST_F(StoreListTest, StaysForAStoreWithItsOwnPageOrWithoutAnOwner)
     EXPECT_EQ(currentScene(), "stores");
 }
 
+class UnreadStoreListTest : public TestApp {
+protected:
+    UnreadStoreListTest()
+    {
+        for (const char* scene : {"home", "store"})
+            standIn(scene);
+        app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{50.06, 19.94});
+        stores.failTransport();
+    }
+
+    void openSearch()
+    {
+        openFrom(
+            "home", "stores",
+            StoresParams{.store_type = "all", .set_focus = true, .search = StoresQuery{.availability_tag = "home"}});
+        settle();
+    }
+
+    Endpoint stores = backend.query("Store");
+};
+
+TEST_F(UnreadStoreListTest, ReadsTheStoresThatNoSearchHasFoundAndSaysWhenItCannot)
+{
+    openSearch();
+    phone.expect("Nie udało się wczytać lokali. Spróbuj ponownie.");
+    EXPECT_FALSE(phone.shows("Niestety, ale tutaj jeszcze jest pusto"));
+    EXPECT_FALSE(showsLoader());
+    EXPECT_EQ(stores.lastWhere()["availabilityTag"], "home");
+    phone.insertText("bel");
+    phone.expect("Nie udało się wczytać lokali. Spróbuj ponownie.");
+
+    stores.answer(json::array({{{"objectId", "pizzeria"}, {"name", "Bella"}, {"userObjectId", "owner-pizzeria"}}}));
+    phone.pressBack();
+    openSearch();
+    phone.tap("BELLA");
+    expectScene("store");
+    app().goBack();
+    expectScene("stores");
+    phone.expect("BELLA");
+    EXPECT_EQ(stores.count(), 2u);
+
+    // An empty answer is an answer.
+    stores.answer(json::array());
+    app().stores.setList({});
+    phone.pressBack();
+    openSearch();
+    phone.expect("Niestety, ale tutaj jeszcze jest pusto");
+    EXPECT_EQ(stores.count(), 2u);
+}
+
 } // namespace
 } // namespace fuvo

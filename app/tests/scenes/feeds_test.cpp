@@ -350,6 +350,23 @@ TEST_P(BothFeeds, GoesOnAsFarAsItCanAfterAFailure)
     EXPECT_EQ(lists.count(), 2u);
 }
 
+TEST_P(BothFeeds, SaysSoWhenItsListsFailAndAsksForThemAgain)
+{
+    offerWalls();
+    lists.failTransport();
+    openFeed();
+    EXPECT_TRUE(isAtRest());
+    EXPECT_TRUE(showsFailure());
+    EXPECT_TRUE(phone.shows("BELLA"));
+    EXPECT_FALSE(phone.shows("PROMOCJE"));
+
+    offerWalls();
+    letAnswersExpire();
+    resume();
+    EXPECT_FALSE(showsFailure());
+    EXPECT_TRUE(phone.shows("PROMOCJE"));
+}
+
 TEST_P(BothFeeds, KeepsWhatItShowsUntilNewStoresHaveComeAndWhenTheyFail)
 {
     offerWalls();
@@ -389,6 +406,83 @@ TEST_P(BothFeeds, KeepsWhatItShowsUntilNewStoresHaveComeAndWhenTheyFail)
     phone.expect("SMOK");
     EXPECT_FALSE(phone.shows("BELLA"));
     EXPECT_TRUE(isAtRest());
+}
+
+TEST_P(BothFeeds, BuiltAgainShowsItsLastRowsUntilAnAnswerReplacesThem)
+{
+    offerWalls();
+    openFeed();
+    phone.tap("pizza");
+    phone.tap("BELLA");
+    expectScene("store");
+
+    letAnswersExpire();
+    stores.failTransport();
+    openFeed();
+    EXPECT_TRUE(isAtRest());
+    EXPECT_TRUE(showsFailure());
+    for (const char* text : {"wszystkie", "PROMOCJE", "Margherita", "BELLA"})
+        EXPECT_TRUE(phone.shows(text)) << text;
+    EXPECT_FALSE(phone.shows("ŻURAW"));
+    phone.tap("PROMOCJE");
+    expectScene("grid");
+    EXPECT_THAT(standInParams<GridParams>().value().filtered_store_object_ids.value(), ElementsAre("Bella-id"));
+
+    stores.hold();
+    openFeed();
+    EXPECT_TRUE(showsLoader());
+    EXPECT_TRUE(phone.shows("BELLA"));
+    stores.release(json::array({store("Smok", "pizza")}));
+    phone.expect("SMOK");
+    EXPECT_FALSE(phone.shows("BELLA"));
+    EXPECT_TRUE(isAtRest());
+}
+
+TEST_P(BothFeeds, AResumeBetweenALoadsStoresAndItsWallsKeepsTheLastWholeRows)
+{
+    offerWalls();
+    openFeed();
+    letAnswersExpire();
+    stores.answer(json::array({store("Smok", "burger")}));
+    products.hold();
+    resume();
+    EXPECT_TRUE(phone.shows("wszystkie"));
+    EXPECT_FALSE(phone.shows("SMOK")) << "The store groups come after the walls.";
+
+    stores.failTransport();
+    phone.wait(121s);
+    resume();
+    EXPECT_TRUE(isAtRest());
+    EXPECT_TRUE(showsFailure());
+    for (const char* text : {"PROMOCJE", "Margherita", "BELLA"})
+        EXPECT_TRUE(phone.shows(text)) << text;
+    phone.scrollTo("ŻURAW");
+}
+
+TEST_F(Feeds, ShowsNoRowsOfAnotherFeedCustomerOrAddress)
+{
+    offerWalls();
+    openFeed("home");
+    EXPECT_TRUE(phone.shows("BELLA"));
+    letAnswersExpire();
+    stores.failTransport();
+    const std::vector<std::pair<const char*, std::function<void()>>> elsewheres{
+        {"the other feed", [] {}},
+        {"another customer", [this] { app().temp_data.set(temp::userObjectId, "someone-else"); }},
+        {"another address",
+         [this] {
+             app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{52.23, 21.01});
+         }},
+    };
+    for (const auto& [elsewhere, move] : elsewheres) {
+        SCOPED_TRACE(elsewhere);
+        move();
+        openFeed(elsewhere == elsewheres.front().first ? "category" : "home");
+        EXPECT_TRUE(isAtRest());
+        EXPECT_TRUE(showsFailure());
+        EXPECT_FALSE(phone.shows("BELLA"));
+        EXPECT_FALSE(phone.shows("Margherita"));
+    }
 }
 
 TEST_P(BothFeeds, LetsAnExpiredSessionLeadToTheSplashScreen)
@@ -536,6 +630,8 @@ TEST_P(BothFeeds, LeadsToTheSearchAndToABannersStore)
     expectScene("stores");
     EXPECT_EQ(standInParams<StoresParams>()->store_type, "all");
     EXPECT_TRUE(standInParams<StoresParams>()->set_focus);
+    EXPECT_EQ(standInParams<StoresParams>()->search.value().availability_tag,
+              GetParam() == std::string{"home"} ? "home" : "restaurant");
 
     openFeed();
     phone.tap("Tylko dziś");

@@ -87,6 +87,22 @@ TEST_F(LoginScreen, KeepsTheFormAfterAWrongPassword)
     EXPECT_FALSE(showsLoader());
 }
 
+TEST_F(LoginScreen, KeepsTheEmailOnTheWayBackFromThePasswordReset)
+{
+    phone.type("email", "ola@example.com");
+    phone.tap("Nie pamiętasz hasła?");
+    expectScene("password_reset");
+    phone.pressBack();
+    expectScene("login");
+    EXPECT_TRUE(phone.shows("ola@example.com"));
+
+    phone.pressBack();
+    expectScene("start_search_type");
+    app().goTo("login");
+    expectScene("login");
+    EXPECT_FALSE(phone.shows("ola@example.com"));
+}
+
 TEST_F(LoginScreen, AFailureIsToldOnceWhoeverTellsIt)
 {
     struct Case {

@@ -330,6 +330,35 @@ TEST_F(StorePage, APageBuiltAgainShowsItsLastMenuUntilAnAnswerReplacesIt)
     EXPECT_FALSE(phone.shows("Pizze"));
 }
 
+TEST_F(StorePage, BuiltAgainOffersTheSameStoresOrderToRepeat)
+{
+    standIn("checkout");
+    const auto showsReorder = [this] {
+        phone.expect("Margherita");
+        return phone.shows("ZAMÓW PONOWNIE");
+    };
+    list(storeRecord("roma", "Roma"));
+    visit({.store_object_id = "roma", .products = {{.objectId = "Margherita"}}});
+    EXPECT_TRUE(showsReorder());
+    app().goTo("checkout");
+    expectScene("checkout");
+    app().goBack();
+    expectScene("store");
+    EXPECT_TRUE(showsReorder());
+
+    // Opened from elsewhere, the page has no order to repeat, and nor has another store's.
+    visit({"roma"});
+    EXPECT_FALSE(showsReorder());
+    visit({.store_object_id = "roma", .products = {{.objectId = "Margherita"}}});
+    list(storeRecord("milano", "Milano"));
+    visit({"milano"});
+    app().goTo("checkout");
+    expectScene("checkout");
+    app().goBack();
+    expectScene("store");
+    EXPECT_FALSE(showsReorder());
+}
+
 TEST_F(StorePage, AKeptMenuLeavesOutWhatHasEndedSinceItWasRead)
 {
     json lunch = json::object();

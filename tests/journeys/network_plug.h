@@ -1,0 +1,38 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace fuvo {
+
+/// Stands between the app and a server on this machine as the phone's connection does: it passes the bytes both ways
+/// until it is pulled, and then refuses every connection until it is put back. It serves on a thread of its own, so
+/// that the backend answers while the app's time runs.
+class NetworkPlug {
+public:
+    /// `address` is an http address on this machine, such as the backend's.
+    explicit NetworkPlug(const std::string& address);
+    ~NetworkPlug();
+    NetworkPlug(const NetworkPlug&) = delete;
+    NetworkPlug& operator=(const NetworkPlug&) = delete;
+
+    /// The same address, through the plug.
+    [[nodiscard]] const std::string& address() const { return address_; }
+
+    /// Ends the connections that are open and refuses new ones.
+    void pull() { isPulled_ = true; }
+    void putBack() { isPulled_ = false; }
+
+private:
+    void serve();
+
+    int targetPort_ = 0;
+    int listener_ = -1;
+    std::string address_;
+    std::atomic<bool> isPulled_ = false;
+    std::atomic<bool> isEnding_ = false;
+    std::thread server_;
+};
+
+} // namespace fuvo
