@@ -167,9 +167,11 @@ bool CheckoutScene::followMenu()
     if (!menu_)
         return false;
     const platform::WallClock& clock = app.store_clock;
-    // A category shows its products only at its hours and dates, and the backend refuses them outside those.
+    // The backend refuses a product that has ended since the menu was read, and one of a category outside its hours
+    // and dates.
+    const ProductList current = currentProducts(*menu_, clock.now());
     const ProductList listed =
-        categories_ ? inShownCategories(*menu_, *categories_, clock.now(), clock.localNow().hour) : *menu_;
+        categories_ ? inShownCategories(current, *categories_, clock.now(), clock.localNow().hour) : current;
     // The price may have been made free by a menu that has changed since, or whose offer has run out.
     app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(listed));
     // The basket has the prices and offers of the menu that the store page read, and the backend charges by those
