@@ -147,14 +147,21 @@ void CheckoutScene::lookForFreeDelivery()
             followMenu();
     };
     // Not under the store page's tags, which that page cancels as it goes. Read afresh, as its copy may hold prices
-    // and offers that have changed since, but kept for the store page all the same.
+    // and offers that have changed since, but kept for the store page all the same. When no other can be read, its
+    // copy still tells what has closed or ended since.
     const std::string source = menuSourceId(*store_);
+    const auto onFailure = [onMenu, kept = app.cache.get<ProductList>(menuCacheTag(source))] {
+        if (kept)
+            onMenu(*kept);
+    };
     app.api.clearCache(menuCacheTag(source));
     app.api.get(requests::getProducts, lifetime,
                 {.query = {.store_object_id = source},
                  .cacheTag = menuCacheTag(source),
                  .cacheDuration = menuCacheDuration,
-                 .onSuccess = onMenu});
+                 .onSuccess = onMenu,
+                 .onError = onFailure,
+                 .onAbandoned = onFailure});
     app.api.get(requests::getStoreCategories, lifetime,
                 {.query = {.storeObjectId = source},
                  .cacheTag = categoriesCacheTag(source),

@@ -899,6 +899,27 @@ TEST_F(ServedUntilElevenTest, ADishThatStopsAtElevenWhileTheCustomerOrdersIsTake
     }
 }
 
+TEST_F(ServedUntilElevenTest, WhenTheMenuCannotBeReadAfreshTheStorePagesCopyStillTellsWhatHasClosed)
+{
+    fillBasket();
+    ProductList copy;
+    for (const json& product : menu)
+        copy.push_back(std::make_shared<Product>(JsonReader{product}.as<Product>()));
+    app().cache.set(menuCacheTag("bella"), copy, menuCacheDuration);
+    backend.query("Product").failTransport();
+    openCheckout();
+    phone.expect("zamów: 79.5 zł");
+    passEleven();
+    phone.tap("zamów: 79.5 zł");
+    phone.expectNo("anuluj");
+    EXPECT_THAT(phone.alertTexts(),
+                Contains("Niektóre produkty z koszyka nie są już dostępne, więc zostały z niego usunięte."));
+    phone.answerAlert("ok");
+    confirm();
+    ASSERT_EQ(order.count(), 1);
+    EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 2);
+}
+
 class BreakfastTest : public CheckoutTest {
 protected:
     /// The basket holds a pizza and a breakfast, put into it at 10:58 while breakfasts were served.
