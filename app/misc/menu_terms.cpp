@@ -130,6 +130,15 @@ BasketItems outdatedRows(BasketItems basket, const ProductList& products)
     return basket;
 }
 
+ProductList currentProducts(ProductList products, Timestamp now)
+{
+    // The backend serves a product until its end date, and not at it.
+    std::erase_if(products, [now](const ProductPtr& product) {
+        return product->expirationDate && *product->expirationDate <= now;
+    });
+    return products;
+}
+
 BasketItems unservedRows(const BasketItems& basket, const ProductList& menu, const ProductList& served, int days)
 {
     const bool isSound =

@@ -17,6 +17,10 @@ namespace fuvo {
 [[nodiscard]] ProductList inShownCategories(ProductList products, const CategoryList& categories, Timestamp now,
                                             int hour);
 
+/// Leaves out the products whose end date has come: the menu is read without those that had ended, and one may end
+/// while it is kept. A record without an end date is more likely spoilt than ended.
+[[nodiscard]] ProductList currentProducts(ProductList products, Timestamp now);
+
 /// The basket's automatic rows that the menu no longer offers on the same terms. The customer cannot take them out.
 [[nodiscard]] BasketItems outdatedRows(BasketItems basket, const ProductList& products);
 

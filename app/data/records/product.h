@@ -81,6 +81,7 @@ struct Product {
     std::optional<int> limitOfPurchase;
     std::optional<AvailabilityTimes> availabilityTimes; ///< Without one it is always available.
     std::optional<Timestamp> startDate;                 ///< Without one it has not started.
+    std::optional<Timestamp> expirationDate;            ///< When it ends. Without one it has no end.
     std::string label;
     std::vector<std::string> allergen;
     std::vector<std::string> diets;

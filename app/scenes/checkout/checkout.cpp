@@ -147,14 +147,21 @@ void CheckoutScene::lookForFreeDelivery()
             followMenu();
     };
     // Not under the store page's tags, which that page cancels as it goes. Read afresh, as its copy may hold prices
-    // and offers that have changed since, but kept for the store page all the same.
+    // and offers that have changed since, but kept for the store page all the same. When no other can be read, its
+    // copy still tells what has closed or ended since.
     const std::string source = menuSourceId(*store_);
+    const auto onFailure = [onMenu, kept = app.cache.get<ProductList>(menuCacheTag(source))] {
+        if (kept)
+            onMenu(*kept);
+    };
     app.api.clearCache(menuCacheTag(source));
     app.api.get(requests::getProducts, lifetime,
                 {.query = {.store_object_id = source},
                  .cacheTag = menuCacheTag(source),
                  .cacheDuration = menuCacheDuration,
-                 .onSuccess = onMenu});
+                 .onSuccess = onMenu,
+                 .onError = onFailure,
+                 .onAbandoned = onFailure});
     app.api.get(requests::getStoreCategories, lifetime,
                 {.query = {.storeObjectId = source},
                  .cacheTag = categoriesCacheTag(source),
@@ -167,9 +174,11 @@ bool CheckoutScene::followMenu()
     if (!menu_)
         return false;
     const platform::WallClock& clock = app.store_clock;
-    // A category shows its products only at its hours and dates, and the backend refuses them outside those.
+    // The backend refuses a product that has ended since the menu was read, and one of a category outside its hours
+    // and dates.
+    const ProductList current = currentProducts(*menu_, clock.now());
     const ProductList listed =
-        categories_ ? inShownCategories(*menu_, *categories_, clock.now(), clock.localNow().hour) : *menu_;
+        categories_ ? inShownCategories(current, *categories_, clock.now(), clock.localNow().hour) : current;
     // The price may have been made free by a menu that has changed since, or whose offer has run out.
     app.stores.setFreeDelivery(store_->objectId, app.services.products.hasFreeDelivery(listed));
     // The basket has the prices and offers of the menu that the store page read, and the backend charges by those

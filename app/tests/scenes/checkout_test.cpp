@@ -848,6 +848,78 @@ TEST_F(ServedUntilElevenTest, ADishWhoseWindowHasClosedIsTakenOutAndTheRestIsOrd
     }
 }
 
+TEST_F(ServedUntilElevenTest, ADishThatStopsAtElevenWhileTheCustomerOrdersIsTakenOutAndTheRestOrderedOnTheNextTap)
+{
+    json ending = menu;
+    ending[0].erase("availabilityTimes");
+    const platform::Timestamp eleven = app().store_clock.fromLocal({.year = 2024, .month = 6, .day = 12, .hour = 11});
+    ending[0]["expirationDate"] = eleven.time_since_epoch().count();
+    struct Case {
+        const char* name;
+        const json& menu;
+        bool isWhileConfirming;
+    };
+    const Case cases[]{
+        {"its window closes before the tap", menu, false},
+        {"its window closes while the order is confirmed", menu, true},
+        {"it ends before the tap", ending, false},
+        {"it ends while the order is confirmed", ending, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::size_t ordered = order.count();
+        fillBasket();
+        openCheckout();
+        backend.query("Product").release(each.menu);
+        phone.expect("zamów: 79.5 zł");
+        if (each.isWhileConfirming) {
+            phone.tap("zamów: 79.5 zł");
+            phone.expect("anuluj");
+            passEleven();
+            phone.tap("zamów");
+        } else {
+            passEleven();
+            phone.tap("zamów: 79.5 zł");
+        }
+        phone.wait(50ms);
+        phone.expectNo("anuluj");
+        EXPECT_EQ(order.count(), ordered);
+        EXPECT_THAT(phone.alertTexts(),
+                    ElementsAre("Uwaga",
+                                "Niektóre produkty z koszyka nie są już dostępne, więc zostały z niego usunięte.",
+                                "ok"));
+        phone.answerAlert("ok");
+        phone.expect("zamów: 43.5 zł");
+        confirm();
+        ASSERT_EQ(order.count(), ordered + 1);
+        const json rows = order.lastBody()["itemObjectId"];
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0]["objectId"], "salad");
+        EXPECT_EQ(rows[1]["objectId"], "tiramisu");
+    }
+}
+
+TEST_F(ServedUntilElevenTest, WhenTheMenuCannotBeReadAfreshTheStorePagesCopyStillTellsWhatHasClosed)
+{
+    fillBasket();
+    ProductList copy;
+    for (const json& product : menu)
+        copy.push_back(std::make_shared<Product>(JsonReader{product}.as<Product>()));
+    app().cache.set(menuCacheTag("bella"), copy, menuCacheDuration);
+    backend.query("Product").failTransport();
+    openCheckout();
+    phone.expect("zamów: 79.5 zł");
+    passEleven();
+    phone.tap("zamów: 79.5 zł");
+    phone.expectNo("anuluj");
+    EXPECT_THAT(phone.alertTexts(),
+                Contains("Niektóre produkty z koszyka nie są już dostępne, więc zostały z niego usunięte."));
+    phone.answerAlert("ok");
+    confirm();
+    ASSERT_EQ(order.count(), 1);
+    EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 2);
+}
+
 class BreakfastTest : public CheckoutTest {
 protected:
     /// The basket holds a pizza and a breakfast, put into it at 10:58 while breakfasts were served.

@@ -68,6 +68,7 @@ bool decode(JsonReader json, Product& product)
     json.read("limitOfPurchase", product.limitOfPurchase);
     json.read("availabilityTimes", product.availabilityTimes);
     json.read("startDate", product.startDate);
+    json.read("expirationDate", product.expirationDate);
     json.read("label", product.label);
     json.read("allergen", product.allergen);
     json.read("diets", product.diets);
