@@ -459,25 +459,38 @@ TEST_P(BothFeeds, AResumeBetweenALoadsStoresAndItsWallsKeepsTheLastWholeRows)
     phone.scrollTo("ŻURAW");
 }
 
-TEST_F(Feeds, ShowsNoRowsOfAnotherFeedCustomerOrAddress)
+TEST_F(Feeds, ShowsNoRowsOfAnotherFeedCustomerAddressSectionOrRadius)
 {
-    offerWalls();
-    openFeed("home");
-    EXPECT_TRUE(phone.shows("BELLA"));
-    letAnswersExpire();
-    stores.failTransport();
-    const std::vector<std::pair<const char*, std::function<void()>>> elsewheres{
-        {"the other feed", [] {}},
-        {"another customer", [this] { app().temp_data.set(temp::userObjectId, "someone-else"); }},
-        {"another address",
-         [this] {
-             app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{52.23, 21.01});
-         }},
+    struct Case {
+        const char* name;
+        const char* feed; ///< The one whose rows are kept.
+        const char* other; ///< The one opened once the change is made.
+        std::function<void()> change;
     };
-    for (const auto& [elsewhere, move] : elsewheres) {
-        SCOPED_TRACE(elsewhere);
-        move();
-        openFeed(elsewhere == elsewheres.front().first ? "category" : "home");
+    const Case cases[]{
+        {"the other feed", "home", "category", [] {}},
+        {"another customer", "home", "home", [this] { app().temp_data.set(temp::userObjectId, "someone-else"); }},
+        {"another address", "home", "home",
+         [this] { app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{52.23, 21.01}); }},
+        {"another section", "category", "category", [this] { app().temp_data.set(temp::availabilityTag, "catering"); }},
+        {"another radius", "category", "category", [this] { app().temp_data.set(temp::storesDistance, 5.0); }},
+    };
+    offerWalls();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        moveIn();
+        app().temp_data.set(temp::userObjectId, "customer");
+        app().temp_data.unset(temp::storesDistance);
+        stores.answer({store("Bella", "pizza"), store("Żuraw", "sushi")});
+        letAnswersExpire();
+        openFeed(each.feed);
+        EXPECT_TRUE(phone.shows("BELLA"));
+        open("store");
+
+        letAnswersExpire();
+        stores.failTransport();
+        each.change();
+        openFeed(each.other);
         EXPECT_TRUE(isAtRest());
         EXPECT_TRUE(showsFailure());
         EXPECT_FALSE(phone.shows("BELLA"));
