@@ -367,6 +367,36 @@ TEST_P(BothFeeds, SaysSoWhenItsListsFailAndAsksForThemAgain)
     EXPECT_TRUE(phone.shows("PROMOCJE"));
 }
 
+TEST_P(BothFeeds, TellsOfTheFailuresOfOneLoadOnce)
+{
+    struct Case {
+        const char* name;
+        std::vector<const Endpoint*> failing;
+    };
+    const Case cases[]{
+        {"banners, lists and walls", {&banners, &lists, &products}},
+        {"lists and walls", {&lists, &products}},
+        {"banners and walls", {&banners, &products}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        for (const Endpoint* endpoint : each.failing)
+            endpoint->failTransport();
+        openFeed();
+        EXPECT_TRUE(isAtRest());
+        EXPECT_EQ(timesShown(failureToast()), 1);
+        EXPECT_TRUE(phone.shows("BELLA"));
+
+        // The next load tells of its own.
+        letAnswersExpire();
+        resume();
+        EXPECT_EQ(timesShown(failureToast()), 1);
+        for (const Endpoint& endpoint : {banners, lists, products})
+            endpoint.answer(json::array());
+        letAnswersExpire();
+    }
+}
+
 TEST_P(BothFeeds, KeepsWhatItShowsUntilNewStoresHaveComeAndWhenTheyFail)
 {
     offerWalls();
