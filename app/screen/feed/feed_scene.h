@@ -120,7 +120,7 @@ private:
     bool isAwaitingStores_ = false;
     bool showsWholeLoad_ = false;
     bool hasToldFailure_ = false; ///< This load has shown the failure toast.
-    FeedRows drawn_; ///< What this load has drawn so far.
+    FeedRows drawn_;              ///< What this load has drawn so far.
     FeedView view_;
 };
 

@@ -493,7 +493,7 @@ TEST_F(Feeds, ShowsNoRowsOfAnotherFeedCustomerAddressSectionOrRadius)
 {
     struct Case {
         const char* name;
-        const char* feed; ///< The one whose rows are kept.
+        const char* feed;  ///< The one whose rows are kept.
         const char* other; ///< The one opened once the change is made.
         std::function<void()> change;
     };
@@ -501,7 +501,9 @@ TEST_F(Feeds, ShowsNoRowsOfAnotherFeedCustomerAddressSectionOrRadius)
         {"the other feed", "home", "category", [] {}},
         {"another customer", "home", "home", [this] { app().temp_data.set(temp::userObjectId, "someone-else"); }},
         {"another address", "home", "home",
-         [this] { app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{52.23, 21.01}); }},
+         [this] {
+             app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{52.23, 21.01});
+         }},
         {"another section", "category", "category", [this] { app().temp_data.set(temp::availabilityTag, "catering"); }},
         {"another radius", "category", "category", [this] { app().temp_data.set(temp::storesDistance, 5.0); }},
     };
