@@ -10,12 +10,15 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace fuvo {
 namespace {
 
 constexpr int pollMilliseconds = 20;
+/// The longest that a peer which reads nothing can hold the plug's thread, and with it the end of a journey.
+constexpr timeval longestSend{.tv_sec = 2, .tv_usec = 0};
 constexpr std::string_view thisMachine = "http://127.0.0.1:";
 
 /// The two ends of one connection that passes through the plug.
@@ -56,6 +59,12 @@ bool pass(int from, int to)
     return true;
 }
 
+/// A send that would wait for longer fails, and the link is cut.
+void boundSends(int socket)
+{
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &longestSend, sizeof longestSend);
+}
+
 void cut(const Link& link)
 {
     close(link.app);
@@ -71,8 +80,11 @@ NetworkPlug::NetworkPlug(const std::string& address) : targetPort_(portOf(addres
     socklen_t size = sizeof own;
     auto* ownAddress = reinterpret_cast<sockaddr*>(&own);
     if (listener_ < 0 || bind(listener_, ownAddress, size) != 0 || listen(listener_, SOMAXCONN) != 0 ||
-        getsockname(listener_, ownAddress, &size) != 0)
+        getsockname(listener_, ownAddress, &size) != 0) {
+        if (listener_ >= 0)
+            close(listener_);
         throw std::runtime_error("the plug cannot listen");
+    }
 
     address_ = std::string{thisMachine} + std::to_string(ntohs(own.sin_port)) +
                address.substr(thisMachine.size() + std::to_string(targetPort_).size());
@@ -123,6 +135,8 @@ void NetworkPlug::serve()
         const sockaddr_in target = loopback(targetPort_);
         const int server = isPulled_ ? -1 : socket(AF_INET, SOCK_STREAM, 0);
         if (server >= 0 && connect(server, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0) {
+            boundSends(app);
+            boundSends(server);
             links.push_back({.app = app, .server = server});
         } else {
             close(app);

@@ -50,6 +50,8 @@ void LoginScene::login(const std::string& username, const std::string& password)
     });
     const auto enter = [&app = app, stopWaiting] {
         stopWaiting();
+        // The answer may come on the password reset, and the login screen that opens next is a new one.
+        app.remembered<Memory>().email.clear();
         app.promo_codes.refresh(true);
         leadOn(app);
     };

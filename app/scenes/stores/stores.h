@@ -30,8 +30,8 @@ private:
         std::optional<StoresQuery> search;
     };
 
-    /// An empty list is no answer while no search has answered.
-    [[nodiscard]] bool knowsStores() const { return app.stores.hasAnswer() || !app.stores.getList().empty(); }
+    /// An empty list is no answer while no search has answered, nor is a store that its page added.
+    [[nodiscard]] bool knowsStores() const { return app.stores.hasAnswer(); }
     void readStores();
     void showStores();
     void showFullList();

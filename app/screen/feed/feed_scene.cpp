@@ -131,6 +131,7 @@ void FeedScene::load()
     if (app.platform.clock.localNow().minute < freshMinutes)
         app.api.clearCache(tagOf(requests::getStores.name, setup_.section));
     cancelRequests();
+    hasToldFailure_ = false;
     // What the feed shows stays until the stores' answer replaces it, so that a failure takes nothing away.
     if (!showsWholeLoad_)
         showKeptRows();
@@ -147,7 +148,7 @@ void FeedScene::load()
         },
         [this] {
             endLoad();
-            showFailureToast();
+            tellFailure();
         });
 }
 
@@ -185,7 +186,7 @@ void FeedScene::loadBanners(FeedStores stores)
             // Without its chip strip the customer could neither see the chosen cuisine nor choose another.
             narrowingCuisine_.clear();
             cuisineStoreIds_.clear();
-            showFailureToast();
+            tellFailure();
             draw([](FeedView& view) { view.addSpace(); });
             showFavorites();
             loadLists();
@@ -216,7 +217,7 @@ void FeedScene::loadLists()
             loadWalls();
         },
         [this] {
-            showFailureToast();
+            tellFailure();
             loadWalls();
         });
 }
@@ -238,7 +239,7 @@ void FeedScene::loadWalls()
             showStoreGroups();
         },
         [this] {
-            showFailureToast();
+            tellFailure();
             showStoreGroups();
         });
 }
@@ -270,6 +271,12 @@ void FeedScene::showStoreGroups()
     setup_.memory.rows = drawn_;
     showsWholeLoad_ = true;
     endLoad();
+}
+
+void FeedScene::tellFailure()
+{
+    if (!std::exchange(hasToldFailure_, true))
+        showFailureToast();
 }
 
 void FeedScene::endLoad()

@@ -99,6 +99,8 @@ private:
     void loadWalls();
     void showWalls(const CuratedLists& lists, ProductList products);
     void showStoreGroups();
+    /// Steps fail together when the connection is gone, and one toast says as much as several.
+    void tellFailure();
     void endLoad();
 
     /// One step of a load. A failure that the API layer dealt with ends the load, so that its lock never outlasts it.
@@ -117,7 +119,8 @@ private:
     std::optional<std::string> shownCuisine_;
     bool isAwaitingStores_ = false;
     bool showsWholeLoad_ = false;
-    FeedRows drawn_; ///< What this load has drawn so far.
+    bool hasToldFailure_ = false; ///< This load has shown the failure toast.
+    FeedRows drawn_;              ///< What this load has drawn so far.
     FeedView view_;
 };
 

@@ -290,5 +290,15 @@ TEST_F(UnreadStoreListTest, ReadsTheStoresThatNoSearchHasFoundAndSaysWhenItCanno
     EXPECT_EQ(stores.count(), 2u);
 }
 
+TEST_F(UnreadStoreListTest, TakesNoStoreThatAPageFetchedForWhatASearchFound)
+{
+    // A store page opened from an order adds its store to the list, while the feed still has none.
+    app().stores.addItem(listedStore("sushi", "Sushi Żuraw"));
+    openSearch();
+    phone.expect("Nie udało się wczytać lokali. Spróbuj ponownie.");
+    EXPECT_FALSE(phone.shows("SUSHI ŻURAW"));
+    EXPECT_EQ(stores.count(), 1u);
+}
+
 } // namespace
 } // namespace fuvo

@@ -367,6 +367,36 @@ TEST_P(BothFeeds, SaysSoWhenItsListsFailAndAsksForThemAgain)
     EXPECT_TRUE(phone.shows("PROMOCJE"));
 }
 
+TEST_P(BothFeeds, TellsOfTheFailuresOfOneLoadOnce)
+{
+    struct Case {
+        const char* name;
+        std::vector<const Endpoint*> failing;
+    };
+    const Case cases[]{
+        {"banners, lists and walls", {&banners, &lists, &products}},
+        {"lists and walls", {&lists, &products}},
+        {"banners and walls", {&banners, &products}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        for (const Endpoint* endpoint : each.failing)
+            endpoint->failTransport();
+        openFeed();
+        EXPECT_TRUE(isAtRest());
+        EXPECT_EQ(timesShown(failureToast()), 1);
+        EXPECT_TRUE(phone.shows("BELLA"));
+
+        // The next load tells of its own.
+        letAnswersExpire();
+        resume();
+        EXPECT_EQ(timesShown(failureToast()), 1);
+        for (const Endpoint& endpoint : {banners, lists, products})
+            endpoint.answer(json::array());
+        letAnswersExpire();
+    }
+}
+
 TEST_P(BothFeeds, KeepsWhatItShowsUntilNewStoresHaveComeAndWhenTheyFail)
 {
     offerWalls();
@@ -459,25 +489,40 @@ TEST_P(BothFeeds, AResumeBetweenALoadsStoresAndItsWallsKeepsTheLastWholeRows)
     phone.scrollTo("ŻURAW");
 }
 
-TEST_F(Feeds, ShowsNoRowsOfAnotherFeedCustomerOrAddress)
+TEST_F(Feeds, ShowsNoRowsOfAnotherFeedCustomerAddressSectionOrRadius)
 {
-    offerWalls();
-    openFeed("home");
-    EXPECT_TRUE(phone.shows("BELLA"));
-    letAnswersExpire();
-    stores.failTransport();
-    const std::vector<std::pair<const char*, std::function<void()>>> elsewheres{
-        {"the other feed", [] {}},
-        {"another customer", [this] { app().temp_data.set(temp::userObjectId, "someone-else"); }},
-        {"another address",
+    struct Case {
+        const char* name;
+        const char* feed;  ///< The one whose rows are kept.
+        const char* other; ///< The one opened once the change is made.
+        std::function<void()> change;
+    };
+    const Case cases[]{
+        {"the other feed", "home", "category", [] {}},
+        {"another customer", "home", "home", [this] { app().temp_data.set(temp::userObjectId, "someone-else"); }},
+        {"another address", "home", "home",
          [this] {
              app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{52.23, 21.01});
          }},
+        {"another section", "category", "category", [this] { app().temp_data.set(temp::availabilityTag, "catering"); }},
+        {"another radius", "category", "category", [this] { app().temp_data.set(temp::storesDistance, 5.0); }},
     };
-    for (const auto& [elsewhere, move] : elsewheres) {
-        SCOPED_TRACE(elsewhere);
-        move();
-        openFeed(elsewhere == elsewheres.front().first ? "category" : "home");
+    offerWalls();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        moveIn();
+        app().temp_data.set(temp::userObjectId, "customer");
+        app().temp_data.unset(temp::storesDistance);
+        stores.answer({store("Bella", "pizza"), store("Żuraw", "sushi")});
+        letAnswersExpire();
+        openFeed(each.feed);
+        EXPECT_TRUE(phone.shows("BELLA"));
+        open("store");
+
+        letAnswersExpire();
+        stores.failTransport();
+        each.change();
+        openFeed(each.other);
         EXPECT_TRUE(isAtRest());
         EXPECT_TRUE(showsFailure());
         EXPECT_FALSE(phone.shows("BELLA"));

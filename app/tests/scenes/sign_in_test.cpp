@@ -90,17 +90,34 @@ TEST_F(LoginScreen, KeepsTheFormAfterAWrongPassword)
 TEST_F(LoginScreen, KeepsTheEmailOnTheWayBackFromThePasswordReset)
 {
     phone.type("email", "ola@example.com");
+    phone.type("hasło", "sekret12");
+    const std::string typedPassword = "••••••••";
+    EXPECT_TRUE(phone.shows(typedPassword));
     phone.tap("Nie pamiętasz hasła?");
     expectScene("password_reset");
     phone.pressBack();
     expectScene("login");
     EXPECT_TRUE(phone.shows("ola@example.com"));
+    EXPECT_FALSE(phone.shows(typedPassword)) << "The password is typed again.";
 
     phone.pressBack();
     expectScene("start_search_type");
     app().goTo("login");
     expectScene("login");
     EXPECT_FALSE(phone.shows("ola@example.com"));
+}
+
+TEST_F(LoginScreen, ALoginThatLeadsOnFromThePasswordResetLeavesNoEmailForTheNextLoginScreen)
+{
+    send();
+    phone.tap("Nie pamiętasz hasła?");
+    expectScene("password_reset");
+    login.release(customer("U1"));
+    expectScene("start_section");
+
+    app().goTo("login");
+    expectScene("login");
+    EXPECT_FALSE(phone.shows("ŻANETA@Example.com"));
 }
 
 TEST_F(LoginScreen, AFailureIsToldOnceWhoeverTellsIt)

@@ -78,7 +78,10 @@ protected:
         app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{51.76, 19.45});
         auto store = std::make_shared<Store>(JsonReader{record}.as<Store>());
         store->delivery_distance = 1;
-        app().stores.addItem(store);
+        // As a search of the feed would have found it.
+        StoreList listed = app().stores.getList();
+        listed.push_back(store);
+        app().stores.setList(std::move(listed));
         backend.read("Store", store->objectId).answer(record);
         return store;
     }
