@@ -57,6 +57,16 @@ protected:
         openFrom("store", "checkout", CheckoutParams{store->objectId});
     }
 
+    /// The store takes orders planned for up to three days of a schedule that starts tomorrow at noon.
+    void offerThreeDays()
+    {
+        store->completionType = {.schedule = true};
+        backend.query("OrderSchedule")
+            .answer(json::array({{{"objectId", "week"},
+                                  {"completionTime", noon + day},
+                                  {"repeatInformation", {{"minimum", 1}, {"maximum", 3}}}}}));
+    }
+
     void choose(std::string_view row, std::string_view option)
     {
         phone.scrollAndTap(row);
@@ -776,11 +786,7 @@ TEST_F(CheckoutTest, ASizeIsHeldByItsTagWhereverTheMenuPutsItAndGoesWithIt)
 
 TEST_F(CheckoutTest, TheRepeatDaysFollowTheStockOfTheMenuThatTheCheckoutReads)
 {
-    store->completionType = {.schedule = true};
-    backend.query("OrderSchedule")
-        .answer(json::array({{{"objectId", "week"},
-                              {"completionTime", noon + day},
-                              {"repeatInformation", {{"minimum", 1}, {"maximum", 3}}}}}));
+    offerThreeDays();
     // Put in while the stock held for one day of two units.
     for (int unit = 0; unit < 2; ++unit)
         app().store_basket.addItem({.objectId = "pizza", .name = "Margherita", .price = 30, .stock = 3});
@@ -1033,11 +1039,7 @@ TEST_F(CheckoutTest, EachCompletionKindStartsAfreshAndNeedsItsTime)
 
 TEST_F(CheckoutTest, OffersNoMoreRepeatDaysThanTheStockLastsFor)
 {
-    store->completionType = {.schedule = true};
-    backend.query("OrderSchedule")
-        .answer(json::array({{{"objectId", "week"},
-                              {"completionTime", noon + day},
-                              {"repeatInformation", {{"minimum", 1}, {"maximum", 3}}}}}));
+    offerThreeDays();
     for (int unit = 0; unit < 2; ++unit)
         app().store_basket.addItem({.objectId = "pizza", .name = "Margherita", .price = 30, .stock = 3});
     openCheckout();

@@ -67,16 +67,7 @@ public:
     HeldTouch()
     {
         device.clock().setLocal({.year = 2024, .month = 6, .day = 12, .hour = 12, .minute = 30});
-        const DeliveryAddress address{.city = "Kraków",
-                                      .street = "Długa",
-                                      .building_number = "5",
-                                      .phone_number = "48600100200",
-                                      .latitude = 50.06,
-                                      .longitude = 19.94,
-                                      .user_name = "Ola"};
-        app().temp_data.set(temp::primaryDeliveryAddress, address);
-        app().temp_data.set(temp::primaryDeliveryLocation, address.location());
-        app().temp_data.set(temp::availabilityTag, "restaurant");
+        knowTheCustomersAddress();
         app().temp_data.set(temp::featureThankYouPage, false);
         order.answer({{"objectId", "o1"}, {"orderId", "1234"}, {"status", 0}});
         categories.answer(json::array({{{"objectId", "pizzas"}, {"name", "Pizze"}}}));

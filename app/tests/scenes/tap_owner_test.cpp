@@ -65,22 +65,8 @@ public:
     TapOwner()
     {
         device.clock().setLocal({.year = 2024, .month = 6, .day = 12, .hour = 12, .minute = 30});
-        knowTheAddress();
+        knowTheCustomersAddress();
         categories.answer(json::array({{{"objectId", "pizzas"}, {"name", "Pizze"}}}));
-    }
-
-    void knowTheAddress()
-    {
-        const DeliveryAddress address{.city = "Kraków",
-                                      .street = "Długa",
-                                      .building_number = "5",
-                                      .phone_number = "48600100200",
-                                      .latitude = 50.06,
-                                      .longitude = 19.94,
-                                      .user_name = "Ola"};
-        app().temp_data.set(temp::primaryDeliveryAddress, address);
-        app().temp_data.set(temp::primaryDeliveryLocation, address.location());
-        app().temp_data.set(temp::availabilityTag, "restaurant");
     }
 
     void onTheFeed()
@@ -100,7 +86,7 @@ public:
     {
         quit();
         settings.app.state = AppState::multi_location;
-        knowTheAddress();
+        knowTheCustomersAddress();
         const json record = storeRecord();
         app().stores.addItem(std::make_shared<Store>(JsonReader{record}.as<Store>()));
         backend.read("Store", "bella").answer(record);

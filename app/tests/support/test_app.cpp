@@ -115,6 +115,20 @@ app_framework::FragmentContainer& TestApp::openFragment(const std::string& name,
     return fragment;
 }
 
+void TestApp::knowTheCustomersAddress()
+{
+    const DeliveryAddress address{.city = "Kraków",
+                                  .street = "Długa",
+                                  .building_number = "5",
+                                  .phone_number = "48600100200",
+                                  .latitude = 50.06,
+                                  .longitude = 19.94,
+                                  .user_name = "Ola"};
+    app().temp_data.set(temp::primaryDeliveryAddress, address);
+    app().temp_data.set(temp::primaryDeliveryLocation, address.location());
+    app().temp_data.set(temp::availabilityTag, "restaurant");
+}
+
 void TestApp::standIn(const std::string& scene)
 {
     app().mapScene(scene, [this](app_framework::SceneContainer& container) {

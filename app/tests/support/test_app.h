@@ -56,6 +56,8 @@ protected:
 
     /// Replaces a scene by an empty one, so that a test can end where the screen under test leads.
     void standIn(const std::string& scene);
+    /// The customer has saved the address Długa 5 in Kraków, with a phone and a name, and looks for restaurants.
+    void knowTheCustomersAddress();
     /// What the stand-in that was opened last was given; nothing when that was not a `Params`.
     template <class Params>
     [[nodiscard]] std::optional<Params> standInParams() const
