@@ -100,6 +100,20 @@ protected:
     [[nodiscard]] bool isAtRest() { return !showsLoader() && app().isInputFree(); }
     [[nodiscard]] bool showsFailure() { return phone.shows(failureToast()); }
 
+    /// While `load` reads the stores, the feed shows the kept "BELLA" under its loader, and an answer of a store of
+    /// `cuisine` replaces it.
+    void expectBellaUntilAnAnswer(const std::function<void()>& load, const std::string& cuisine)
+    {
+        stores.hold();
+        load();
+        EXPECT_TRUE(showsLoader());
+        EXPECT_TRUE(phone.shows("BELLA"));
+        stores.release(json::array({store("Smok", cuisine)}));
+        phone.expect("SMOK");
+        EXPECT_FALSE(phone.shows("BELLA"));
+        EXPECT_TRUE(isAtRest());
+    }
+
     /// A resume whose banners fail: the feed says so and offers no chips.
     void resumeWithoutBanners()
     {
@@ -428,14 +442,7 @@ TEST_P(BothFeeds, KeepsWhatItShowsUntilNewStoresHaveComeAndWhenTheyFail)
     openFeed();
     EXPECT_TRUE(phone.shows("BELLA"));
     letAnswersExpire();
-    stores.hold();
-    resume();
-    EXPECT_TRUE(showsLoader());
-    EXPECT_TRUE(phone.shows("BELLA"));
-    stores.release(json::array({store("Smok", "burger")}));
-    phone.expect("SMOK");
-    EXPECT_FALSE(phone.shows("BELLA"));
-    EXPECT_TRUE(isAtRest());
+    expectBellaUntilAnAnswer([this] { resume(); }, "burger");
 }
 
 TEST_P(BothFeeds, BuiltAgainShowsItsLastRowsUntilAnAnswerReplacesThem)
@@ -458,14 +465,7 @@ TEST_P(BothFeeds, BuiltAgainShowsItsLastRowsUntilAnAnswerReplacesThem)
     expectScene("grid");
     EXPECT_THAT(standInParams<GridParams>().value().filtered_store_object_ids.value(), ElementsAre("Bella-id"));
 
-    stores.hold();
-    openFeed();
-    EXPECT_TRUE(showsLoader());
-    EXPECT_TRUE(phone.shows("BELLA"));
-    stores.release(json::array({store("Smok", "pizza")}));
-    phone.expect("SMOK");
-    EXPECT_FALSE(phone.shows("BELLA"));
-    EXPECT_TRUE(isAtRest());
+    expectBellaUntilAnAnswer([this] { openFeed(); }, "pizza");
 }
 
 TEST_P(BothFeeds, AResumeBetweenALoadsStoresAndItsWallsKeepsTheLastWholeRows)
