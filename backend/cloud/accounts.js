@@ -6,13 +6,13 @@ import {
   done,
   expect,
   findById,
-  inTurn,
   isRecord,
   isText,
   listOf,
   refuse,
   where,
 } from './common.js';
+import { inTurnFor, LockSpace } from './database.js';
 import { unfinished } from './order_state.js';
 
 const personalFields = ['address', 'agreements', 'displayName', 'favoriteStore', 'mobileNumber', 'preferences'];
@@ -90,8 +90,10 @@ async function updatePushTags({ device_object_id: id, add_tags: added = [], remo
 
 export function defineAccountFunctions() {
   Parse.Cloud.define('registerUser', registerUser);
-  defineForCustomer('clearUserData', (_, user) => inTurn(() => clearUserData(user)));
-  defineForCustomer('updatePushTags', (request, user) => inTurn(() => updatePushTags(request, user)));
+  // Both rewrite the customer's devices whole: one at a time for each customer, in whichever process.
+  const inCustomersTurn = (user, work) => inTurnFor(LockSpace.customer, user.id, work);
+  defineForCustomer('clearUserData', (_, user) => inCustomersTurn(user, () => clearUserData(user)));
+  defineForCustomer('updatePushTags', (request, user) => inCustomersTurn(user, () => updatePushTags(request, user)));
   for (const [name, fieldsOf] of Object.entries(setters)) {
     defineForCustomer(name, async (request, user) => {
       await editable(user).save(fieldsOf(request), asMaster);

@@ -2,7 +2,8 @@
 
 import { randomInt } from 'node:crypto';
 import { takesOrders } from './availability.js';
-import { asMaster, expect, findById, isRecord, isText, listOf, newOwnRecord, refuse, where } from './common.js';
+import { asMaster, expect, findById, isRecord, isText, listOf, refuse, where } from './common.js';
+import { inTransaction, insertRecord, isDuplicate, LockSpace, lockFor, run } from './database.js';
 import { readMessage } from './messages.js';
 import { offersFreeDelivery, orderProducts, readLines, stockNeeded } from './order_lines.js';
 import { inProgress, PaymentStatus, Status, takeHoldings, unfinished } from './order_state.js';
@@ -13,6 +14,7 @@ import { now } from './time.js';
 const maxOrdersInProgressPerStore = 5;
 const maxUnpaidOrders = 5;
 const codeDraws = 20;
+const maxRequestIdLength = 64;
 
 const isPoint = (value) => Number.isFinite(value.latitude) && Number.isFinite(value.longitude);
 const isRepeatDay = (day) => Number.isFinite(day?.completion_time);
@@ -55,13 +57,25 @@ async function readRedeemedCode(id, user) {
   return redeemed;
 }
 
-/** Table and room numbers stay as they are; a pickup code is drawn again while another order has it. */
-async function orderCode({ orderId, deliveryType }) {
+const isPickup = (deliveryType) => ['delivery', 'collect'].includes(deliveryType);
+
+/**
+ * Table and room numbers stay as they are; a pickup code is drawn again while another live order of the store has it.
+ * The store's lock holds until the order is stored, so that two orders drawn at once cannot take one code.
+ */
+async function orderCode(t, storeId, { orderId, deliveryType }) {
   let code = expect(orderId, isText);
-  if (!['delivery', 'collect'].includes(deliveryType)) return code;
-  for (let draw = 0; draw < codeDraws && (await countOrders({ orderId: code }, unfinished)) > 0; ++draw) {
-    code = String(randomInt(1000, 10000));
-  }
+  if (!isPickup(deliveryType)) return code;
+  await lockFor(t, LockSpace.pickupCode, storeId);
+  const isTaken = async (candidate) =>
+    (
+      await run(
+        t,
+        'SELECT 1 FROM "Order" WHERE "storeObjectId" = $1 AND "orderId" = $2 AND status = ANY($3) LIMIT 1',
+        [storeId, candidate, unfinished],
+      )
+    ).length > 0;
+  for (let draw = 0; draw < codeDraws && (await isTaken(code)); ++draw) code = String(randomInt(1000, 10000));
   return code;
 }
 
@@ -79,8 +93,52 @@ function customerFields(request) {
   };
 }
 
-/** Call it in turn. Nothing is changed until every check has passed. */
-export async function placeOrder(request, user) {
+const isRequestId = (value) => isText(value) && value.length >= 1 && value.length <= maxRequestIdLength;
+
+/** The answer that "order" gave for the order. */
+const answerOf = (order) => ({ objectId: order.id, orderId: order.get('orderId'), status: order.get('status') });
+
+/** The order that the customer placed under the phone's id for it; undefined when there is none. */
+const orderOfRequest = (user, orderRequestId) =>
+  where('Order', { customerObjectId: user.id, orderRequestId }).first(asMaster);
+
+/**
+ * Places the order in one transaction: the stock, the code's use and the order itself are stored together or not at
+ * all. `fields` are the order's fields but its code.
+ */
+function storeOrder(request, user, fields) {
+  return inTransaction(async (t) => {
+    await takeHoldings(t, fields);
+    const orderId = await orderCode(t, fields.storeObjectId, request);
+    // The customer may write the order's code and nothing else; see triggers.js.
+    const access = { readers: [user.id], writers: [user.id] };
+    const objectId = await insertRecord(t, 'Order', { ...fields, orderId }, access);
+    return { objectId, orderId, status: fields.status };
+  });
+}
+
+/**
+ * A phone that sends an id for the order gets the first order's answer again for a repeat of it, whether the first is
+ * stored already or in the same moment by another process; one that sends none places a new order each time.
+ */
+export async function placeOrderOnce(request, user) {
+  const { order_request_id: orderRequestId } = request;
+  if (orderRequestId == null) return placeOrder(request, user);
+  expect(orderRequestId, isRequestId);
+  const first = await orderOfRequest(user, orderRequestId);
+  if (first) return answerOf(first);
+  try {
+    return await placeOrder(request, user, orderRequestId);
+  } catch (error) {
+    if (!isDuplicate(error)) throw error;
+    const placed = await orderOfRequest(user, orderRequestId);
+    if (!placed) throw error;
+    return answerOf(placed);
+  }
+}
+
+/** Nothing is changed until every check has passed. */
+async function placeOrder(request, user, orderRequestId) {
   const { deliveryType, paymentMethod } = request;
   const given = customerFields(request);
   const storeRecord = await findById('Store', request.storeObjectId);
@@ -104,13 +162,12 @@ export async function placeOrder(request, user) {
   if (code && !codeFits(code, store.objectId, price.goods, deliveryType)) refuse('promo_code_not_available');
   if (!price.meetsMinimum) refuse('minimum_order_not_met');
 
-  const order = newOwnRecord('Order', user.id, {
+  return storeOrder(request, user, {
     ...given,
-    orderId: await orderCode(request),
     status: paymentMethod === 'online' ? Status.awaitingPayment : Status.placed,
     orderTime: now(),
     customerObjectId: user.id,
-    store: storeRecord,
+    store: storeRecord.id,
     storeObjectId: store.objectId,
     storeUserObjectId: store.userObjectId,
     storeInfo: { name: store.name },
@@ -121,14 +178,10 @@ export async function placeOrder(request, user) {
     orderValue: price.orderValue,
     deliveryPrice: price.deliveryPrice,
     stockTaken,
-    ...(schedule && { schedule }),
+    ...(schedule && { schedule: schedule.id }),
     ...(repeatInformation.length > 0 && { repeatInformation }),
     // A code that saves nothing, such as free delivery on a pickup, is left for another order.
-    ...(price.usesCode && { promoCode: redeemed.get('parent'), promoCodeRedeemedObjectId: redeemed.id }),
+    ...(price.usesCode && { promoCode: redeemed.get('parent').id, promoCodeRedeemedObjectId: redeemed.id }),
+    ...(orderRequestId && { orderRequestId }),
   });
-  // The customer may write the order's code and nothing else; see triggers.js.
-  order.getACL().setWriteAccess(user.id, true);
-  await order.save(null, asMaster);
-  await takeHoldings(order);
-  return { objectId: order.id, orderId: order.get('orderId'), status: order.get('status') };
 }

@@ -1,6 +1,5 @@
 // Rules for the requests that go straight to a class.
 
-import { inTurn } from './common.js';
 import { removeAbandonedOrders } from './order_state.js';
 
 const deviceFields = ['deviceName', 'oneSignalPushId', 'pushToken', 'marketingAgreement', 'pushTags', 'location'];
@@ -53,9 +52,9 @@ export function defineTriggers(push) {
   });
 
   // A code that an unpaid order held comes back as soon as that order has been given up, not only at the next order.
-  // Cloud code reads the codes as master, often in turn already, and must not wait here for its own turn.
+  // Cloud code reads the codes as master, and removes what it must itself.
   Parse.Cloud.beforeFind('PromoCodeRedeemed', async ({ master, user }) => {
-    if (!master && user) await inTurn(() => removeAbandonedOrders(user));
+    if (!master && user) await removeAbandonedOrders(user);
   });
 
   // PostgreSQL cannot sort by a field behind a pointer, so the record carries a copy of it.
