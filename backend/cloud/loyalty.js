@@ -17,12 +17,13 @@ const findCard = (userObjectId, target) => where('LoyaltyCardUser', { userObject
 function addToCard(t, userObjectId, target, points, value) {
   return write(
     t,
-    `INSERT INTO "LoyaltyCardUser"
-       ("objectId", "createdAt", "updatedAt", _rperm, _wperm, "userObjectId", target, points, "ordersTotalValueForPeriod")
+    `INSERT INTO "LoyaltyCardUser" AS card
+       ("objectId", "createdAt", "updatedAt", _rperm, _wperm,
+        "userObjectId", target, points, "ordersTotalValueForPeriod")
      VALUES ($1, now(), now(), $2::text[], '{}', $3, $4, $5, $6)
      ON CONFLICT ("userObjectId", target) DO UPDATE SET
-       points = "LoyaltyCardUser".points + EXCLUDED.points,
-       "ordersTotalValueForPeriod" = "LoyaltyCardUser"."ordersTotalValueForPeriod" + EXCLUDED."ordersTotalValueForPeriod",
+       points = card.points + EXCLUDED.points,
+       "ordersTotalValueForPeriod" = card."ordersTotalValueForPeriod" + EXCLUDED."ordersTotalValueForPeriod",
        "updatedAt" = now()`,
     [newObjectId(), [userObjectId], userObjectId, target, points, value],
   );
@@ -55,7 +56,8 @@ function spendOnReward(card, reward, fields) {
     const objectId = await insertRecord(t, 'RewardRedeemed', fields, { readers: [card.get('userObjectId')] });
     const spent = await write(
       t,
-      'UPDATE "LoyaltyCardUser" SET points = points - $2, "updatedAt" = now() WHERE "objectId" = $1 AND points >= $2 RETURNING 1',
+      `UPDATE "LoyaltyCardUser" SET points = points - $2, "updatedAt" = now()
+       WHERE "objectId" = $1 AND points >= $2 RETURNING 1`,
       [card.id, reward.get('price')],
     );
     if (spent.length === 0) refuse('not_enough_points');

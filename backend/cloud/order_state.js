@@ -44,7 +44,8 @@ export async function takeHoldings(t, { stockTaken, promoCodeRedeemedObjectId })
   if (!promoCodeRedeemedObjectId) return;
   const used = await write(
     t,
-    'UPDATE "PromoCodeRedeemed" SET stock = stock - 1, "updatedAt" = now() WHERE "objectId" = $1 AND stock > 0 RETURNING 1',
+    `UPDATE "PromoCodeRedeemed" SET stock = stock - 1, "updatedAt" = now()
+     WHERE "objectId" = $1 AND stock > 0 RETURNING 1`,
     [promoCodeRedeemedObjectId],
   );
   if (used.length === 0) refuse('promo_code_not_available');

@@ -19,16 +19,26 @@ const maxRequestIdLength = 64;
 const isPoint = (value) => Number.isFinite(value.latitude) && Number.isFinite(value.longitude);
 const isRepeatDay = (day) => Number.isFinite(day?.completion_time);
 const offers = (flags, name) => isText(name) && flags?.[name] === true;
-const countOrders = (conditions, statuses) =>
-  where('Order', conditions).containedIn('status', statuses).count(asMaster);
-
-async function checkLimits(user, store) {
-  const own = { customerObjectId: user.id };
-  if ((await countOrders({ ...own, storeObjectId: store.id }, inProgress)) >= maxOrdersInProgressPerStore) {
-    refuse('too_many_orders');
-  }
-  if ((await countOrders(own, [Status.awaitingPayment])) >= maxUnpaidOrders) refuse('too_many_codes_generated');
+/** `count(storeId, statuses)` counts the customer's orders of those statuses, at that store unless it is undefined. */
+async function checkLimits(count, storeId) {
+  if ((await count(storeId, inProgress)) >= maxOrdersInProgressPerStore) refuse('too_many_orders');
+  if ((await count(undefined, [Status.awaitingPayment])) >= maxUnpaidOrders) refuse('too_many_codes_generated');
 }
+
+const countWithQuery = (user) => (storeId, statuses) =>
+  where('Order', { customerObjectId: user.id, ...(storeId && { storeObjectId: storeId }) })
+    .containedIn('status', statuses)
+    .count(asMaster);
+
+const countInTransaction = (t, user) => async (storeId, statuses) => {
+  const [{ count }] = await run(
+    t,
+    `SELECT count(*)::int AS count FROM "Order"
+     WHERE "customerObjectId" = $1 AND ($2::text IS NULL OR "storeObjectId" = $2) AND status = ANY($3)`,
+    [user.id, storeId ?? null, statuses],
+  );
+  return count;
+};
 
 /** The delivery terms for the customer's address; undefined when the order is not delivered. */
 async function readDelivery(store, { deliveryType, customerInfo }) {
@@ -104,10 +114,13 @@ const orderOfRequest = (user, orderRequestId) =>
 
 /**
  * Places the order in one transaction: the stock, the code's use and the order itself are stored together or not at
- * all. `fields` are the order's fields but its code.
+ * all. The customer's orders are counted again under the customer's lock, so that orders sent at once cannot pass
+ * the limits together. `fields` are the order's fields but its code.
  */
 function storeOrder(request, user, fields) {
   return inTransaction(async (t) => {
+    await lockFor(t, LockSpace.customer, user.id);
+    await checkLimits(countInTransaction(t, user), fields.storeObjectId);
     await takeHoldings(t, fields);
     const orderId = await orderCode(t, fields.storeObjectId, request);
     // The customer may write the order's code and nothing else; see triggers.js.
@@ -145,7 +158,7 @@ async function placeOrder(request, user, orderRequestId) {
   const store = storeRecord?.toJSON();
   if (!store || !takesOrders(store)) refuse('store_is_closed');
   if (!offers(store.paymentMethod, paymentMethod)) refuse('payment_method_not_available');
-  await checkLimits(user, storeRecord);
+  await checkLimits(countWithQuery(user), storeRecord.id);
 
   const terms = await readDelivery(store, request);
   const { schedule, repeatInformation } = await readSchedule(store, request);

@@ -81,7 +81,9 @@ async function setUp(api) {
 
 const limits = { timeout: 120_000 };
 
-test('a server that dies at any write of "order" leaves the stock, the code and the orders as they were', limits, async () => {
+const title = 'a server that dies at any write of "order" leaves the stock, the code and the orders as they were';
+
+test(title, limits, async () => {
   const books = await setUp(await restart());
   const placeOrder = (api) =>
     books.asCustomer(api).run('order', {

@@ -7,7 +7,18 @@ import fs from 'node:fs';
 import { test } from 'node:test';
 import { current } from '../demo/records.js';
 import { RestClient } from '../rest_client.js';
-import { config, master, newCode, newCustomer, newStore, order, redeemNewCode, row, state, stockOf } from './support.js';
+import {
+  config,
+  master,
+  newCode,
+  newCustomer,
+  newStore,
+  order,
+  redeemNewCode,
+  row,
+  state,
+  stockOf,
+} from './support.js';
 
 const rounds = 3;
 const limits = { timeout: 30_000 };
@@ -18,7 +29,9 @@ const hosts = state.has('processes.json')
   : [config.api.host];
 const hostFor = (index) => hosts[index % hosts.length];
 const masterKey = state.readKeys().masterKey;
-const masters = [0, 1].map((index) => new RestClient({ ...config.api, host: hostFor(index) }, { 'X-Parse-Master-Key': masterKey }));
+const masters = [0, 1].map(
+  (index) => new RestClient({ ...config.api, host: hostFor(index) }, { 'X-Parse-Master-Key': masterKey }),
+);
 
 /** The customer signed in on two phones, one served by each process. */
 const phonesOf = (customer) =>
@@ -77,7 +90,8 @@ test('a code with one use left is used once, by one order or by one customer', l
     const dish = await store.product(40);
     const code = await redeemNewCode(customer, { usesPerCustomer: 1 });
     const phones = phonesOf(customer);
-    const orders = await burst(4, (index) => order(phones[index % 2], store, [row(dish)], { promo_code_object_id: code }));
+    const withCode = { promo_code_object_id: code };
+    const orders = await burst(4, (index) => order(phones[index % 2], store, [row(dish)], withCode));
     assertRefusedOnlyWith(orders.refusals, ['promo_code_not_available']);
     assert.equal(orders.answers.length, 1);
     assert.equal(await stockOf('PromoCodeRedeemed', code), 0);
@@ -107,7 +121,16 @@ test('one loyalty card from two phones, its points spent once, and one redeem id
     assert.equal(stored.length, 1);
 
     const card = stored[0].objectId;
-    const reward = await master.create('Reward', { ...current, name: 'Kawa', target, state: 'ready', stock: 10, price: 6 });
+    // Not from the day that the demo's rewards start, which the demo's tests count.
+    const reward = await master.create('Reward', {
+      ...current,
+      startDate: 1,
+      name: 'Kawa',
+      target,
+      state: 'ready',
+      stock: 10,
+      price: 6,
+    });
     const redeem = (phone, redemptionId) =>
       phone.run('redeemReward', { target, reward_object_id: reward, redemption_id: redemptionId });
     const pointsLeft = async () => (await master.get('LoyaltyCardUser', card)).points;
@@ -129,7 +152,9 @@ test('one loyalty card from two phones, its points spent once, and one redeem id
   }
 });
 
-test('accept against cancel, two cancels, and the payment against the sweep each decide an order once', limits, async () => {
+const orderSteps = 'accept against cancel, two cancels, and the payment against the sweep each decide an order once';
+
+test(orderSteps, limits, async () => {
   const store = await newStore();
   const act = (index, placed, action) => masters[index].run('actAsStore', { code: placed.objectId, action });
   const refusalsOfTheStore = (refusals) =>
@@ -144,7 +169,7 @@ test('accept against cancel, two cancels, and the payment against the sweep each
     refusalsOfTheStore(steps.refusals);
     const { status } = await master.get('Order', placed.objectId);
     assert.ok([1, 4].includes(status), `status ${status}`);
-    assert.equal(await stockOf('Product', dish), status === 4 ? 5 : 4, `stock after the order ended in status ${status}`);
+    assert.equal(await stockOf('Product', dish), status === 4 ? 5 : 4, `the stock once the order is at ${status}`);
     if (status === 1) await act(0, placed, 'cancel');
 
     const cancelled = await order(phones[1], store, [row(dish)]);
@@ -161,9 +186,11 @@ test('accept against cancel, two cancels, and the payment against the sweep each
       // A customer's read of the codes sweeps that customer's abandoned orders.
       phones[1].find('PromoCodeRedeemed'),
     ]);
-    const wasPaid = payment.headers.get('location') === config.payment.success_marker;
+    const answered = payment.headers.get('location');
+    assert.ok([config.payment.success_marker, config.payment.error_marker].includes(answered), answered);
+    const wasPaid = answered === config.payment.success_marker;
     const left = await master.find('Order', { objectId: unpaid.objectId });
-    assert.equal(left.length, wasPaid ? 1 : 0, `the payment answered ${payment.headers.get('location')}`);
+    assert.equal(left.length, wasPaid ? 1 : 0, `the payment answered ${answered}`);
     if (wasPaid) assert.deepEqual([left[0].status, left[0].paymentStatus], [0, 1]);
     assert.equal(await stockOf('Product', dish), wasPaid ? 4 : 5);
     if (wasPaid) await act(1, unpaid, 'cancel');
@@ -214,5 +241,26 @@ test('one order id sent again through both processes places one order', limits, 
     assert.equal((await master.find('Order', { orderRequestId: once.order_request_id })).length, 1);
     assert.equal(await stockOf('Product', dish), 9);
     await masters[round % 2].run('actAsStore', { code: answers[0].objectId, action: 'cancel' }).catch(() => {});
+  }
+});
+
+test('orders sent at once get pickup codes of their own at one store, while tables keep theirs', limits, async () => {
+  for (let round = 0; round < rounds; ++round) {
+    const store = await newStore();
+    const dish = await store.product(30);
+    // A code that no other order has, as each phone draws its own.
+    const pickup = { deliveryType: 'collect', orderId: randomUUID().slice(0, 8) };
+    const pickups = await burst(customers.length, (index) =>
+      order(phonesOf(customers[index])[index % 2], store, [row(dish)], pickup),
+    );
+    assert.deepEqual(pickups.refusals, []);
+    assert.equal(new Set(pickups.answers.map(({ orderId }) => orderId)).size, customers.length);
+    const tables = await burst(2, (index) =>
+      order(phonesOf(customers[index])[index], store, [row(dish)], { deliveryType: 'sitin', orderId: '7' }),
+    );
+    assert.deepEqual(
+      tables.answers.map(({ orderId }) => orderId),
+      ['7', '7'],
+    );
   }
 });
