@@ -1,8 +1,8 @@
 // The books. Whatever reads and then spends (stock, codes, points, an order's state) is decided here by PostgreSQL,
 // in a transaction on a connection of its own, so that any number of server processes can share one database.
 //
-// Work inside a transaction touches the database only through its `t`: a Parse Server request made from there would
-// wait for a connection of Parse Server's own while holding one of these.
+// Work inside a transaction reads and writes only through its `t`. A Parse Server request made from there runs on
+// another connection, outside the transaction, and would wait for the very rows that the transaction holds.
 
 import { randomBytes } from 'node:crypto';
 import Config from 'parse-server/lib/Config.js';
@@ -20,6 +20,7 @@ export const LockSpace = Object.freeze({ setUp: 1, pickupCode: 2, device: 3, cus
 /** The uniqueness that the books rely on, which Parse Server's class definitions cannot say. */
 const uniqueIndexes = [
   ['Order', 'customer_request', '("customerObjectId", "orderRequestId") WHERE "orderRequestId" IS NOT NULL'],
+  // Live: placed, being prepared, ready or awaiting its payment. Table and room numbers may repeat.
   [
     'Order',
     'live_pickup_code',

@@ -92,7 +92,6 @@ export async function removeAbandonedOrders(user) {
 
 /** Hands an order that awaits its payment to the store; false when it has been removed or paid already. */
 export async function markPaid(id) {
-  if (typeof id !== 'string') return false;
   const paid = await inTransaction((t) =>
     write(
       t,
