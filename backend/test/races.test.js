@@ -193,6 +193,10 @@ test(orderSteps, limits, async () => {
     assert.equal(left.length, wasPaid ? 1 : 0, `the payment answered ${answered}`);
     if (wasPaid) assert.deepEqual([left[0].status, left[0].paymentStatus], [0, 1]);
     assert.equal(await stockOf('Product', dish), wasPaid ? 4 : 5);
+    // A payment reported again, for an order paid or removed, changes nothing.
+    const again = await fetch(`${address}/pay`, { method: 'POST', redirect: 'manual' });
+    assert.equal(again.headers.get('location'), config.payment.error_marker);
+    assert.equal((await master.find('Order', { objectId: unpaid.objectId })).length, left.length);
     if (wasPaid) await act(1, unpaid, 'cancel');
   }
 });
