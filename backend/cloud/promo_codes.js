@@ -12,19 +12,22 @@ async function wasRedeemed(parent, userObjectId, deviceDigest) {
   return Boolean(await Parse.Query.or(byCustomer, byInstall).first(asMaster));
 }
 
+async function roleNamed(name) {
+  const found = await where('_Role', { name }).first(asMaster);
+  if (found) return found;
+  // Two first holders at once: a role's name is unique, so the second takes the role that the first created.
+  return new Parse.Role(name, new Parse.ACL()).save(null, asMaster).catch((error) => {
+    if (error.code !== Parse.Error.DUPLICATE_VALUE) throw error;
+    return where('_Role', { name }).first(asMaster);
+  });
+}
+
 /** A definition is readable only by the role of those who redeemed it, so that nobody can list the codes. */
 async function letRead(definition, user) {
   const name = `holders_of_${definition.id}`;
-  const addTo = (role) => {
-    role.getUsers().add(user);
-    return role.save(null, asMaster);
-  };
-  const role = await where('_Role', { name }).first(asMaster);
-  // Two first holders at once: the role's name is unique, so the second joins the role that the first created.
-  await (role ? addTo(role) : addTo(new Parse.Role(name, new Parse.ACL()))).catch(async (error) => {
-    if (role || error.code !== Parse.Error.DUPLICATE_VALUE) throw error;
-    await addTo(await where('_Role', { name }).first(asMaster));
-  });
+  const role = await roleNamed(name);
+  role.getUsers().add(user);
+  await role.save(null, asMaster);
   const access = new Parse.ACL();
   access.setRoleReadAccess(name, true);
   definition.setACL(access);
@@ -61,10 +64,13 @@ async function redeem({ code, device_id: deviceId }, user) {
     stock: definition.get('usesPerCustomer') ?? 1,
     expirationDate: definition.get('expirationDate'),
   };
-  // The customer's or the install's redemption stored at the same moment meets a unique index.
-  await takeUse(definition, fields, user).catch((error) => {
-    throw isDuplicate(error) ? new Parse.Error(Parse.Error.SCRIPT_FAILED, 'already_redeemed') : error;
-  });
+  try {
+    await takeUse(definition, fields, user);
+  } catch (error) {
+    // The customer's or the install's redemption stored in the same moment by another request.
+    if (!isDuplicate(error)) throw error;
+    refuse('already_redeemed');
+  }
   return done;
 }
 
