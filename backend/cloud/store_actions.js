@@ -80,17 +80,32 @@ const actions = new Map([
   ['message', { apply: message, from: [...inProgress, Status.completed, Status.cancelled, Status.refunded] }],
 ]);
 
-/** Codes come round again and tables share theirs, so the newest order is meant; an objectId is exact. */
-async function findOrder(code) {
-  const order =
-    (await findById('Order', code)) ??
-    (await where('Order', { orderId: code }).descending('createdAt').first(asMaster));
-  return order ?? refuse(`no order has the code ${code}`);
+const namesShown = 5;
+const isStoreId = (value) => value === undefined || (isText(value) && value !== '');
+
+/**
+ * The order that a store's command names: exactly by its objectId, or by its code among the orders in progress of the
+ * store that the command names, as a store's own panel sees its own orders alone. Tables share their numbers, so a
+ * code that several such orders hold is refused with their ids, each of which names one.
+ */
+async function findOrder(code, store) {
+  const own = store === undefined ? {} : { storeObjectId: store };
+  const order = await findById('Order', code, own);
+  if (order || store === undefined) return order ?? refuse(`no order has the id ${code}; name its store to use a code`);
+  const holders = await where('Order', { ...own, orderId: code })
+    .containedIn('status', inProgress)
+    .descending('createdAt')
+    .limit(namesShown)
+    .find(asMaster);
+  if (holders.length > 1) {
+    refuse(`orders ${holders.map(({ id }) => id).join(', ')} of ${store} have the code ${code}; name one by its id`);
+  }
+  return holders[0] ?? refuse(`no order of ${store} in progress has the code ${code}`);
 }
 
-async function act({ code, action: name, text }, push) {
+async function act({ code, store, action: name, text }, push) {
   const action = actions.get(name) ?? refuse(`unknown action ${name}; use ${[...actions.keys()].join(', ')}`);
-  const order = await findOrder(expect(code, isText));
+  const order = await findOrder(expect(code, isText), expect(store, isStoreId));
   if (!action.from.includes(order.get('status'))) refuse(`cannot ${name} an order of status ${order.get('status')}`);
   const notice = await action.apply(order, text);
   await order.save(null, asMaster);
