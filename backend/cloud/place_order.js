@@ -78,15 +78,18 @@ const isPickupCode = (code) => /^[1-9][0-9]{3}$/.test(code);
 const isTableNumber = (code) => /^[0-9]{1,9}$/.test(code);
 const isRoomNumber = (code) => isName(code) && code.trim() !== '';
 
-/**
- * Table and room numbers stay as they are; a pickup code is the app's four digits, drawn again while another order
- * has it.
- */
-async function orderCode({ orderId, deliveryType }) {
-  let code = expect(orderId, isText);
+/** The request's code: a table's number, a room's, or the app's four digits of a pickup code, else one drawn. */
+function givenCode({ orderId, deliveryType }) {
+  const code = expect(orderId, isText);
   if (deliveryType === 'sitin') return expect(code, isTableNumber);
   if (deliveryType === 'room') return expect(code, isRoomNumber);
-  if (!isPickupCode(code)) code = String(randomInt(1000, 10000));
+  return isPickupCode(code) ? code : String(randomInt(1000, 10000));
+}
+
+/** Table and room numbers stay as they are; a pickup code is drawn again while another order has it. */
+async function orderCode({ orderId, deliveryType }) {
+  let code = givenCode({ orderId, deliveryType });
+  if (!['delivery', 'collect'].includes(deliveryType)) return code;
   for (let draw = 0; draw < codeDraws && (await countOrders({ orderId: code }, unfinished)) > 0; ++draw) {
     code = String(randomInt(1000, 10000));
   }

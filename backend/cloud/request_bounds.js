@@ -34,9 +34,11 @@ export const isTextUpTo = (length) => (value) => isText(value) && value.length <
 export const isName = isTextUpTo(bounds.name);
 
 /** A list of at most `length` entries, each passing `isEntry`. */
-export const isListUpTo = (length, isEntry) => (value) => Array.isArray(value) && value.length <= length && listOf(isEntry)(value);
+export const isListUpTo = (length, isEntry) => (value) =>
+  Array.isArray(value) && value.length <= length && listOf(isEntry)(value);
 
-const isScalar = (value) => value === null || typeof value === 'boolean' || Number.isFinite(value) || isTextUpTo(bounds.text)(value);
+const isScalar = (value) =>
+  value === null || typeof value === 'boolean' || Number.isFinite(value) || isTextUpTo(bounds.text)(value);
 
 /** A record of one form: a few fields, each a number, a flag, null or a typed text. */
 export const isFormRecord = (value) =>

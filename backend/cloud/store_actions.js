@@ -88,24 +88,25 @@ const isStoreId = (value) => value === undefined || (isText(value) && value !== 
  * store that the command names, as a store's own panel sees its own orders alone. Tables share their numbers, so a
  * code that several such orders hold is refused with their ids, each of which names one.
  */
-async function findOrder(code, store) {
-  const own = store === undefined ? {} : { storeObjectId: store };
+async function findOrder(code, storeId) {
+  const own = storeId === undefined ? {} : { storeObjectId: storeId };
   const order = await findById('Order', code, own);
-  if (order || store === undefined) return order ?? refuse(`no order has the id ${code}; name its store to use a code`);
+  if (order) return order;
+  if (storeId === undefined) refuse(`no order has the id ${code}; name its store to use a code`);
   const holders = await where('Order', { ...own, orderId: code })
     .containedIn('status', inProgress)
     .descending('createdAt')
     .limit(namesShown)
     .find(asMaster);
   if (holders.length > 1) {
-    refuse(`orders ${holders.map(({ id }) => id).join(', ')} of ${store} have the code ${code}; name one by its id`);
+    refuse(`orders ${holders.map(({ id }) => id).join(', ')} of ${storeId} have the code ${code}; name one by its id`);
   }
-  return holders[0] ?? refuse(`no order of ${store} in progress has the code ${code}`);
+  return holders[0] ?? refuse(`no order of ${storeId} in progress has the code ${code}`);
 }
 
-async function act({ code, store, action: name, text }, push) {
+async function act({ code, store: storeId, action: name, text }, push) {
   const action = actions.get(name) ?? refuse(`unknown action ${name}; use ${[...actions.keys()].join(', ')}`);
-  const order = await findOrder(expect(code, isText), expect(store, isStoreId));
+  const order = await findOrder(expect(code, isText), expect(storeId, isStoreId));
   if (!action.from.includes(order.get('status'))) refuse(`cannot ${name} an order of status ${order.get('status')}`);
   const notice = await action.apply(order, text);
   await order.save(null, asMaster);

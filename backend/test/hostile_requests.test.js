@@ -63,8 +63,16 @@ test('an order beyond what a basket or a picker can hold is refused', async () =
     ['an option of five units', pickup([...pizzaRows(0, 'a', thin), row(cheese, 5, { uid: 'a' })]), 'invalid_request'],
     ['the required dough left out', pickup(pizzaRows(1, 'a', cheese)), 'product_not_available'],
     ['two doughs where one is chosen', pickup(pizzaRows(1, 'a', thin, thick)), 'product_not_available'],
-    ['four of three toppings', pickup(pizzaRows(1, 'a', thin, cheese, mushrooms, olives, garlic)), 'product_not_available'],
-    ['a topping on a dish', pickup([row(dish, 1, { uid: 'a' }), row(cheese, 1, { uid: 'a' })]), 'product_not_available'],
+    [
+      'four of three toppings',
+      pickup(pizzaRows(1, 'a', thin, cheese, mushrooms, olives, garlic)),
+      'product_not_available',
+    ],
+    [
+      'a topping on a dish',
+      pickup([row(dish, 1, { uid: 'a' }), row(cheese, 1, { uid: 'a' })]),
+      'product_not_available',
+    ],
     ['a row of 1,000 units', pickup([row(dish, 1000)]), 'invalid_request'],
     [
       '32 days of a schedule that allows 40',
@@ -79,7 +87,11 @@ test('an order beyond what a basket or a picker can hold is refused', async () =
       'completion_time_passed',
     ],
     ['a scheduled order with no time', { schedule_object_id: manyDays }, 'invalid_request'],
-    ['an address line of 1,001 characters', { customerInfo: { ...address, notes: 'x'.repeat(1001) } }, 'invalid_request'],
+    [
+      'an address line of 1,001 characters',
+      { customerInfo: { ...address, notes: 'x'.repeat(1001) } },
+      'invalid_request',
+    ],
     ['an address with a record inside it', { customerInfo: { ...address, more: { notes: 'x' } } }, 'invalid_request'],
     ['a note of 1,001 characters', noted([{ ...note, message: 'x'.repeat(1001) }]), 'invalid_request'],
     ["a note in the store's voice", noted([{ ...note, tag: 'important_message' }]), 'invalid_request'],
@@ -143,7 +155,8 @@ test("a message, a thread and a device's records stay within what the app writes
   ];
   for (const [name, data] of calls) await refused(other.run(name, data), 'invalid_request');
   await other.run('updatePushTags', { device_object_id: device, add_tags: tags(999) });
-  await refused(other.run('updatePushTags', { device_object_id: device, add_tags: ['one', 'more'] }), 'invalid_request');
+  const beyond = other.run('updatePushTags', { device_object_id: device, add_tags: ['one', 'more'] });
+  await refused(beyond, 'invalid_request');
 
   const writes = [
     () => other.create('Device', { deviceId: 'two', pushTags: tags(1001) }),

@@ -11,7 +11,7 @@ const play = (...words) => backend(state.directory, 'order', ...words);
 const statusOf = async ({ objectId }) => (await master.get('Order', objectId)).status;
 const pointsOf = async (customer) => (await customer.find('LoyaltyCardUser', { target: 'fuvo' }))[0]?.points ?? 0;
 
-test("a second order cannot take the first one's code, and the store's command completes only the order given it", async () => {
+test("a second order cannot take the first one's code, and a store's command completes only its order", async () => {
   const [customer, neighbour] = await Promise.all([newCustomer(), newCustomer()]);
   const [store, elsewhere] = await Promise.all([newStore(), newStore()]);
   const [coffee, pizza] = await Promise.all([store.product(19), store.product(28)]);
@@ -35,7 +35,7 @@ test("a second order cannot take the first one's code, and the store's command c
   const table = await order(customer, store, [row(pizza, 999)], { deliveryType: 'sitin', orderId: waiting.orderId });
   const shared = await play(store.id, waiting.orderId, 'complete');
   assert.equal(shared.exitCode, 1);
-  assert.match(shared.output, new RegExp(`orders (${table.objectId}, ${waiting.objectId}) of ${store.id} have the code`));
+  assert.match(shared.output, new RegExp(`orders ${table.objectId}, ${waiting.objectId} of ${store.id} have the code`));
   assert.equal((await play(waiting.objectId, 'complete')).exitCode, 0);
   assert.deepEqual(await Promise.all([waiting, table].map(statusOf)), [3, 0]);
   assert.deepEqual(await Promise.all([customer, neighbour].map(pointsOf)), [1, 2]);
