@@ -4,8 +4,9 @@ import { startServer, serverPid, stopServer } from './instance/daemon.js';
 import { State } from './instance/state.js';
 import { masterClient } from './rest_client.js';
 
+const storeActions = ['accept', 'ready', 'complete', 'cancel', 'message'];
 const usage = `usage: scripts/backend start | stop | status | reset
-       scripts/backend order CODE accept | ready | complete | cancel | message TEXT`;
+       scripts/backend order [STORE] CODE ${storeActions.join(' | ')} TEXT`;
 const usageExitCode = 2;
 const notRunningExitCode = 3;
 
@@ -40,10 +41,12 @@ async function reset() {
   if (wasRunning) await start();
 }
 
-async function order(code, action, ...words) {
-  if (!action) return showUsage();
+/** An order's objectId names it alone; the code that the app shows needs the store, as codes come round again. */
+async function order(...words) {
+  const [store, code, action, ...text] = storeActions.includes(words[1]) ? [undefined, ...words] : words;
+  if (!code || !action) return showUsage();
   if (!serverPid(state)) throw new Error('not running; use scripts/backend start');
-  const result = await masterClient(state).run('actAsStore', { code, action, text: words.join(' ') });
+  const result = await masterClient(state).run('actAsStore', { store, code, action, text: text.join(' ') });
   console.log(`order ${result.orderId} (${result.objectId}): ${result.message}`);
 }
 

@@ -14,6 +14,7 @@ import {
 } from './common.js';
 import { inTurnFor, LockSpace } from './database.js';
 import { unfinished } from './order_state.js';
+import { bounds, isListUpTo, isName } from './request_bounds.js';
 
 const personalFields = ['address', 'agreements', 'displayName', 'favoriteStore', 'mobileNumber', 'preferences'];
 
@@ -81,10 +82,13 @@ async function clearUserData(user) {
 }
 
 async function updatePushTags({ device_object_id: id, add_tags: added = [], remove_tags: removed = [] }, user) {
+  const isTags = isListUpTo(bounds.pushTags, isName);
+  expect(added, isTags);
+  expect(removed, isTags);
   const device = (await findById('Device', id, { userObjectId: user.id })) ?? refuse('device_not_found');
-  const tags = new Set([...(device.get('pushTags') ?? []), ...expect(added, listOf(isText))]);
-  for (const tag of expect(removed, listOf(isText))) tags.delete(tag);
-  await device.save({ pushTags: [...tags] }, asMaster);
+  const tags = new Set([...(device.get('pushTags') ?? []), ...added]);
+  for (const tag of removed) tags.delete(tag);
+  await device.save({ pushTags: expect([...tags], isTags) }, asMaster);
   return done;
 }
 

@@ -1,16 +1,20 @@
 // The message thread of an order.
 
-import { defineForCustomer, done, expect, isText, refuse } from './common.js';
+import { defineForCustomer, done, expect, refuse } from './common.js';
 import { changesOf, inTransaction, lockRecord, updateRecord } from './database.js';
 import { ownOrder } from './order_state.js';
+import { bounds, isName, isTextUpTo, isTime } from './request_bounds.js';
 import { now } from './time.js';
+
+/** What the app's customer writes: a note with the order, haste, a table or room, a message, or a request to cancel. */
+const customerTags = ['order_note', 'asap', 'table_number', 'room_number', 'message', 'cancel', 'cancel_cancel'];
 
 /** A new, unseen message from what a request gave. */
 export function readMessage(given) {
   return {
-    message: expect(given?.message, isText),
-    tag: expect(given.tag ?? 'message', isText),
-    time: expect(given.time ?? now(), Number.isFinite),
+    message: expect(given?.message, isTextUpTo(bounds.text)),
+    tag: expect(given.tag ?? 'message', (tag) => customerTags.includes(tag)),
+    time: expect(given.time ?? now(), isTime),
     seen: false,
   };
 }
@@ -19,7 +23,7 @@ export function appendMessage(order, thread, message) {
   order.set(thread, [...order.get(thread), message]);
 }
 
-const isId = (value) => isText(value) && value !== '';
+const isId = (value) => isName(value) && value !== '';
 
 /**
  * The app gives each message that the customer writes an id, and sends it again under that id when an answer was
@@ -31,6 +35,7 @@ function sendMessage(order, given) {
   return changeThreads(order, (current) => {
     const sent = message.id && current.get('messageFromCustomer').find((entry) => entry?.id === message.id);
     if (sent) return { ...done, messageFromCustomer: sent };
+    if (current.get('messageFromCustomer').length >= bounds.thread) refuse('too_many_messages');
     appendMessage(current, 'messageFromCustomer', message);
     return { ...done, messageFromCustomer: message };
   });

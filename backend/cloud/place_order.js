@@ -2,13 +2,14 @@
 
 import { randomInt } from 'node:crypto';
 import { takesOrders } from './availability.js';
-import { asMaster, expect, findById, isRecord, isText, listOf, refuse, where } from './common.js';
+import { asMaster, expect, findById, isRecord, isText, refuse, where } from './common.js';
 import { inTransaction, insertRecord, isDuplicate, LockSpace, lockFor, run } from './database.js';
 import { readMessage } from './messages.js';
-import { offersFreeDelivery, orderProducts, readLines, stockNeeded } from './order_lines.js';
+import { basketRows, offersFreeDelivery, orderProducts, readLines, stockNeeded } from './order_lines.js';
 import { inProgress, PaymentStatus, Status, takeHoldings, unfinished } from './order_state.js';
 import { codeFits, deliveryTerms, priceOrder } from './pricing.js';
-import { hasPassed } from './schedules.js';
+import { bounds, isFormRecord, isListUpTo, isName, isTime } from './request_bounds.js';
+import { completionsOf, hasPassed, isDayOver } from './schedules.js';
 import { now } from './time.js';
 
 const maxOrdersInProgressPerStore = 5;
@@ -17,7 +18,7 @@ const codeDraws = 20;
 const maxRequestIdLength = 64;
 
 const isPoint = (value) => Number.isFinite(value.latitude) && Number.isFinite(value.longitude);
-const isRepeatDay = (day) => Number.isFinite(day?.completion_time);
+const isRepeatDay = (day) => isTime(day?.completion_time);
 const offers = (flags, name) => isText(name) && flags?.[name] === true;
 /** `count(storeId, statuses)` counts the customer's orders of those statuses, at that store unless it is undefined. */
 async function checkLimits(count, storeId) {
@@ -49,13 +50,31 @@ async function readDelivery(store, { deliveryType, customerInfo }) {
   return (await offersFreeDelivery(store)) ? { ...terms, price: 0 } : terms;
 }
 
-async function readSchedule(store, { schedule_object_id: id, repeat_information: days = [] }) {
+/**
+ * The checkout offers the kinds of completion that the store's terms name: today's schedule for "today", the store's
+ * own for "schedule", and none for "asap". It lets an order go without a date unless the store takes only scheduled
+ * ones, and its pickers offer no date whose day is over.
+ */
+function checkCompletion(store, schedule, completionTime, days) {
+  const offered = completionsOf(store);
+  if (!schedule) {
+    if (offered.length === 1 && offered[0] === 'schedule') refuse('schedule_not_available');
+    return;
+  }
+  const kind = schedule.get('storeObjectId') === store.objectId ? 'schedule' : 'today';
+  if (!offered.includes(kind)) refuse('schedule_not_available');
+  if (!(completionTime > 0)) refuse('invalid_request');
+  const times = [completionTime, ...days.map(({ completion_time }) => completion_time)];
+  if (times.some((time) => isDayOver(time))) refuse('completion_time_passed');
+}
+
+async function readSchedule(store, { schedule_object_id: id, repeat_information: days = [] }, completionTime) {
   const schedule = id ? await findById('OrderSchedule', id, { isActive: true }) : undefined;
   const isOffered = schedule?.get('tag') === 'today' || schedule?.get('storeObjectId') === store.objectId;
   if (id && !(isOffered && schedule.get('expirationDate') > now())) refuse('schedule_not_available');
-  if (expect(days, listOf(isRepeatDay)).length > (schedule?.get('repeatInformation')?.maximum ?? 0)) {
-    refuse('schedule_not_available');
-  }
+  const maximumDays = schedule?.get('repeatInformation')?.maximum ?? 0;
+  if (expect(days, isListUpTo(bounds.days, isRepeatDay)).length > maximumDays) refuse('schedule_not_available');
+  checkCompletion(store, schedule, completionTime, days);
   return { schedule, repeatInformation: days.map(({ completion_time }) => ({ completion_time })) };
 }
 
@@ -67,6 +86,18 @@ async function readRedeemedCode(id, user) {
   return redeemed;
 }
 
+const isPickupCode = (code) => /^[1-9][0-9]{3}$/.test(code);
+const isTableNumber = (code) => /^[0-9]{1,9}$/.test(code);
+const isRoomNumber = (code) => isName(code) && code.trim() !== '';
+
+/** The request's code: a table's number, a room's, or the app's four digits of a pickup code, else one drawn. */
+function givenCode({ orderId, deliveryType }) {
+  const code = expect(orderId, isText);
+  if (deliveryType === 'sitin') return expect(code, isTableNumber);
+  if (deliveryType === 'room') return expect(code, isRoomNumber);
+  return isPickupCode(code) ? code : String(randomInt(1000, 10000));
+}
+
 const isPickup = (deliveryType) => ['delivery', 'collect'].includes(deliveryType);
 
 /**
@@ -74,7 +105,7 @@ const isPickup = (deliveryType) => ['delivery', 'collect'].includes(deliveryType
  * The store's lock holds until the order is stored, so that two orders drawn at once cannot take one code.
  */
 async function orderCode(t, storeId, { orderId, deliveryType }) {
-  let code = expect(orderId, isText);
+  let code = givenCode({ orderId, deliveryType });
   if (!isPickup(deliveryType)) return code;
   await lockFor(t, LockSpace.pickupCode, storeId);
   const isTaken = async (candidate) =>
@@ -89,17 +120,25 @@ async function orderCode(t, storeId, { orderId, deliveryType }) {
   return code;
 }
 
-/** The fields that are stored as the customer gave them. */
+/** The checkout's times and distance; the delivery provider's fields are written by the server alone. */
+const customerDeliveryFields = ['distance', 'drop_time', 'pickup_time', 'possible_pickup_time', 'delivery_duration'];
+
+function readDeliveryInformation(given) {
+  expect(given, isRecord);
+  const fields = customerDeliveryFields.filter((name) => given[name] !== undefined);
+  return Object.fromEntries(fields.map((name) => [name, expect(given[name], Number.isFinite)]));
+}
+
+/** The fields that are stored as the customer gave them. The store's side of the thread is the server's to write. */
 function customerFields(request) {
-  const { completionTime = 0, deliveryInformation = {}, platform = '' } = request;
-  const { messageFromCustomer = [], messageFromStore = [] } = request;
+  const { completionTime = 0, deliveryInformation = {}, platform = '', messageFromCustomer = [] } = request;
   return {
-    customerInfo: expect(request.customerInfo, isRecord),
-    completionTime: expect(completionTime, Number.isFinite),
-    deliveryInformation: expect(deliveryInformation, isRecord),
-    messageFromCustomer: expect(messageFromCustomer, Array.isArray).map(readMessage),
-    messageFromStore: expect(messageFromStore, Array.isArray).map(readMessage),
-    platform: expect(platform, isText),
+    customerInfo: expect(request.customerInfo, isFormRecord),
+    completionTime: expect(completionTime, isTime),
+    deliveryInformation: readDeliveryInformation(deliveryInformation),
+    messageFromCustomer: expect(messageFromCustomer, isListUpTo(bounds.openingMessages, isRecord)).map(readMessage),
+    messageFromStore: [],
+    platform: expect(platform, isName),
   };
 }
 
@@ -123,8 +162,7 @@ function storeOrder(request, user, fields) {
     await checkLimits(countInTransaction(t, user), fields.storeObjectId);
     await takeHoldings(t, fields);
     const orderId = await orderCode(t, fields.storeObjectId, request);
-    // The customer may write the order's code and nothing else; see triggers.js.
-    const access = { readers: [user.id], writers: [user.id] };
+    const access = { readers: [user.id] };
     const objectId = await insertRecord(t, 'Order', { ...fields, orderId }, access);
     return { objectId, orderId, status: fields.status };
   });
@@ -153,7 +191,9 @@ export async function placeOrderOnce(request, user) {
 /** Nothing is changed until every check has passed. */
 async function placeOrder(request, user, orderRequestId) {
   const { deliveryType, paymentMethod } = request;
+  // Everything that the request holds is bounded before anything is read for it.
   const given = customerFields(request);
+  basketRows(request.itemObjectId);
   const storeRecord = await findById('Store', request.storeObjectId);
   const store = storeRecord?.toJSON();
   if (!store || !takesOrders(store)) refuse('store_is_closed');
@@ -161,7 +201,7 @@ async function placeOrder(request, user, orderRequestId) {
   await checkLimits(countWithQuery(user), storeRecord.id);
 
   const terms = await readDelivery(store, request);
-  const { schedule, repeatInformation } = await readSchedule(store, request);
+  const { schedule, repeatInformation } = await readSchedule(store, request, given.completionTime);
   // A time chosen earlier may have come while the checkout stayed open.
   if (hasPassed({ completionTime: given.completionTime, tag: schedule?.get('tag'), days: repeatInformation })) {
     refuse('completion_time_passed');

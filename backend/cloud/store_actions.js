@@ -92,12 +92,28 @@ const actions = new Map([
   ['message', { apply: message, from: [...inProgress, Status.completed, Status.cancelled, Status.refunded] }],
 ]);
 
-/** Codes come round again and tables share theirs, so the newest order is meant; an objectId is exact. */
-async function findOrder(code) {
-  const order =
-    (await findById('Order', code)) ??
-    (await where('Order', { orderId: code }).descending('createdAt').first(asMaster));
-  return order ?? refuse(`no order has the code ${code}`);
+const namesShown = 5;
+const isStoreId = (value) => value === undefined || (isText(value) && value !== '');
+
+/**
+ * The order that a store's command names: exactly by its objectId, or by its code among the orders in progress of the
+ * store that the command names, as a store's own panel sees its own orders alone. Tables share their numbers, so a
+ * code that several such orders hold is refused with their ids, each of which names one.
+ */
+async function findOrder(code, storeId) {
+  const own = storeId === undefined ? {} : { storeObjectId: storeId };
+  const order = await findById('Order', code, own);
+  if (order) return order;
+  if (storeId === undefined) refuse(`no order has the id ${code}; name its store to use a code`);
+  const holders = await where('Order', { ...own, orderId: code })
+    .containedIn('status', inProgress)
+    .descending('createdAt')
+    .limit(namesShown)
+    .find(asMaster);
+  if (holders.length > 1) {
+    refuse(`orders ${holders.map(({ id }) => id).join(', ')} of ${storeId} have the code ${code}; name one by its id`);
+  }
+  return holders[0] ?? refuse(`no order of ${storeId} in progress has the code ${code}`);
 }
 
 /**
@@ -114,9 +130,9 @@ function applyLocked(found, action, name, text, store) {
   });
 }
 
-async function act({ code, action: name, text }, push) {
+async function act({ code, store: storeId, action: name, text }, push) {
   const action = actions.get(name) ?? refuse(`unknown action ${name}; use ${[...actions.keys()].join(', ')}`);
-  const found = await findOrder(expect(code, isText));
+  const found = await findOrder(expect(code, isText), expect(storeId, isStoreId));
   const store = await found.get('store').fetch(asMaster);
   const { order, notice } = await applyLocked(found, action, name, text, store);
 

@@ -1,12 +1,36 @@
 // Rules for the requests that go straight to a class.
 
 import { removeAbandonedOrders } from './order_state.js';
+import { bounds, isListUpTo, isName } from './request_bounds.js';
 
 const deviceFields = ['deviceName', 'oneSignalPushId', 'pushToken', 'marketingAgreement', 'pushTags', 'location'];
 
+/** The texts that the app stores on a record of its own: ids, names and tokens that it is given or makes. */
+const boundedFields = {
+  Device: {
+    deviceId: isName,
+    deviceName: isName,
+    oneSignalPushId: isName,
+    pushToken: isName,
+    pushTags: isListUpTo(bounds.pushTags, isName),
+  },
+  UserActivity: { pushToken: isName },
+};
+
+const forbid = (message) => {
+  throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, message);
+};
+
 function allowOnly(fields, record) {
   const other = record.dirtyKeys().find((key) => !fields.includes(key));
-  if (other) throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, `${other} cannot be changed`);
+  if (other) forbid(`${other} cannot be changed`);
+}
+
+function keepWithinBounds(record) {
+  for (const [field, isValid] of Object.entries(boundedFields[record.className])) {
+    const value = record.get(field);
+    if (record.dirty(field) && value != null && !isValid(value)) forbid(`${field} is longer than the app makes it`);
+  }
 }
 
 /** A record that a customer saves is theirs alone, whatever the request says. */
@@ -27,9 +51,15 @@ function withRadius(where) {
 }
 
 export function defineTriggers(push) {
-  beforeCustomerSaves('Order', ({ object }) => allowOnly(['orderId'], object));
-  beforeCustomerSaves('UserActivity', claim);
+  // The app never writes an order: its code, like the rest of it, is the server's, so that a store's command on a
+  // code reaches the order that was given it.
+  beforeCustomerSaves('Order', () => forbid('an order is changed only by the server'));
+  beforeCustomerSaves('UserActivity', (request) => {
+    keepWithinBounds(request.object);
+    claim(request);
+  });
   beforeCustomerSaves('Device', (request) => {
+    keepWithinBounds(request.object);
     if (request.original) return allowOnly(deviceFields, request.object);
     claim(request);
     request.object.set({ isActive: true, orderCollected: 0, orderNotCollected: 0 });

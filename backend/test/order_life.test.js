@@ -43,7 +43,7 @@ async function install(customer) {
 test('the store moves an order on from the command line, with a push for each step and points at the end', async () => {
   const customer = await newCustomer();
   const { device, push } = await install(customer);
-  const { objectId, orderId } = await order(customer, store, [row(dish)], { orderId: randomUUID() });
+  const { objectId, orderId } = await order(customer, store, [row(dish)]);
   const steps = [
     [['accept'], 1],
     [['message', 'Już', 'pieczemy'], 1],
@@ -52,13 +52,13 @@ test('the store moves an order on from the command line, with a push for each st
   ];
   for (const [words, status] of steps) {
     const poll = push('GET', '/notifications');
-    assert.equal((await backend(state.directory, 'order', orderId, ...words)).exitCode, 0);
+    assert.equal((await backend(state.directory, 'order', store.id, orderId, ...words)).exitCode, 0);
     assert.deepEqual(
       (await poll).notifications.map(({ data }) => data),
       [{ objectId, orderId, status }],
     );
   }
-  const again = await backend(state.directory, 'order', orderId, 'complete');
+  const again = await backend(state.directory, 'order', objectId, 'complete');
   assert.deepEqual(again, { exitCode: 1, output: 'backend: cannot complete an order of status 3\n' });
 
   await customer.run('sendMessageToOrder', {

@@ -69,6 +69,7 @@ test('the last units of a dish go to as many buyers as there are units, for one 
       const schedule = await store.schedule({ tag: 'dates', repeatInformation: { minimum: 1, maximum: 5 } });
       const forDays = {
         schedule_object_id: schedule,
+        completionTime: 4e9 + (days - 1) * 86_400,
         repeat_information: Array.from({ length: days }, (_, day) => ({ completion_time: 4e9 + day * 86_400 })),
       };
       const { answers, refusals } = await burst(customers.length, (index) =>
