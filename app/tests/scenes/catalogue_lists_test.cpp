@@ -283,7 +283,7 @@ TEST_F(UnreadStoreListTest, ReadsTheStoresThatNoSearchHasFoundAndSaysWhenItCanno
 
     // An empty answer is an answer.
     stores.answer(json::array());
-    app().stores.setList({});
+    app().stores.setList({}, StoresSearch::of({.availability_tag = "home"}, app().temp_data));
     phone.pressBack();
     openSearch();
     phone.expect("Niestety, ale tutaj jeszcze jest pusto");
