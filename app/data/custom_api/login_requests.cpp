@@ -1,6 +1,7 @@
 // Logging in and out, and this install's Device record.
 
 #include <algorithm>
+#include <functional>
 
 #include "app/app.h"
 #include "app/data/custom_api/customer.h"

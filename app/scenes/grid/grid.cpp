@@ -33,7 +33,7 @@ void GridScene::onCreate()
                          show(products);
                      },
                  .onError = fail});
-    // A kept answer has been shown at once.
+    // Unless the cache has answered at once, what the grid showed of this wall stays until an answer replaces it.
     if (!isShowing_ && shown_.wall == wall_)
         show(shown_.products);
 }
