@@ -2,6 +2,7 @@
 
 import { removeAbandonedOrders } from './order_state.js';
 import { bounds, isListUpTo, isName } from './request_bounds.js';
+import { followTopics } from './push_ids.js';
 
 const deviceFields = ['deviceName', 'oneSignalPushId', 'pushToken', 'marketingAgreement', 'pushTags', 'location'];
 
@@ -65,9 +66,7 @@ export function defineTriggers(push) {
     request.object.set({ isActive: true, orderCollected: 0, orderNotCollected: 0 });
   });
 
-  Parse.Cloud.afterSave('Device', ({ object, original }) => {
-    push.replaceTopics(object.get('oneSignalPushId'), original?.get('pushTags') ?? [], object.get('pushTags') ?? []);
-  });
+  Parse.Cloud.afterSave('Device', ({ object, original }) => followTopics(object, original, push));
 
   // The section "home" is the one that the app calls "everything".
   Parse.Cloud.beforeFind('Store', ({ query }) => {
