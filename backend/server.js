@@ -90,7 +90,8 @@ async function main(state, { databaseURI, origin }) {
     pictures: new PictureStore(state),
     push: pushThroughFront,
   };
-  app.use('/parse', oneDevicePerInstall(keys), await startParse(ownApi, `${origin}/parse`, keys, databaseURI, services));
+  const parse = await startParse(ownApi, `${origin}/parse`, keys, databaseURI, services);
+  app.use('/parse', oneDevicePerInstall(keys), parse);
   jobs.push(repeatEvery(abandonedOrdersSweepMs, removeEveryAbandonedOrder));
   app.use(services.payment.router(), geocodingRouter(keys.geocodingKey), pagesRouter(services.outbox));
   process.send({ ready: ownApi });

@@ -27,7 +27,10 @@ export class ServerProcesses {
   #next = 0;
   #isStopping = false;
 
-  /** `settings` go to each process; `onMessage` gets what a process sends, and the process; `onChange` hears of every start and end. */
+  /**
+   * `settings` go to each process; `onMessage` gets what a process sends, and the process; `onChange` hears of every
+   * start and end.
+   */
   constructor({ count, settings, onMessage, onChange, onFailure }) {
     this.#count = count;
     this.#settings = settings;

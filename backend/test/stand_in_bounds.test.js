@@ -31,7 +31,7 @@ async function pushService(context) {
   return { service, install };
 }
 
-test('an install keeps a bounded number of tags of bounded length, from the app and from its topics', async (context) => {
+test('an install keeps a bounded number of tags of bounded length, from the app and its topics', async (context) => {
   const { service, install } = await pushService(context);
   const phone = await install('phone');
   const long = 'x'.repeat(pushLimits.tagLength + 1);
