@@ -95,28 +95,30 @@ async function main(state, count) {
   const server = http.createServer({ keepAliveTimeout: keepAliveMs }, app);
   const origin = await listen(server, state.readConfig());
   const config = appSettings(origin, keys);
+  state.writeJson('config.json', config);
+  state.write('master-key', keys.masterKey);
   const push = new PushService(config.push, new Signer(keys.signingKey));
   const cache = new CacheKeeper();
-  const pushCalls = { notify: push.notify.bind(push), replaceTopics: push.replaceTopics.bind(push) };
-
-  let failForGood;
+  const pushCalls = new Map([
+    ['notify', (...args) => push.notify(...args)],
+    ['replaceTopics', (...args) => push.replaceTopics(...args)],
+  ]);
   const processes = new ServerProcesses({
     count,
     settings: { directory: state.directory, databaseURI: database.uri, origin },
     onMessage: (message, child) => {
-      if (message.push) pushCalls[message.push[0]]?.(...message.push.slice(1));
+      if (message.push) pushCalls.get(message.push[0])?.(...message.push.slice(1));
       if (message.cache) child.send({ cacheAnswer: message.id, value: cache.call(message.cache) });
     },
     onChange: () => writeProcesses(state, processes),
-    onFailure: (error) => failForGood(error),
+    // Declared below, and called only once the processes have started.
+    onFailure: (error) => stopForGood(error),
   });
-  failForGood = endTogether(server, database, processes);
+  const stopForGood = endTogether(server, database, processes);
   app.use('/push', push.router());
   app.use(forwardTo(processes));
   await processes.start();
 
-  state.writeJson('config.json', config);
-  state.write('master-key', keys.masterKey);
   const seededOrigin = state.read('seeded');
   if (!seededOrigin) await seedDemo(masterClient(state), origin, new PictureStore(state));
   else if (seededOrigin !== origin) await relinkDemo(masterClient(state), origin);
