@@ -5,7 +5,7 @@ import fs from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 
-const frontScript = fileURLToPath(new URL('front.js', import.meta.url));
+const keeperScript = fileURLToPath(new URL('keeper.js', import.meta.url));
 const startTimeoutMs = 120_000;
 const stopTimeoutMs = 30_000;
 const pollMs = 25;
@@ -23,7 +23,7 @@ function isServer(pid, state) {
   }
 }
 
-/** The front's process id first, then each server process's id and, once it answers, its API. */
+/** The keeper's process id, the front's, then each server process's id and, once it answers, its API. */
 function recordedProcesses(state) {
   const lines = (state.read('server.pid') ?? '').split('\n').filter(Boolean);
   return lines.map((line) => {
@@ -32,17 +32,17 @@ function recordedProcesses(state) {
   });
 }
 
-/** The process id of the instance's front, or undefined when it does not run. */
+/** The process to stop: the keeper, or the front should the keeper be gone; undefined when neither runs. */
 export function serverPid(state) {
-  const [front] = recordedProcesses(state);
-  return front && isServer(front.pid, state) ? front.pid : undefined;
+  const [keeper, front] = recordedProcesses(state);
+  return [keeper, front].find((recorded) => recorded && isServer(recorded.pid, state))?.pid;
 }
 
 /** The server processes behind a running front, each with its id and, once it answers, its API. */
 export function serverProcesses(state) {
   if (!serverPid(state)) return [];
   return recordedProcesses(state)
-    .slice(1)
+    .slice(2)
     .filter(({ pid }) => isServer(pid, state));
 }
 
@@ -52,17 +52,17 @@ export async function startServer(state, count = defaultProcessCount) {
     throw new Error('its packages are not installed; run scripts/setup');
   }
   const log = fs.openSync(state.path('server.log'), 'w', 0o600);
-  const front = fork(frontScript, [fs.realpathSync(state.directory), String(count)], {
+  const keeper = fork(keeperScript, [fs.realpathSync(state.directory), String(count)], {
     cwd: state.directory,
     detached: true,
     // Parse Server then logs to its output alone.
     env: { ...process.env, PARSE_SERVER_LOGS_FOLDER: 'null' },
     stdio: ['ignore', log, log, 'ipc'],
   });
-  const timeout = setTimeout(() => front.kill(), startTimeoutMs);
+  const timeout = setTimeout(() => keeper.kill(), startTimeoutMs);
   const isReady = await new Promise((resolve) => {
-    front.once('message', () => resolve(true));
-    front.once('exit', () => resolve(false));
+    keeper.once('message', () => resolve(true));
+    keeper.once('exit', () => resolve(false));
   });
   clearTimeout(timeout);
   if (!isReady) {
@@ -70,8 +70,8 @@ export async function startServer(state, count = defaultProcessCount) {
     const lastLines = lines.filter((line) => !line.includes('DeprecationWarning')).slice(-shownLogLines);
     throw new Error(`could not start; ${state.path('server.log')} ends with:\n${lastLines.join('\n')}`);
   }
-  front.disconnect();
-  front.unref();
+  keeper.disconnect();
+  keeper.unref();
 }
 
 /** Returns once the front, every server process and the database have ended, with whether it was running. */

@@ -59,10 +59,13 @@ function forwardTo(processes) {
   };
 }
 
-/** Which processes run, for `scripts/backend status` and `stop`, and the API of each, for tests that pick one. */
+/**
+ * Which processes run, for `scripts/backend status` and `stop`: the keeper that started the front, the front and the
+ * server processes, with the API of each, which `processes.json` also lists for tests that pick one.
+ */
 function writeProcesses(state, processes) {
   const running = processes.running;
-  const lines = [process.pid, ...running.map(({ pid, api }) => (api ? `${pid} ${api}` : pid))];
+  const lines = [process.ppid, process.pid, ...running.map(({ pid, api }) => (api ? `${pid} ${api}` : pid))];
   state.write('server.pid', `${lines.join('\n')}\n`);
   state.writeJson('processes.json', running.map(({ api }) => api).filter(Boolean));
 }

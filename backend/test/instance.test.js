@@ -46,7 +46,7 @@ test('an instance starts once, keeps its data on another port, says why it fails
   assert.ok(!state.has('database') && !state.has('seeded'));
 });
 
-test('the server runs on the processes asked for, starts one again that ends, and stops them all', async (context) => {
+test('the server runs on the processes asked for, starts again any that ends, and stops them all', async (context) => {
   const state = new State(fs.mkdtempSync(path.join(os.tmpdir(), 'fuvo backend ')));
   const run = (...words) => backend(state.directory, ...words);
   context.after(async () => {
@@ -74,18 +74,22 @@ test('the server runs on the processes asked for, starts one again that ends, an
     assert.equal((await client.get('Store', 'pizzeria')).objectId, 'pizzeria');
   }
 
-  const [ended, endedApi] = state.read('server.pid').split('\n')[1].split(' ');
-  process.kill(Number(ended), 'SIGKILL');
-  const isBack = () => {
-    const now = JSON.parse(state.read('processes.json'));
-    return now.length === 3 && !now.includes(endedApi);
-  };
-  for (let round = 0; round < 200 && !isBack(); round++) await sleep(100);
-  assert.ok(isBack(), state.read('processes.json'));
-  assert.equal((await processes()).length, 3);
-  assert.ok(!(await processes()).some((line) => line.startsWith(`process ${ended}:`)));
-  assert.equal((await masterClient(state).get('Store', 'pizzeria')).objectId, 'pizzeria');
-
+  // A server process that ends is started again, and so is the front with all of them.
+  const runningNow = () => JSON.parse(state.read('processes.json'));
+  const [ended, endedApi] = (await processes())[0].replace(/^process /, '').split(': ');
+  const [, front] = state.read('server.pid').split('\n');
+  for (const [pid, isGone] of [
+    [ended, () => !runningNow().includes(endedApi)],
+    [front, () => !state.read('server.pid').split('\n').includes(front)],
+  ]) {
+    process.kill(Number(pid), 'SIGKILL');
+    const isBack = () => isGone() && runningNow().length === 3;
+    for (let round = 0; round < 300 && !isBack(); round++) await sleep(100);
+    assert.ok(isBack(), state.read('server.pid'));
+    assert.equal((await processes()).length, 3);
+    assert.ok(!(await processes()).some((line) => line.startsWith(`process ${pid}:`)));
+    assert.equal((await masterClient(state).get('Store', 'pizzeria')).objectId, 'pizzeria');
+  }
   const pids = state.read('server.pid').trim().split('\n').map((line) => Number(line.split(' ')[0]));
   assert.equal((await run('stop')).output, 'stopped\n');
   assert.deepEqual(pids.filter(isRunning), []);
