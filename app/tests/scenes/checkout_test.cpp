@@ -285,6 +285,15 @@ TEST_F(CheckoutTest, AnOrderKeepsItsIdUntilAnAnswerComes)
     phone.answerAlert("ok");
     const std::string first = sentId();
     EXPECT_FALSE(first.empty());
+    // Another store's order is another order.
+    const StorePtr other = std::make_shared<Store>(*store);
+    other->objectId = "other";
+    app().stores.setList({store, other});
+    open("home");
+    openFrom("store", "checkout", CheckoutParams{other->objectId});
+    confirm();
+    phone.answerAlert("ok");
+    EXPECT_NE(sentId(), first);
     // Again from a checkout built anew.
     openCheckout();
     confirm();
@@ -305,7 +314,7 @@ TEST_F(CheckoutTest, AnOrderKeepsItsIdUntilAnAnswerComes)
     openCheckout();
     confirm();
     expectScene("orders");
-    EXPECT_EQ(order.count(), 5);
+    EXPECT_EQ(order.count(), 6);
     EXPECT_THAT((std::set{first, second, sentId()}), testing::SizeIs(3));
 }
 
