@@ -107,10 +107,13 @@ void NetworkPlug::serve()
                 cut(link);
             links.clear();
         }
+        // Held answers wait in the server's connection, unread.
+        const bool holdsAnswers = isHolding_;
+        const short answers = holdsAnswers ? 0 : POLLIN;
         std::vector<pollfd> watched{{.fd = listener_, .events = POLLIN, .revents = 0}};
         for (const Link& link : links) {
             watched.push_back({.fd = link.app, .events = POLLIN, .revents = 0});
-            watched.push_back({.fd = link.server, .events = POLLIN, .revents = 0});
+            watched.push_back({.fd = link.server, .events = answers, .revents = 0});
         }
         if (poll(watched.data(), watched.size(), pollMilliseconds) <= 0)
             continue;
@@ -119,7 +122,7 @@ void NetworkPlug::serve()
         for (std::size_t index = 0; index < links.size(); ++index) {
             const Link& link = links[index];
             bool isOpen = watched[1 + 2 * index].revents == 0 || pass(link.app, link.server);
-            isOpen = isOpen && (watched[2 + 2 * index].revents == 0 || pass(link.server, link.app));
+            isOpen = isOpen && (holdsAnswers || watched[2 + 2 * index].revents == 0 || pass(link.server, link.app));
             if (isOpen)
                 open.push_back(link);
             else
