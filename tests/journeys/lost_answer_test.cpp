@@ -33,5 +33,21 @@ TEST_F(LostAnswerJourney, AnOrderSentAgainAfterItsAnswerWasLostIsOneOrder)
     expectStoredOrder("31");
 }
 
+TEST_F(LostAnswerJourney, AnOrderWhoseAnswerWasLostIsFoundByItsId)
+{
+    enterStore("PIZZERIA BELLA WISŁA");
+    addToBasket("Spaghetti bolognese");
+    goToCheckout();
+    collectInPerson();
+    choose("BLIK", "Kartą");
+
+    plug.holdAnswers();
+    order("31");
+    phone().waitUntil("the order to be stored", [this] { return !storedOrders().empty(); });
+    plug.loseHeldAnswers();
+    expectScene("thank_you");
+    expectStoredOrder("31");
+}
+
 } // namespace
 } // namespace fuvo

@@ -102,11 +102,14 @@ void NetworkPlug::serve()
 {
     std::vector<Link> links;
     while (!isEnding_) {
-        if (isPulled_) {
+        const bool losesAnswers = isLosing_.exchange(false);
+        if (isPulled_ || losesAnswers) {
             for (const Link& link : links)
                 cut(link);
             links.clear();
         }
+        if (losesAnswers)
+            isHolding_ = false;
         // Held answers wait in the server's connection, unread.
         const bool holdsAnswers = isHolding_;
         const short answers = holdsAnswers ? 0 : POLLIN;

@@ -31,6 +31,9 @@ public:
     /// Passes on what the app sends and keeps back what the server answers, so that pulling the plug then loses
     /// answers that the app never had.
     void holdAnswers() { isHolding_ = true; }
+    /// Ends the connections that are open, with the answers held on them, and lets everything through again, so that
+    /// the app's next request gets its answer.
+    void loseHeldAnswers() { isLosing_ = true; }
 
 private:
     void serve();
@@ -40,6 +43,7 @@ private:
     std::string address_;
     std::atomic<bool> isPulled_ = false;
     std::atomic<bool> isHolding_ = false;
+    std::atomic<bool> isLosing_ = false;
     std::atomic<bool> isEnding_ = false;
     std::thread server_;
 };
