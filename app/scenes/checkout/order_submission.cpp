@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "app/app.h"
 #include "app/data/menu_cache.h"
@@ -24,23 +25,42 @@ constexpr std::chrono::milliseconds paymentReportTime{7000};
 constexpr auto closedTitle = "Lokal zamknięty";
 constexpr auto closedMessage = "Przykro nam ale lokal jest już zamknięty i nie przyjmuje zamówień.";
 
-/// The ids of the orders that were sent and have had no answer yet, by the store's objectId. They live as long as the
-/// checkout's choices do: for the run.
-struct UnansweredOrders {
-    std::map<std::string, std::string, std::less<>> requestIds;
+/// An order that was sent and has had no answer yet: its id, and the uids of the basket rows that it was last sent
+/// with.
+struct UnansweredOrder {
+    std::string requestId;
+    std::vector<std::string> rowUids;
 };
 
-std::string requestIdFor(App& app, const std::string& storeObjectId)
+/// The orders without an answer, by the store's objectId. They live as long as the basket does: for the run.
+struct UnansweredOrders {
+    std::map<std::string, UnansweredOrder, std::less<>> byStore;
+};
+
+bool holdsARowOf(const UnansweredOrder& unanswered, const std::vector<OrderItemRef>& rows)
 {
-    std::string& id = app.remembered<UnansweredOrders>().requestIds[storeObjectId];
-    if (id.empty())
-        id = app.helper.guidGenerate().value_or("");
-    return id;
+    return std::ranges::any_of(rows, [&unanswered](const OrderItemRef& row) {
+        return !row.uid.empty() && std::ranges::find(unanswered.rowUids, row.uid) != unanswered.rowUids.end();
+    });
+}
+
+/// The basket that went is confirmed again, even once the menu or the customer changed it, since its order may stand
+/// on the backend already. A basket emptied and filled anew is another order, which must not be answered with the
+/// first.
+std::string requestIdFor(App& app, const OrderForm& form)
+{
+    UnansweredOrder& unanswered = app.remembered<UnansweredOrders>().byStore[form.store_object_id];
+    if (unanswered.requestId.empty() || !holdsARowOf(unanswered, form.item_object_id))
+        unanswered.requestId = app.helper.guidGenerate().value_or("");
+    unanswered.rowUids.clear();
+    for (const OrderItemRef& row : form.item_object_id)
+        unanswered.rowUids.push_back(row.uid);
+    return unanswered.requestId;
 }
 
 void forgetRequestId(App& app, const std::string& storeObjectId)
 {
-    app.remembered<UnansweredOrders>().requestIds.erase(storeObjectId);
+    app.remembered<UnansweredOrders>().byStore.erase(storeObjectId);
 }
 
 } // namespace
@@ -57,7 +77,7 @@ OrderSubmission::OrderSubmission(App& app, StorePtr store, OrderForm form, Submi
 {
     if (!form_.invoice_required)
         form_.delivery_address.business_information.clear();
-    form_.order_request_id = requestIdFor(app_, form_.store_object_id);
+    form_.order_request_id = requestIdFor(app_, form_);
 }
 
 void OrderSubmission::send()

@@ -318,6 +318,30 @@ TEST_F(CheckoutTest, AnOrderKeepsItsIdUntilAnAnswerComes)
     EXPECT_THAT((std::set{first, second, sentId()}), testing::SizeIs(3));
 }
 
+TEST_F(CheckoutTest, ABasketFilledAnewAfterALostAnswerIsAnotherOrder)
+{
+    backend.query("Order").answer(json::array());
+    order.failTransport();
+    openCheckout();
+    confirm();
+    phone.answerAlert("ok");
+    const json first = order.lastBody()["order_request_id"];
+
+    // The basket that went, with a dish more, may be that order already.
+    app().store_basket.addItem({.objectId = "cola", .name = "Cola", .price = 6});
+    openCheckout();
+    confirm();
+    phone.answerAlert("ok");
+    EXPECT_EQ(order.lastBody()["order_request_id"], first);
+
+    // Left with its basket emptied, as the store page does, and ordered again with the same dish.
+    app().store_basket.clearBasket();
+    openCheckout();
+    confirm();
+    phone.answerAlert("ok");
+    EXPECT_NE(order.lastBody()["order_request_id"], first);
+}
+
 TEST_F(CheckoutTest, ALostAnswerIsLookedForByTheOrdersIdBeforeTheCustomerCanOrderAgain)
 {
     const Endpoint lookup = backend.query("Order");
