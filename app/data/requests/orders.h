@@ -70,6 +70,7 @@ inline constexpr Request<PaymentUrlQuery, CloudStatusResult> getPaymentUrl{"getP
 inline constexpr Request<NoQuery, OrderList> getActiveOrders{"getActiveOrders"};
 inline constexpr Request<NoQuery, OrderList> getHistoryOrders{"getHistoryOrders"};
 /// Answers with the order's `objectId` and `status` alone.
+/// None when the backend has no such order.
 inline constexpr Request<ObjectQuery, OrderPtr> getOrder{"getOrder"};
 inline constexpr Request<NoQuery, std::vector<OrderProduct>> getRecentOrderedProducts{"getRecentOrderedProducts"};
 

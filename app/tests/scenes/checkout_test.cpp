@@ -41,6 +41,9 @@ protected:
         store->openingHours = aroundTheClock();
         app().stores.setList({store});
         order.answer({{"objectId", "o1"}, {"orderId", "1234"}, {"status", 0}});
+        // Unless a test holds them, the menu and its categories cannot be read, and the basket goes as it stands.
+        backend.query("Product").refuse(FakeBackend::scriptFailed);
+        backend.query("Category").refuse(FakeBackend::scriptFailed);
     }
 
     void setAddress(const DeliveryAddress& address)
@@ -595,6 +598,7 @@ TEST_F(CheckoutTest, TheCodesAreReadAsTheCheckoutOpensEvenWhenNoneAreStored)
 
 TEST_F(CheckoutTest, FreeDeliveryIsReadFromTheMenuThatTheStoreShows)
 {
+    backend.query("Product").hold();
     store->misc.stock_source = "mother";
     openCheckout();
     EXPECT_EQ(backend.query("Product").lastWhere()["storeObjectId"], "mother");
@@ -604,6 +608,7 @@ TEST_F(CheckoutTest, FreeDeliveryIsReadFromTheMenuThatTheStoreShows)
 
 TEST_F(CheckoutTest, FreeDeliveryOutsideItsHoursIsNotPromised)
 {
+    backend.query("Product").hold();
     openCheckout();
     backend.query("Product").release(json::array(
         {margherita,
@@ -613,6 +618,7 @@ TEST_F(CheckoutTest, FreeDeliveryOutsideItsHoursIsNotPromised)
 
 TEST_F(CheckoutTest, AFreeDeliveryWhoseOfferHasEndedSinceTheStorePageIsCharged)
 {
+    backend.query("Product").hold();
     const json menu = json::array(
         {margherita, {{"objectId", "free"}, {"tag", "free_delivery"}, {"availabilityTimes", {{"objectId", "never"}}}}});
     for (const bool isCached : {false, true}) {
@@ -621,8 +627,11 @@ TEST_F(CheckoutTest, AFreeDeliveryWhoseOfferHasEndedSinceTheStorePageIsCharged)
         // The store page put the offer's automatic row into the basket while it was served.
         const Product offer{.objectId = "free", .price = 0, .tag = "free_delivery"};
         app().store_basket.addItem(offer);
-        if (isCached)
-            app().cache.set(menuCacheTag("bella"), ProductList{std::make_shared<Product>(offer)}, menuCacheDuration);
+        if (isCached) {
+            const ProductList copy{std::make_shared<Product>(JsonReader{margherita}.as<Product>()),
+                                   std::make_shared<Product>(offer)};
+            app().cache.set(menuCacheTag("bella"), copy, menuCacheDuration);
+        }
         openCheckout();
         backend.query("Product").release(menu);
         phone.expect("zamów: 38 zł");
@@ -633,6 +642,7 @@ TEST_F(CheckoutTest, AFreeDeliveryWhoseOfferHasEndedSinceTheStorePageIsCharged)
 
 TEST_F(CheckoutTest, TheOrderCarriesTheBasketAsItStandsWhenItIsSent)
 {
+    backend.query("Product").hold();
     app().store_basket.addItem({.objectId = "free", .price = 0, .tag = "free_delivery"});
     openCheckout();
     backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 30}}}));
@@ -643,33 +653,40 @@ TEST_F(CheckoutTest, TheOrderCarriesTheBasketAsItStandsWhenItIsSent)
     EXPECT_EQ(rows[0]["objectId"], "pizza");
 }
 
-TEST_F(CheckoutTest, WhileTheOrderIsConfirmedTheMenuMayChangeItsRowsButNotItsPrice)
+TEST_F(CheckoutTest, AnOrderTappedWhileTheMenuIsReadWaitsForItAndGoesOnlyAsTheMenuLeftIt)
 {
+    backend.query("Product").hold();
     // A promotion of another kind takes nothing off, so the price stays when it ends.
     app().store_basket.addItem({.objectId = "two", .price = 0, .tag = "promotion", .promotionTag = "two_for_one"});
-    // The menu answers while the confirmation counts down, with the pizza at `price`.
-    const auto confirmWhileTheMenuAnswers = [this](double price) {
+    // "zamów" is tapped, twice, before the menu answers with the pizza at `price`.
+    const auto orderWhileTheMenuIsRead = [this](double price) {
         openCheckout();
-        phone.tap("zamów: 38 zł");
-        phone.expect("anuluj");
+        phone.expect("zamów: 38 zł");
+        const platform::Point button = phone.find("zamów: 38 zł").value().center();
+        phone.tapAt(button);
+        phone.wait(50ms);
+        EXPECT_FALSE(phone.shows("zamów: 38 zł")) << "the button spins in place of its label";
+        phone.tapAt(button);
+        phone.expectNo("anuluj");
         backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", price}}}));
         phone.wait(8s);
     };
-    confirmWhileTheMenuAnswers(30);
+    orderWhileTheMenuIsRead(30);
     ASSERT_EQ(order.count(), 1);
     EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 1);
 
     app().store_basket.clearBasket();
-    app().api.clearCache("getProducts_storebella");
-    confirmWhileTheMenuAnswers(32.5);
+    orderWhileTheMenuIsRead(32.5);
     EXPECT_EQ(order.count(), 1);
     phone.expectNo("anuluj");
+    phone.expect("zamów: 40.5 zł");
     confirm();
     EXPECT_EQ(order.count(), 2);
 }
 
 TEST_F(CheckoutTest, APromotionIsTakenOffOnlyWhileTheMenuOffersItOnItsTerms)
 {
+    backend.query("Product").hold();
     const auto promotion = [](double value) {
         return json{{"objectId", "promo"},
                     {"name", "Rabat"},
@@ -714,6 +731,7 @@ TEST_F(CheckoutTest, APromotionIsTakenOffOnlyWhileTheMenuOffersItOnItsTerms)
 
 TEST_F(CheckoutTest, RowsTakeThePricesOfTheMenuThatTheCheckoutReads)
 {
+    backend.query("Product").hold();
     openCheckout();
     phone.expect("zamów: 38 zł");
     backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 32.5}}}));
@@ -724,6 +742,7 @@ TEST_F(CheckoutTest, RowsTakeThePricesOfTheMenuThatTheCheckoutReads)
 
 TEST_F(CheckoutTest, TheMenuIsReadAfreshAndKeptForTheStorePage)
 {
+    backend.query("Product").hold();
     const std::string tag = menuCacheTag("bella");
     // The store page's copy, read a minute ago.
     app().cache.set(tag, ProductList{std::make_shared<Product>(JsonReader{margherita}.as<Product>())},
@@ -739,6 +758,7 @@ TEST_F(CheckoutTest, TheMenuIsReadAfreshAndKeptForTheStorePage)
 
 TEST_F(CheckoutTest, ASizeIsHeldByItsTagWhereverTheMenuPutsItAndGoesWithIt)
 {
+    backend.query("Product").hold();
     const json sizes = json::array(
         {{{"name", "32 cm"}, {"price", 30}, {"tag", "small"}}, {{"name", "42 cm"}, {"price", 40}, {"tag", "large"}}});
     const json soup{{"objectId", "soup"}, {"name", "Zupa"}, {"price", 12}};
@@ -786,6 +806,7 @@ TEST_F(CheckoutTest, ASizeIsHeldByItsTagWhereverTheMenuPutsItAndGoesWithIt)
 
 TEST_F(CheckoutTest, TheRepeatDaysFollowTheStockOfTheMenuThatTheCheckoutReads)
 {
+    backend.query("Product").hold();
     offerThreeDays();
     // Put in while the stock held for one day of two units.
     for (int unit = 0; unit < 2; ++unit)
@@ -806,6 +827,8 @@ TEST_F(CheckoutTest, TheRepeatDaysFollowTheStockOfTheMenuThatTheCheckoutReads)
 
 class ServedUntilElevenTest : public CheckoutTest {
 protected:
+    ServedUntilElevenTest() { backend.query("Product").hold(); }
+
     /// The basket of a new customer at the pizzeria, filled at 10:58 while the spaghetti was served.
     void fillBasket()
     {
@@ -928,6 +951,12 @@ TEST_F(ServedUntilElevenTest, WhenTheMenuCannotBeReadAfreshTheStorePagesCopyStil
 
 class BreakfastTest : public CheckoutTest {
 protected:
+    BreakfastTest()
+    {
+        backend.query("Product").hold();
+        backend.query("Category").hold();
+    }
+
     /// The basket holds a pizza and a breakfast, put into it at 10:58 while breakfasts were served.
     void fillBasket(bool withPizza = true)
     {
