@@ -383,6 +383,30 @@ TEST_F(CheckoutTest, AnUnreadableStatusLeadsToTheOrderList)
     EXPECT_THAT(app().history(), ElementsAre("home", "orders"));
 }
 
+TEST_F(CheckoutTest, AnOrderRemovedForItsPassedPaymentTimeKeepsTheBasketForOrderingAgain)
+{
+    const Endpoint codes = backend.query("PromoCodeRedeemed");
+    codes.answer(json::array());
+    status.refuse(101, "Object not found.");
+    payAndReturn();
+    phone.expect("Czas na płatność minął");
+    EXPECT_THAT(phone.alertTexts(),
+                ElementsAre("Czas na płatność minął",
+                            "Zamówienie nie zostało złożone i nic nie zostało pobrane. Twój koszyk czeka, możesz "
+                            "zamówić ponownie.",
+                            "ok"));
+    phone.answerAlert("ok");
+    EXPECT_EQ(currentScene(), "checkout");
+    EXPECT_TRUE(hasBasket());
+    EXPECT_EQ(deletion.count(), 0);
+    EXPECT_EQ(codes.count(), 2) << "the backend gave the code back";
+    EXPECT_FALSE(app().platform.systemUi.isActivityIndicatorShown());
+    order.answer({{"objectId", "o2"}, {"orderId", "1235"}, {"status", 0}});
+    confirm();
+    EXPECT_EQ(order.count(), 2);
+    expectScene("orders");
+}
+
 TEST_F(CheckoutTest, ContactDataAreSavedButCompanyDataTravelOnlyWithAnInvoice)
 {
     const Endpoint saving = backend.function("setUserPrimaryDeliveryAddress");
@@ -594,6 +618,41 @@ TEST_F(CheckoutTest, TheCodesAreReadAsTheCheckoutOpensEvenWhenNoneAreStored)
     EXPECT_THAT(phone.texts(), Not(Contains(HasSubstr(failureToast()))));
     confirm();
     EXPECT_EQ(order.lastBody()["promo_code_object_id"], "witaj");
+}
+
+TEST_F(CheckoutTest, AnAnswerOfTheCodesThatChangesNothingLeavesAPressHeldOnARow)
+{
+    const Endpoint codes = backend.query("PromoCodeRedeemed");
+    openCheckout();
+    phone.press("Dostawa");
+    codes.release(json::array());
+    phone.wait(100ms);
+    phone.release();
+    phone.expect("Dostępne opcje");
+}
+
+TEST_F(CheckoutTest, ATouchThatStopsTheFormsFlingTurnsNothingOnAndAsksNothing)
+{
+    const Endpoint regulations = backend.read("CustomData", "mivsXKYXEG");
+    for (int dish = 1; dish <= 12; ++dish)
+        app().store_basket.addItem(
+            {.objectId = std::to_string(dish), .name = "Danie " + std::to_string(dish), .price = 10});
+    const double width = ui().screen.contentWidth;
+    const double height = ui().screen.contentHeight;
+    for (const char* row : {"CHCESZ OTRZYMAĆ FAKTURĘ?", "AKCEPTUJĘ REGULAMIN"}) {
+        for (const double across : {0.2, 0.9}) {
+            SCOPED_TRACE(std::string{row} + (across < 0.5 ? ", its title" : ", its switch"));
+            openCheckout();
+            // Thrown towards the ordered dishes, so that it is still coasting when the finger lands on the row.
+            phone.drag({width / 2, height * 0.8}, {width / 2, height * 0.65}, 50ms);
+            phone.wait(30ms);
+            phone.tapAt({width * across, phone.find(row).value().center().y});
+            phone.wait(1s);
+            EXPECT_FALSE(phone.shows("Twoje dane firmowe"));
+            EXPECT_EQ(regulations.count(), 0);
+            EXPECT_TRUE(phone.alertTexts().empty());
+        }
+    }
 }
 
 TEST_F(CheckoutTest, FreeDeliveryIsReadFromTheMenuThatTheStoreShows)
@@ -949,6 +1008,50 @@ TEST_F(ServedUntilElevenTest, WhenTheMenuCannotBeReadAfreshTheStorePagesCopyStil
     EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 2);
 }
 
+TEST_F(ServedUntilElevenTest, TheLastCopyOfTheMenuHoweverOldHoldsTheBasketAtOnceAndWhenNoneCanBeRead)
+{
+    for (const bool canRead : {true, false}) {
+        SCOPED_TRACE(canRead ? "while the menu is read" : "when it cannot be read");
+        fillBasket();
+        ProductList copy;
+        for (const json& product : menu)
+            copy.push_back(std::make_shared<Product>(JsonReader{product}.as<Product>()));
+        app().cache.set(menuCacheTag("bella"), copy, menuCacheDuration);
+        device.clock().setLocal({.year = 2024, .month = 6, .day = 12, .hour = 11, .minute = 30});
+        if (!canRead)
+            backend.query("Product").failTransport();
+        openCheckout();
+        EXPECT_THAT(phone.alertTexts(),
+                    Contains("Niektóre produkty z koszyka nie są już dostępne, więc zostały z niego usunięte."));
+        phone.answerAlert("ok");
+        phone.expect("zamów: 43.5 zł");
+        if (canRead)
+            backend.query("Product").release(menu);
+        confirm();
+        EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 2);
+    }
+}
+
+TEST_F(ServedUntilElevenTest, ADishThatSellsOutWhileWaitingIsTakenOutEvenWhenTheOrderIsTappedBeforeTheMenuAnswers)
+{
+    fillBasket();
+    openCheckout();
+    phone.tap("zamów: 79.5 zł");
+    phone.wait(1s);
+    EXPECT_EQ(order.count(), 0);
+    phone.expectNo("anuluj");
+    backend.query("Product").release(json::array({menu[1], menu[2]}));
+    EXPECT_THAT(
+        phone.alertTexts(),
+        ElementsAre("Uwaga", "Niektóre produkty z koszyka nie są już dostępne, więc zostały z niego usunięte.", "ok"));
+    phone.answerAlert("ok");
+    phone.expectNo("anuluj");
+    phone.expect("zamów: 43.5 zł");
+    confirm();
+    ASSERT_EQ(order.count(), 1);
+    EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 2);
+}
+
 class BreakfastTest : public CheckoutTest {
 protected:
     BreakfastTest()
@@ -1022,6 +1125,36 @@ TEST_F(BreakfastTest, ABasketOfClosedCategoriesOnlyIsLeftWithTheReasonSaid)
     expectScene("store");
     EXPECT_THAT(phone.alertTexts(), ElementsAre("Uwaga", gone, "ok"));
     EXPECT_EQ(order.count(), 0);
+}
+
+TEST_F(BreakfastTest, TheOrderWaitsForTheCategoriesAndTheirLastCopyDecidesWhenTheyCannotBeRead)
+{
+    for (const bool canRead : {true, false}) {
+        SCOPED_TRACE(canRead ? "read" : "not read");
+        fillBasket();
+        // The categories that the store page read before breakfasts ended.
+        app().cache.set(categoriesCacheTag("bella"), JsonReader{categories}.as<CategoryList>(),
+                        categoriesCacheDuration);
+        app().api.clearCache(categoriesCacheTag("bella"));
+        if (!canRead)
+            backend.query("Category").refuse(FakeBackend::scriptFailed);
+        openCheckout();
+        backend.query("Product").release(menu);
+        phone.expect("zamów: 50 zł");
+        passEleven();
+        phone.tap("zamów: 50 zł");
+        if (canRead) {
+            phone.wait(1s);
+            phone.expectNo("anuluj");
+            EXPECT_TRUE(phone.alertTexts().empty());
+            backend.query("Category").release(categories);
+        }
+        EXPECT_THAT(phone.alertTexts(), ElementsAre("Uwaga", gone, "ok"));
+        phone.answerAlert("ok");
+        phone.expect("zamów: 38 zł");
+        confirm();
+        EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 1);
+    }
 }
 
 TEST_F(CheckoutTest, EachCompletionKindStartsAfreshAndNeedsItsTime)
