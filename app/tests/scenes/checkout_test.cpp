@@ -723,7 +723,8 @@ TEST_F(CheckoutTest, AnOrderTappedWhileTheMenuIsReadWaitsForItAndGoesOnlyAsTheMe
         phone.expect("zamów: 38 zł");
         const platform::Point button = phone.find("zamów: 38 zł").value().center();
         phone.tapAt(button);
-        phone.wait(50ms);
+        phone.wait(1s);
+        EXPECT_FALSE(phone.shows("anuluj")) << "nothing is confirmed before the menu is read";
         EXPECT_FALSE(phone.shows("zamów: 38 zł")) << "the button spins in place of its label";
         phone.tapAt(button);
         phone.expectNo("anuluj");
