@@ -76,7 +76,8 @@ TEST_F(SellOutJourney, ADishThatSellsOutInTheBasketIsTakenOutEvenWhenTheOrderIsT
 
     // The last plates go to another customer, and this phone's reads of the menu take their time.
     backend.update("Product", "pizzeria-spaghetti", {{"stock", 0}});
-    plug.slow("/classes/Product", 5s);
+    // Slower than the confirmation counts down, so that an order confirmed at once would go before the menu is read.
+    plug.slow("/classes/Product", 12s);
     goToCheckout();
     phone().tap("zamów: 77.5 zł");
     phone().expect("Niektóre produkty z koszyka nie są już dostępne");
