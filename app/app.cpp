@@ -88,7 +88,36 @@ void App::forgetCustomer()
     agreements.forgetCustomer();
     favorite_stores.forgetCustomer();
     promo_codes.forgetCustomer();
+    stores.forgetSearch();
     cache.clear();
+    forgetMemories();
+    forgetPushTags();
+}
+
+void App::forgetErasedData()
+{
+    agreements.setInitialStateRegulation(false);
+    agreements.setInitialStateMarketing(false);
+    agreements.setInitialStateMarketingPush(false);
+    favorite_stores.forgetCustomer();
+    services.notification_from_store.setInitialState({});
+    cache.clear();
+    forgetMemories();
+    forgetPushTags();
+}
+
+void App::forgetMemories()
+{
+    for (const auto& [type, forget] : forgetters_)
+        forget();
+}
+
+/// The topics of the stores that the customer follows are the backend's to take off with the push id.
+void App::forgetPushTags()
+{
+    for (const std::string_view tag : {std::string_view{"city"}, std::string_view{"latitude"},
+                                       std::string_view{"longitude"}, agreement_tags::marketingPush})
+        push.deleteTag(std::string{tag});
 }
 
 } // namespace fuvo

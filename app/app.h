@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
+#include <typeindex>
 
 #include "app/config/config.h"
 #include "app/data/availability_tag.h"
@@ -65,20 +68,31 @@ public:
     AppRating app_rating;
     PromoCodes promo_codes;
 
-    /// Drops all that the app holds about the customer, in memory and on the device, and whatever the services still
-    /// await for them. The saved login and the session token are the API layer's to drop.
+    /// Drops all that the app holds about the customer, in memory, on the device and in the install's tags at the push
+    /// service, and whatever the services still await for them. The saved login and the session token are the API
+    /// layer's to drop.
     void forgetCustomer();
+    /// What an erasure has taken from the account goes from the app too: every consent now reads as refused, and
+    /// nothing of it is shown again, while the customer stays logged in.
+    void forgetErasedData();
 
     /// What a screen keeps for the run, since going back builds it anew. The screen declares a struct of its own:
-    /// `app.remembered<GridMemory>().searchText`.
+    /// `app.remembered<GridMemory>().searchText`. It is the customer's, and starts again with the next one.
     template <class Memory>
     Memory& remembered()
     {
-        return remembered_.get<Memory>();
+        Memory& memory = remembered_.get<Memory>();
+        // Emptied in place, since a screen that is shown holds it.
+        forgetters_.try_emplace(typeid(Memory), [&memory] { memory = Memory{}; });
+        return memory;
     }
 
 private:
+    void forgetMemories();
+    void forgetPushTags();
+
     app_framework::TypedSlots remembered_;
+    std::map<std::type_index, std::function<void()>> forgetters_;
 };
 
 } // namespace fuvo

@@ -1,23 +1,39 @@
 // The commands behind scripts/backend.
 
-import { startServer, serverPid, stopServer } from './instance/daemon.js';
+import { defaultProcessCount, serverPid, serverProcesses, startServer, stopServer } from './instance/daemon.js';
 import { State } from './instance/state.js';
 import { masterClient } from './rest_client.js';
 
-const usage = `usage: scripts/backend start | stop | status | reset
-       scripts/backend order CODE accept | ready | complete | cancel | message TEXT`;
+const storeActions = ['accept', 'ready', 'complete', 'cancel', 'message'];
+const usage = `usage: scripts/backend start [--processes N] | stop | status | reset
+       scripts/backend order [STORE] CODE ${storeActions.join(' | ')} TEXT`;
 const usageExitCode = 2;
 const notRunningExitCode = 3;
+// More would only share the same cores and the same database.
+const maxProcessCount = 16;
 
 const state = State.fromEnvironment();
 
-async function start() {
+const processesText = (count) => (count === 1 ? '1 process' : `${count} processes`);
+
+/** The number that `--processes N` names, or the default; undefined for anything else. */
+function processCount(words) {
+  if (words.length === 0) return defaultProcessCount;
+  const [option, value] = words;
+  const count = Number(value);
+  const isCount = option === '--processes' && words.length === 2 && Number.isInteger(count);
+  return isCount && count >= 1 && count <= maxProcessCount ? count : undefined;
+}
+
+async function start(...words) {
+  const count = processCount(words);
+  if (!count) return showUsage();
   if (serverPid(state)) {
     console.log(`already running at ${state.readConfig().api.host}`);
     return;
   }
-  await startServer(state);
-  console.log(`started at ${state.readConfig().api.host}`);
+  await startServer(state, count);
+  console.log(`started at ${state.readConfig().api.host} on ${processesText(count)}`);
 }
 
 async function stop() {
@@ -26,7 +42,9 @@ async function stop() {
 
 function status() {
   if (serverPid(state)) {
-    console.log(`running at ${state.readConfig().api.host}`);
+    const processes = serverProcesses(state);
+    console.log(`running at ${state.readConfig().api.host} on ${processesText(processes.length)}`);
+    for (const { pid, api } of processes) console.log(`process ${pid}: ${api ?? 'starting'}`);
   } else {
     console.log('not running');
     process.exitCode = notRunningExitCode;
@@ -34,16 +52,19 @@ function status() {
 }
 
 async function reset() {
+  const count = serverProcesses(state).length;
   const wasRunning = await stopServer(state);
   state.removeData();
   console.log('data removed');
-  if (wasRunning) await start();
+  if (wasRunning) await start('--processes', String(Math.max(count, 1)));
 }
 
-async function order(code, action, ...words) {
-  if (!action) return showUsage();
+/** An order's objectId names it alone; the code that the app shows needs the store, as codes come round again. */
+async function order(...words) {
+  const [store, code, action, ...text] = storeActions.includes(words[1]) ? [undefined, ...words] : words;
+  if (!code || !action) return showUsage();
   if (!serverPid(state)) throw new Error('not running; use scripts/backend start');
-  const result = await masterClient(state).run('actAsStore', { code, action, text: words.join(' ') });
+  const result = await masterClient(state).run('actAsStore', { store, code, action, text: text.join(' ') });
   console.log(`order ${result.orderId} (${result.objectId}): ${result.message}`);
 }
 

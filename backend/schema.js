@@ -97,7 +97,7 @@ const customers = [
   }),
   define('Order', { ...readOwn, update: signedIn }, {
     String: `orderId customerObjectId storeObjectId storeUserObjectId deliveryType paymentMethod platform
-             promoCodeRedeemedObjectId deliveryProviderObjectId`,
+             promoCodeRedeemedObjectId deliveryProviderObjectId orderRequestId`,
     Number: 'status paymentStatus orderValue deliveryPrice orderTime completionTime',
     Boolean: 'gdprCleared',
     Array: 'products repeatInformation messageFromCustomer messageFromStore',
@@ -123,3 +123,8 @@ const customers = [
 ];
 
 export const schemas = [...catalogue, ...customers, define('_Role', {})];
+
+const fieldsByClass = new Map(schemas.map(({ className, fields }) => [className, fields]));
+
+/** The fields of `className` by name, each with its `type` (and `targetClass` for a pointer). */
+export const fieldTypes = (className) => fieldsByClass.get(className) ?? {};

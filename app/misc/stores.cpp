@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
+#include "app/data/temp_data.h"
+
 namespace fuvo {
+
+StoresSearch StoresSearch::of(StoresQuery query, const TempData& data)
+{
+    // The narrowing to one type is done on the answer, which holds every type.
+    query.storeType.clear();
+    return {.query = std::move(query),
+            .location = data.get(temp::primaryDeliveryLocation),
+            .customer = data.get(temp::userObjectId)};
+}
 
 bool Stores::isOpen(bool isSwitchedOn, const Timetable& hours, int dayOffset) const
 {

@@ -5,9 +5,29 @@
 #include <string_view>
 #include <type_traits>
 
+#include "app/data/requests/catalogue.h"
 #include "app/misc/opening_hours.h"
 
 namespace fuvo {
+
+class TempData;
+
+/// Which search a list of stores answers: the same conditions find other stores around another address, or for
+/// another customer, whose diets narrow them.
+struct StoresSearch {
+    StoresQuery query;
+    std::optional<GeoPoint> location;
+    std::string customer;
+
+    /// The search of `query` for the customer and the address of this moment.
+    [[nodiscard]] static StoresSearch of(StoresQuery query, const TempData& data);
+    /// Whether it is made for the same customer at the same address, whatever it looks for.
+    [[nodiscard]] bool isAlongside(const StoresSearch& other) const
+    {
+        return location == other.location && customer == other.customer;
+    }
+    bool operator==(const StoresSearch&) const = default;
+};
 
 /// The stores of the last search, and the rules of `opening_hours` as they stand at this moment. The records are the
 /// ones that the screens show, so a change made here is seen everywhere; an id that is not listed changes nothing.
@@ -28,14 +48,26 @@ public:
     [[nodiscard]] std::optional<OpeningDay> getOpenCloseTime(const Timetable& hours) const;
     [[nodiscard]] bool isCategoryAvailable(const CategoryRule& rule) const;
 
-    void setList(StoreList stores)
+    /// The answer to `search`.
+    void setList(StoreList stores, StoresSearch search = {})
     {
         list_ = std::move(stores);
-        hasAnswer_ = true;
+        answered_ = std::move(search);
     }
     void clearList() { list_.clear(); }
-    /// Whether a search has answered in this run, if only with no stores.
-    [[nodiscard]] bool hasAnswer() const { return hasAnswer_; }
+    /// Whether the list is the answer to `search`, if only with no stores.
+    [[nodiscard]] bool answers(const StoresSearch& search) const { return answered_ == search; }
+    /// Whether the list is the answer to a search for this customer at this address.
+    [[nodiscard]] bool answersAlongside(const StoresSearch& search) const
+    {
+        return answered_ && answered_->isAlongside(search);
+    }
+    /// Drops the list with the search that it answers.
+    void forgetSearch()
+    {
+        list_.clear();
+        answered_.reset();
+    }
     void addItem(StorePtr store) { list_.push_back(std::move(store)); }
 
     /// All stores, or those of one cuisine.
@@ -69,7 +101,7 @@ public:
 private:
     const platform::WallClock& clock_;
     StoreList list_;
-    bool hasAnswer_ = false;
+    std::optional<StoresSearch> answered_;
 };
 
 } // namespace fuvo

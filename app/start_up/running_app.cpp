@@ -12,7 +12,6 @@
 #include "platform/core/event_loop.h"
 #include "platform/display/stage.h"
 #include "platform/services/push_client.h"
-#include "platform/services/random.h"
 #include "ui_framework/ui.h"
 #include "ui_framework/ui/toast.h"
 
@@ -29,8 +28,6 @@ struct Groundwork {
           backend(platform.http, settings.api),
           error_logger(platform, print)
     {
-        platform.random.seed(platform.clock.now().time_since_epoch().count());
-
         print.restart(settings.debug);
         for (const std::string& secret : {settings.api.applicationId, settings.api.restApiKey,
                                           settings.geocoding.apiKey, settings.files_pass_phrase, settings.crypt_key})

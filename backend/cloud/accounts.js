@@ -6,16 +6,25 @@ import {
   done,
   expect,
   findById,
-  inTurn,
   isRecord,
   isText,
   listOf,
   refuse,
   where,
 } from './common.js';
+import { inTurnFor, LockSpace } from './database.js';
 import { unfinished } from './order_state.js';
+import { bounds, isListUpTo, isName } from './request_bounds.js';
+import { now } from './time.js';
 
-const personalFields = ['address', 'agreements', 'displayName', 'favoriteStore', 'mobileNumber', 'preferences'];
+const personalFields = ['address', 'displayName', 'favoriteStore', 'mobileNumber', 'preferences'];
+
+/** The consents that the app asks for, by tag, with the names that it gives them. */
+const consentNames = {
+  regulation: 'Regulamin i Polityka prywatności',
+  marketing: 'Marketing',
+  marketing_push: 'Marketing push',
+};
 
 const records = (value) => expect(value, listOf(isRecord));
 
@@ -61,9 +70,24 @@ async function registerUser({ params }) {
   return { ...done, objectId: user.id };
 }
 
-/** Keeps the account itself, and the address on an order that the store has yet to deliver. */
+/**
+ * Every consent of the account, refused as of now. An account without an entry for a consent has never been asked,
+ * and the app would take that one as given.
+ */
+function refusals(agreements) {
+  const time = now();
+  const entries = (Array.isArray(agreements) ? agreements : []).filter(isRecord);
+  const unnamed = Object.keys(consentNames).filter((tag) => !entries.some((entry) => entry.tag === tag));
+  return [
+    ...entries.map((entry) => ({ ...entry, isAccepted: false, time })),
+    ...unnamed.map((tag) => ({ name: consentNames[tag], tag, isAccepted: false, time })),
+  ];
+}
+
+/** Keeps the account itself with its consents refused, and the address on an order that the store has yet to deliver. */
 async function clearUserData(user) {
-  const account = editable(user).set('regulationAccepted', false);
+  const stored = await new Parse.Query(Parse.User).get(user.id, asMaster);
+  const account = editable(user).set({ regulationAccepted: false, agreements: refusals(stored.get('agreements')) });
   for (const field of personalFields) account.unset(field);
   await account.save(null, asMaster);
 
@@ -81,17 +105,22 @@ async function clearUserData(user) {
 }
 
 async function updatePushTags({ device_object_id: id, add_tags: added = [], remove_tags: removed = [] }, user) {
+  const isTags = isListUpTo(bounds.pushTags, isName);
+  expect(added, isTags);
+  expect(removed, isTags);
   const device = (await findById('Device', id, { userObjectId: user.id })) ?? refuse('device_not_found');
-  const tags = new Set([...(device.get('pushTags') ?? []), ...expect(added, listOf(isText))]);
-  for (const tag of expect(removed, listOf(isText))) tags.delete(tag);
-  await device.save({ pushTags: [...tags] }, asMaster);
+  const tags = new Set([...(device.get('pushTags') ?? []), ...added]);
+  for (const tag of removed) tags.delete(tag);
+  await device.save({ pushTags: expect([...tags], isTags) }, asMaster);
   return done;
 }
 
 export function defineAccountFunctions() {
   Parse.Cloud.define('registerUser', registerUser);
-  defineForCustomer('clearUserData', (_, user) => inTurn(() => clearUserData(user)));
-  defineForCustomer('updatePushTags', (request, user) => inTurn(() => updatePushTags(request, user)));
+  // Both rewrite the customer's devices whole: one at a time for each customer, in whichever process.
+  const inCustomersTurn = (user, work) => inTurnFor(LockSpace.customer, user.id, work);
+  defineForCustomer('clearUserData', (_, user) => inCustomersTurn(user, () => clearUserData(user)));
+  defineForCustomer('updatePushTags', (request, user) => inCustomersTurn(user, () => updatePushTags(request, user)));
   for (const [name, fieldsOf] of Object.entries(setters)) {
     defineForCustomer(name, async (request, user) => {
       await editable(user).save(fieldsOf(request), asMaster);

@@ -44,15 +44,3 @@ export function newOwnRecord(className, userId, fields) {
   record.setACL(access);
   return record;
 }
-
-let lastTurn = Promise.resolve();
-
-/**
- * Runs `work` after all work handed in before it. Whatever reads and then changes stock, points, codes
- * or an order goes through here, so that nothing is spent twice; there is only one server process.
- */
-export function inTurn(work) {
-  const turn = lastTurn.then(work);
-  lastTurn = turn.catch(() => {});
-  return turn;
-}

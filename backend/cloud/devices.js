@@ -2,23 +2,13 @@
 // the second creation answers the first record instead of adding one, or every push would arrive twice.
 //
 // Parse Server cannot answer another record from a trigger, so this stands in front of its class route. Creations
-// of the same device wait for each other, so two of them in flight cannot both find none; there is one server
-// process (see `inTurn`), and a unique index would only turn the second creation into an error.
+// of the same device wait for each other on a lock of the database, in whichever process they arrive, so two of them
+// in flight cannot both find none; the unique index on the user and the install refuses any that comes another way.
 
 import { finished } from 'node:stream/promises';
 import express from 'express';
 import { asMaster, isText, where } from './common.js';
-
-const turns = new Map();
-
-/** Runs `work` after the work handed in before it under the same key. */
-function inTurnFor(key, work) {
-  const turn = (turns.get(key) ?? Promise.resolve()).then(work);
-  const settled = turn.catch(() => {});
-  turns.set(key, settled);
-  settled.then(() => turns.get(key) === settled && turns.delete(key));
-  return turn;
-}
+import { inTurnFor, LockSpace } from './database.js';
 
 /** The id of the user whose session this is; undefined for none, and Parse Server then refuses it itself. */
 async function userOfSession(sessionToken) {
@@ -60,7 +50,7 @@ export function oneDevicePerInstall(keys) {
     try {
       const userId = await userOfSession(sessionToken);
       if (!userId) return next();
-      await inTurnFor(`${userId} ${deviceId}`, async () => {
+      await inTurnFor(LockSpace.device, `${userId} ${deviceId}`, async () => {
         const first = await where('Device', { userObjectId: userId, deviceId }).ascending('createdAt').first(asMaster);
         if (first) {
           response.status(201).json({ objectId: first.id, createdAt: first.createdAt.toISOString() });

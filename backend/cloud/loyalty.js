@@ -1,18 +1,8 @@
 // Loyalty cards, their points and the rewards that points buy.
 
 import { randomBytes } from 'node:crypto';
-import {
-  asMaster,
-  defineForCustomer,
-  done,
-  expect,
-  findById,
-  inTurn,
-  isText,
-  newOwnRecord,
-  refuse,
-  where,
-} from './common.js';
+import { asMaster, defineForCustomer, done, expect, findById, isText, refuse, where } from './common.js';
+import { inTransaction, insertRecord, isDuplicate, newObjectId, write } from './database.js';
 import { isCurrent } from './time.js';
 
 const programme = 'fuvo';
@@ -20,18 +10,35 @@ const zlotyPerPoint = 10;
 
 const findCard = (userObjectId, target) => where('LoyaltyCardUser', { userObjectId, target }).first(asMaster);
 
-async function findOrAddCard(userObjectId, target) {
-  const fields = { userObjectId, target, points: 0, ordersTotalValueForPeriod: 0 };
-  const card = await findCard(userObjectId, target);
-  return card ?? newOwnRecord('LoyaltyCardUser', userObjectId, fields).save(null, asMaster);
+/**
+ * Adds to the customer's one card for `target`, creating it with that much when there is none. Two of these at once,
+ * from any processes, meet on the card's unique index: one creates it and the other adds to it.
+ */
+function addToCard(t, userObjectId, target, points, value) {
+  return write(
+    t,
+    `INSERT INTO "LoyaltyCardUser" AS card
+       ("objectId", "createdAt", "updatedAt", _rperm, _wperm,
+        "userObjectId", target, points, "ordersTotalValueForPeriod")
+     VALUES ($1, now(), now(), $2::text[], '{}', $3, $4, $5, $6)
+     ON CONFLICT ("userObjectId", target) DO UPDATE SET
+       points = card.points + EXCLUDED.points,
+       "ordersTotalValueForPeriod" = card."ordersTotalValueForPeriod" + EXCLUDED."ordersTotalValueForPeriod",
+       "updatedAt" = now()`,
+    [newObjectId(), [userObjectId], userObjectId, target, points, value],
+  );
 }
 
-/** Credits a completed order. Call it in turn. */
-export async function earnPoints(userId, amountPaid) {
-  const card = await findOrAddCard(userId, programme);
-  card.increment('points', Math.floor(amountPaid / zlotyPerPoint));
-  card.increment('ordersTotalValueForPeriod', amountPaid);
-  await card.save(null, asMaster);
+async function findOrAddCard(userObjectId, target) {
+  const card = await findCard(userObjectId, target);
+  if (card) return card;
+  await inTransaction((t) => addToCard(t, userObjectId, target, 0, 0));
+  return findCard(userObjectId, target);
+}
+
+/** Credits a completed order in the transaction `t` that completes it. */
+export async function earnPoints(t, userId, amountPaid) {
+  await addToCard(t, userId, programme, Math.floor(amountPaid / zlotyPerPoint), amountPaid);
 }
 
 /** Every reward comes with a code; one from a partner also with its picture as a coupon and the partner's link. */
@@ -43,15 +50,39 @@ function handOver(reward) {
 
 const isId = (value) => isText(value) && value !== '';
 
+/** Spends the card's points and one of the reward's stock, and stores the redemption, all in one transaction. */
+function spendOnReward(card, reward, fields) {
+  return inTransaction(async (t) => {
+    const objectId = await insertRecord(t, 'RewardRedeemed', fields, { readers: [card.get('userObjectId')] });
+    const spent = await write(
+      t,
+      `UPDATE "LoyaltyCardUser" SET points = points - $2, "updatedAt" = now()
+       WHERE "objectId" = $1 AND points >= $2 RETURNING 1`,
+      [card.id, reward.get('price')],
+    );
+    if (spent.length === 0) refuse('not_enough_points');
+    const taken = await write(
+      t,
+      'UPDATE "Reward" SET stock = stock - 1, "updatedAt" = now() WHERE "objectId" = $1 AND stock > 0 RETURNING 1',
+      [reward.id],
+    );
+    if (taken.length === 0) refuse('no_reward_available');
+    return objectId;
+  });
+}
+
+const firstRedemption = (user, redemptionId) =>
+  where('RewardRedeemed', { userObjectId: user.id, redemptionId }).first(asMaster);
+
 /**
  * The app gives each redeem that the customer confirms an id, and sends it again under that id when an answer was
- * lost. Redeems run in turn, so a repeat comes after the first and gets its redemption back, spending nothing. One
- * without an id is always new.
+ * lost. A repeat gets the first redemption back and spends nothing, also when both arrive at once: the redemption's
+ * unique index lets only one of them be stored. One without an id is always new.
  */
 async function redeemReward({ target, reward_object_id: id, redemption_id: redemptionId }, user) {
   if (redemptionId != null) {
     expect(redemptionId, isId);
-    const first = await where('RewardRedeemed', { userObjectId: user.id, redemptionId }).first(asMaster);
+    const first = await firstRedemption(user, redemptionId);
     if (first) return { ...done, objectId: first.id };
   }
   const card = (await findCard(user.id, expect(target, isText))) ?? refuse('no_loyalty_card');
@@ -59,34 +90,41 @@ async function redeemReward({ target, reward_object_id: id, redemption_id: redem
   if (!(reward?.get('stock') > 0 && isCurrent(reward.attributes))) refuse('no_reward_available');
   if (card.get('points') < reward.get('price')) refuse('not_enough_points');
 
-  const redeemed = newOwnRecord('RewardRedeemed', user.id, {
+  const fields = {
     userObjectId: user.id,
-    reward,
+    reward: reward.id,
     state: 'redeemed',
     expirationDate: reward.get('expirationDate'),
     ...(redemptionId != null && { redemptionId }),
     ...handOver(reward),
-  });
-  await redeemed.save(null, asMaster);
-  await card.increment('points', -reward.get('price')).save(null, asMaster);
-  await reward.increment('stock', -1).save(null, asMaster);
-  return { ...done, objectId: redeemed.id };
+  };
+  try {
+    return { ...done, objectId: await spendOnReward(card, reward, fields) };
+  } catch (error) {
+    const first = isDuplicate(error) && (await firstRedemption(user, redemptionId));
+    if (!first) throw error;
+    return { ...done, objectId: first.id };
+  }
+}
+
+/** Marks a redemption used; only one of two uses at once finds it unused. */
+async function useReward({ reward_object_id: id }, user) {
+  const redeemed = (await findById('RewardRedeemed', id, { userObjectId: user.id })) ?? refuse('not_found');
+  const used = await inTransaction((t) =>
+    write(
+      t,
+      `UPDATE "RewardRedeemed" SET state = 'used', "updatedAt" = now()
+       WHERE "objectId" = $1 AND state = 'redeemed' RETURNING 1`,
+      [redeemed.id],
+    ),
+  );
+  if (used.length === 0) refuse('already_used');
+  return done;
 }
 
 export function defineLoyaltyFunctions() {
   // The app spells the name this way.
-  defineForCustomer('addLoayltyCardForUser', ({ target }, user) =>
-    inTurn(() => findOrAddCard(user.id, expect(target, isText))),
-  );
-
-  defineForCustomer('redeemReward', (request, user) => inTurn(() => redeemReward(request, user)));
-
-  defineForCustomer('useReward', ({ reward_object_id: id }, user) =>
-    inTurn(async () => {
-      const redeemed = (await findById('RewardRedeemed', id, { userObjectId: user.id })) ?? refuse('not_found');
-      if (redeemed.get('state') !== 'redeemed') refuse('already_used');
-      await redeemed.save({ state: 'used' }, asMaster);
-      return done;
-    }),
-  );
+  defineForCustomer('addLoayltyCardForUser', ({ target }, user) => findOrAddCard(user.id, expect(target, isText)));
+  defineForCustomer('redeemReward', redeemReward);
+  defineForCustomer('useReward', useReward);
 }

@@ -1,22 +1,32 @@
 // Turns the basket rows of an order request into lines priced from the database.
 
 import { isOnMenuAt, menuSourceId } from './availability.js';
-import { asMaster, expect, isRecord, isText, listOf, refuse, where } from './common.js';
+import { asMaster, isRecord, isText, refuse, where } from './common.js';
 import { isMultiItemPromotion } from './pricing.js';
 import { optionPriceOf, priceOf, sizesOf, stockOf, unlimitedStock } from './product_fields.js';
+import { readRows } from './request_bounds.js';
+import { fieldOf, wholeNumberOf } from './store_fields.js';
 
 const isOption = (product) => ['option', 'variant'].includes(product.tag);
 const isAutomatic = (product) => ['promotion', 'free_delivery'].includes(product.tag);
 const isRow = (row) => isRecord(row) && isText(row.objectId) && Number.isSafeInteger(row.quantity) && row.quantity > 0;
 
-async function findProducts(store, rows) {
+/** The rows of a request, refused when they are not rows or are more than a basket holds. */
+export const basketRows = (rows) => readRows(rows, isRow);
+
+/** The ids that a product lists in `options`: its option groups, or a group's options. */
+const optionIdsOf = (product) => {
+  const ids = fieldOf(product, 'options');
+  return Array.isArray(ids) ? ids.filter(isText) : [];
+};
+
+async function findProducts(store, ids) {
+  const unique = [...new Set(ids)];
+  if (unique.length === 0) return new Map();
   const products = await where('Product', { storeObjectId: menuSourceId(store) })
-    .containedIn(
-      'objectId',
-      rows.map((row) => row.objectId),
-    )
+    .containedIn('objectId', unique)
     .include('availabilityTimes')
-    .limit(rows.length)
+    .limit(unique.length)
     .find(asMaster);
   return new Map(products.map((product) => [product.id, product.toJSON()]));
 }
@@ -51,24 +61,72 @@ function repeatsPromotion(lines) {
 }
 
 /**
- * Each line is its product's record with the chosen `price`, `name` and `quantity`. `products` and `categories` are
- * the records by id, and the menu is the one served at `date`.
+ * The choices of one product row within its option groups, as the product overlay allows them: a group is offered
+ * when it and one of its options are on the menu, each option counts in the first of its groups with room for it, a
+ * group never holds more than its maximum, and one with a minimum holds at least that.
+ */
+function optionChoice(product, isServed) {
+  const groups = optionIdsOf(product)
+    .map(isServed)
+    .filter(Boolean)
+    .map((group) => {
+      const rule = fieldOf(group, 'rule');
+      const options = optionIdsOf(group).filter((id) => isServed(id));
+      const maximum = wholeNumberOf(fieldOf(rule, 'maximum')) ?? wholeNumberOf(group.limitOfPurchase) ?? Infinity;
+      return { options, minimum: wholeNumberOf(fieldOf(rule, 'minimum')) ?? 0, maximum, chosen: 0 };
+    })
+    .filter((group) => group.options.length > 0);
+  return {
+    choose(option) {
+      const offering = groups.filter((group) => group.options.includes(option.objectId));
+      const group = offering.find(({ chosen, maximum }) => chosen < maximum) ?? refuse('product_not_available');
+      ++group.chosen;
+    },
+    check() {
+      if (groups.some(({ chosen, minimum }) => chosen < minimum)) refuse('product_not_available');
+    },
+  };
+}
+
+/**
+ * Each line is its product's record with the chosen `price`, `name` and `quantity`. `products` are the records by id,
+ * the option groups of the rows and their options among them, `categories` the menu's categories by id, and the menu
+ * is the one served at `date`. An option row follows the product row that it belongs to, with that row's `uid`, one
+ * unit of it, as the basket puts it there.
  */
 export function linesOf(rows, products, categories, date = new Date()) {
+  const isServed = (id) => {
+    const product = products.get(id);
+    return product && isOnMenuAt(product, categories, date) ? product : undefined;
+  };
   const lines = [];
+  let parent;
   for (const row of rows) {
-    const product = products.get(row.objectId);
-    if (!product || !isOnMenuAt(product, categories, date)) refuse('product_not_available');
-    const parent = isOption(product) && lines.find((line) => line.uid === row.uid && !isOption(line));
-    lines.push(parent ? optionLine(product, row, parent) : productLine(product, row));
+    const product = isServed(row.objectId) ?? refuse('product_not_available');
+    if (isOption(product)) {
+      const isOwn = parent && isText(row.uid) && row.uid === parent.line.uid && row.quantity === 1;
+      if (!isOwn) refuse('invalid_request');
+      parent.choice.choose(product);
+      lines.push(optionLine(product, row, parent.line));
+    } else {
+      parent?.choice.check();
+      parent = { line: productLine(product, row), choice: optionChoice(product, isServed) };
+      lines.push(parent.line);
+    }
   }
+  parent?.choice.check();
   if (lines.every(isAutomatic) || repeatsPromotion(lines)) refuse('invalid_request');
   return lines;
 }
 
+/** Reads the option groups of the rows' products and their options with them, so that the choices can be checked. */
 export async function readLines(store, rows) {
-  const products = await findProducts(store, expect(rows, listOf(isRow)));
-  return linesOf(rows, products, await findCategories(store, [...products.values()]));
+  const products = await findProducts(store, basketRows(rows).map((row) => row.objectId));
+  const chosen = [...products.values()];
+  const groups = await findProducts(store, chosen.filter((product) => !isOption(product)).flatMap(optionIdsOf));
+  const options = await findProducts(store, [...groups.values()].flatMap(optionIdsOf));
+  const all = new Map([...options, ...groups, ...products]);
+  return linesOf(rows, all, await findCategories(store, [...all.values()]));
 }
 
 /** Whether one of the free-delivery products is on the menu at `date`. */

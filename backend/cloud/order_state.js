@@ -2,6 +2,7 @@
 
 import { unlimitedStock } from './availability.js';
 import { asMaster, findById, refuse, where } from './common.js';
+import { inTransaction, write } from './database.js';
 import { now } from './time.js';
 
 export const Status = Object.freeze({
@@ -25,39 +26,79 @@ export async function ownOrder(id, user) {
   return (await findById('Order', id, { customerObjectId: user.id })) ?? refuse('order_not_found');
 }
 
-async function changeStock(className, id, amount) {
-  const record = await findById(className, id);
-  if (record && record.get('stock') !== unlimitedStock) await record.increment('stock', amount).save(null, asMaster);
-}
+const byId = ([a], [b]) => (a < b ? -1 : a > b ? 1 : 0);
 
-async function moveHoldings(order, direction) {
-  for (const [id, units] of Object.entries(order.get('stockTaken') ?? {})) {
-    await changeStock('Product', id, direction * units);
+/** The units of each product that the order holds, in one order for every transaction, so that none waits in a ring. */
+const unitsHeld = (stockTaken) => Object.entries(stockTaken ?? {}).sort(byId);
+
+/** Takes what an order needs in the transaction `t`, or refuses when another order has taken it first. */
+export async function takeHoldings(t, { stockTaken, promoCodeRedeemedObjectId }) {
+  for (const [id, units] of unitsHeld(stockTaken)) {
+    const taken = await write(
+      t,
+      'UPDATE "Product" SET stock = stock - $2, "updatedAt" = now() WHERE "objectId" = $1 AND stock >= $2 RETURNING 1',
+      [id, units],
+    );
+    if (taken.length === 0) refuse('product_not_available');
   }
-  await changeStock('PromoCodeRedeemed', order.get('promoCodeRedeemedObjectId'), direction);
+  if (!promoCodeRedeemedObjectId) return;
+  const used = await write(
+    t,
+    `UPDATE "PromoCodeRedeemed" SET stock = stock - 1, "updatedAt" = now()
+     WHERE "objectId" = $1 AND stock > 0 RETURNING 1`,
+    [promoCodeRedeemedObjectId],
+  );
+  if (used.length === 0) refuse('promo_code_not_available');
 }
 
-export const takeHoldings = (order) => moveHoldings(order, -1);
-export const returnHoldings = (order) => moveHoldings(order, +1);
+/** Gives back what an order held, in the transaction that ends it. A stock made unlimited since stays so. */
+export async function returnHoldings(t, { stockTaken, promoCodeRedeemedObjectId }) {
+  const giveBack = (className, id, amount) =>
+    write(
+      t,
+      `UPDATE "${className}" SET stock = stock + $2, "updatedAt" = now() WHERE "objectId" = $1 AND stock <> $3`,
+      [id, amount, unlimitedStock],
+    );
+  for (const [id, units] of unitsHeld(stockTaken)) await giveBack('Product', id, units);
+  if (promoCodeRedeemedObjectId) await giveBack('PromoCodeRedeemed', promoCodeRedeemedObjectId, 1);
+}
 
-export async function removeUnpaid(order) {
-  await order.destroy(asMaster);
-  await returnHoldings(order);
+/**
+ * Removes an order that still awaits its payment and gives back what it held; false when it has been paid or removed
+ * meanwhile. The payment and the removal lock the same row, so exactly one of them decides the order.
+ */
+export function removeUnpaid(id) {
+  return inTransaction(async (t) => {
+    const [removed] = await write(
+      t,
+      'DELETE FROM "Order" WHERE "objectId" = $1 AND status = $2 RETURNING "stockTaken", "promoCodeRedeemedObjectId"',
+      [id, Status.awaitingPayment],
+    );
+    if (removed) await returnHoldings(t, removed);
+    return Boolean(removed);
+  });
 }
 
 /**
  * An app closed on the payment page leaves its order behind, which must not hold stock or a code or count for ever.
- * Removes those of `user`, or everyone's when no user is given. Call it in turn.
+ * Removes those of `user`, or everyone's when no user is given.
  */
 export async function removeAbandonedOrders(user) {
   const query = where('Order', { status: Status.awaitingPayment }).lessThan('orderTime', now() - paymentTimeSeconds);
   if (user) query.equalTo('customerObjectId', user.id);
-  await query.each(removeUnpaid, asMaster);
+  // Several processes may sweep at once: each order goes to whichever removal reaches it first.
+  await query.select('objectId').each((order) => removeUnpaid(order.id), asMaster);
 }
 
-/** Hands an order that awaits its payment to the store; false when there is no such order. Call it in turn. */
+/** Hands an order that awaits its payment to the store; false when it has been removed or paid already. */
 export async function markPaid(id) {
-  const order = await findById('Order', id, { status: Status.awaitingPayment });
-  await order?.save({ status: Status.placed, paymentStatus: PaymentStatus.paid }, asMaster);
-  return Boolean(order);
+  const paid = await inTransaction((t) =>
+    write(
+      t,
+      `UPDATE "Order" SET status = $2, "paymentStatus" = $3, "updatedAt" = now()
+       WHERE "objectId" = $1 AND status = $4 RETURNING 1`,
+      [id, Status.placed, PaymentStatus.paid, Status.awaitingPayment],
+    ),
+  );
+  return paid.length > 0;
 }

@@ -1,8 +1,8 @@
 // Placing an order, paying for it and withdrawing it.
 
-import { defineForCustomer, done, inTurn, refuse } from './common.js';
+import { defineForCustomer, done, refuse } from './common.js';
 import { ownOrder, removeAbandonedOrders, removeUnpaid, Status } from './order_state.js';
-import { placeOrder } from './place_order.js';
+import { placeOrderOnce } from './place_order.js';
 
 async function ownUnpaidOrder(id, user) {
   const order = await ownOrder(id, user);
@@ -11,27 +11,25 @@ async function ownUnpaidOrder(id, user) {
 
 /** The background job that gives back what every order left on the payment page holds, whoever placed it. */
 const abandonedOrdersJob = 'removeAbandonedOrders';
-export const removeEveryAbandonedOrder = () => inTurn(() => removeAbandonedOrders());
+export const removeEveryAbandonedOrder = () => removeAbandonedOrders();
 
 export function defineOrderFunctions(payment) {
   // A customer who never comes back would keep such an order's stock and code from everyone else, so the operator
   // of a deployed server schedules this job, and the local server runs it by itself.
   Parse.Cloud.job(abandonedOrdersJob, removeEveryAbandonedOrder);
 
-  defineForCustomer('order', (request, user) =>
-    inTurn(async () => {
-      await removeAbandonedOrders(user);
-      return placeOrder(request, user);
-    }),
-  );
+  defineForCustomer('order', async (request, user) => {
+    await removeAbandonedOrders(user);
+    return placeOrderOnce(request, user);
+  });
 
   // The code given back is the one that the order used, whichever the request names.
-  defineForCustomer('deleteOrder', ({ orderObjectId }, user) =>
-    inTurn(async () => {
-      await removeUnpaid(await ownUnpaidOrder(orderObjectId, user));
-      return done;
-    }),
-  );
+  defineForCustomer('deleteOrder', async ({ orderObjectId }, user) => {
+    const order = await ownUnpaidOrder(orderObjectId, user);
+    // Paid or removed since it was read.
+    if (!(await removeUnpaid(order.id))) refuse('order_not_awaiting_payment');
+    return done;
+  });
 
   defineForCustomer('getPaymentUrl', async ({ crc }, user) => {
     const order = await ownUnpaidOrder(crc, user);

@@ -1,7 +1,8 @@
 // The days and hours for which an order can be planned.
 
 import { defineForCustomer, findById, refuse } from './common.js';
-import { daysAfter, now, openingOn, storeTimeZone } from './time.js';
+import { fieldOf, flagOf } from './store_fields.js';
+import { daysAfter, now, openingOn, storeTimeZone, wallClockAt } from './time.js';
 
 const slotSeconds = 30 * 60;
 const leadSeconds = 45 * 60;
@@ -33,6 +34,19 @@ export function timesOn(store, date, from = now()) {
 export function hasPassed({ completionTime, tag, days }, at = now()) {
   const isTimeOfDay = ['today', 'days'].includes(tag) && days.length === 0;
   return isTimeOfDay && completionTime !== 0 && completionTime <= at;
+}
+
+/** The kinds of completion that the store's terms offer, in the checkout's order: only a flag that is true is on. */
+export const completionsOf = (store) =>
+  ['asap', 'today', 'schedule'].filter((kind) => flagOf(fieldOf(store.completionType, kind)) === true);
+
+/** Whether the stores' calendar day of `time` has ended by `at`, so that no picker offers it any more. */
+export function isDayOver(time, at = now()) {
+  const dayOf = (moment) => {
+    const { year, month, day } = wallClockAt(new Date(moment * 1000));
+    return Date.UTC(year, month - 1, day);
+  };
+  return dayOf(time) < dayOf(at);
 }
 
 async function findStore(id) {

@@ -1,13 +1,37 @@
 // Rules for the requests that go straight to a class.
 
-import { inTurn } from './common.js';
 import { removeAbandonedOrders } from './order_state.js';
+import { bounds, isListUpTo, isName } from './request_bounds.js';
+import { followTopics } from './push_ids.js';
 
 const deviceFields = ['deviceName', 'oneSignalPushId', 'pushToken', 'marketingAgreement', 'pushTags', 'location'];
 
+/** The texts that the app stores on a record of its own: ids, names and tokens that it is given or makes. */
+const boundedFields = {
+  Device: {
+    deviceId: isName,
+    deviceName: isName,
+    oneSignalPushId: isName,
+    pushToken: isName,
+    pushTags: isListUpTo(bounds.pushTags, isName),
+  },
+  UserActivity: { pushToken: isName },
+};
+
+const forbid = (message) => {
+  throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, message);
+};
+
 function allowOnly(fields, record) {
   const other = record.dirtyKeys().find((key) => !fields.includes(key));
-  if (other) throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, `${other} cannot be changed`);
+  if (other) forbid(`${other} cannot be changed`);
+}
+
+function keepWithinBounds(record) {
+  for (const [field, isValid] of Object.entries(boundedFields[record.className])) {
+    const value = record.get(field);
+    if (record.dirty(field) && value != null && !isValid(value)) forbid(`${field} is longer than the app makes it`);
+  }
 }
 
 /** A record that a customer saves is theirs alone, whatever the request says. */
@@ -28,17 +52,21 @@ function withRadius(where) {
 }
 
 export function defineTriggers(push) {
-  beforeCustomerSaves('Order', ({ object }) => allowOnly(['orderId'], object));
-  beforeCustomerSaves('UserActivity', claim);
+  // The app never writes an order: its code, like the rest of it, is the server's, so that a store's command on a
+  // code reaches the order that was given it.
+  beforeCustomerSaves('Order', () => forbid('an order is changed only by the server'));
+  beforeCustomerSaves('UserActivity', (request) => {
+    keepWithinBounds(request.object);
+    claim(request);
+  });
   beforeCustomerSaves('Device', (request) => {
+    keepWithinBounds(request.object);
     if (request.original) return allowOnly(deviceFields, request.object);
     claim(request);
     request.object.set({ isActive: true, orderCollected: 0, orderNotCollected: 0 });
   });
 
-  Parse.Cloud.afterSave('Device', ({ object, original }) => {
-    push.replaceTopics(object.get('oneSignalPushId'), original?.get('pushTags') ?? [], object.get('pushTags') ?? []);
-  });
+  Parse.Cloud.afterSave('Device', ({ object, original }) => followTopics(object, original, push));
 
   // The section "home" is the one that the app calls "everything".
   Parse.Cloud.beforeFind('Store', ({ query }) => {
@@ -53,9 +81,9 @@ export function defineTriggers(push) {
   });
 
   // A code that an unpaid order held comes back as soon as that order has been given up, not only at the next order.
-  // Cloud code reads the codes as master, often in turn already, and must not wait here for its own turn.
+  // Cloud code reads the codes as master, and removes what it must itself.
   Parse.Cloud.beforeFind('PromoCodeRedeemed', async ({ master, user }) => {
-    if (!master && user) await inTurn(() => removeAbandonedOrders(user));
+    if (!master && user) await removeAbandonedOrders(user);
   });
 
   // PostgreSQL cannot sort by a field behind a pointer, so the record carries a copy of it.

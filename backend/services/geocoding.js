@@ -12,15 +12,27 @@ function fold(text) {
     .trim();
 }
 
+const isBlank = (character) => /\s/.test(character);
+
+/** Splits off the last word when it is a house number, in one pass whatever the run of blanks before it. */
+function splitNumber(place) {
+  let numberStart = place.length;
+  while (numberStart > 0 && !isBlank(place[numberStart - 1])) numberStart--;
+  let streetEnd = numberStart;
+  while (streetEnd > 0 && isBlank(place[streetEnd - 1])) streetEnd--;
+  const hasNumber = streetEnd > 0 && /\d/.test(place[numberStart] ?? '');
+  return hasNumber ? [place.slice(0, streetEnd), place.slice(numberStart)] : [place, undefined];
+}
+
 /** Reads "street number,city"; the number and the city may be missing. */
 function parse(text) {
   const [place, city = ''] = text.split(',').map(fold);
-  const [, street, number] = place.replace(/^(ul|al|os)\.\s*/, '').match(/^(.*?)(?:\s+(\d\S*))?$/s);
+  const [street, number] = splitNumber(place.replace(/^(ul|al|os)\.\s*/, ''));
   return { street, number, city };
 }
 
 /** The addresses with the typed number, or else all that are known in the street. */
-function search(text) {
+export function search(text) {
   const { street, number, city } = parse(text);
   if (!street) return [];
   const inStreet = addresses.filter(

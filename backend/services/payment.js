@@ -1,5 +1,5 @@
 import express from 'express';
-import { findById, inTurn } from '../cloud/common.js';
+import { findById } from '../cloud/common.js';
 import { markPaid, Status } from '../cloud/order_state.js';
 import { totalOf } from '../cloud/pricing.js';
 import { escapeHtml, page } from './html.js';
@@ -48,7 +48,7 @@ export class PaymentService {
     const payAndGoTo =
       (destination) =>
       async ({ params }, response) => {
-        response.redirect(303, (await inTurn(() => markPaid(params.id))) ? destination : markers.error);
+        response.redirect(303, (await markPaid(params.id)) ? destination : markers.error);
       };
 
     router.use(path, ({ params }, response, next) => {

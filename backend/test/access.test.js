@@ -5,6 +5,7 @@ import {
   actAsStore,
   config,
   logIn,
+  master,
   newCustomer,
   newStore,
   order,
@@ -72,12 +73,16 @@ test('a customer changes no price, stock, points, status or lock', async () => {
     ['PromoCodeRedeemed', own.PromoCodeRedeemed, { stock: 9 }],
     ['PromoCode', own.PromoCode, { value: 1 }],
     ['Order', own.Order, { status: 0 }],
-    ['Order', own.Order, { orderId: '7', 'deliveryInformation.drop_time': 1 }],
+    ['Order', own.Order, { orderId: '7' }],
+    ['Order', own.Order, { 'deliveryInformation.drop_time': 1 }],
     ['Device', own.Device, { isActive: false }],
     ['Device', own.Device, { orderCollected: { __op: 'Increment', amount: 1 } }],
     ['_User', own._User, { whatType: 'merchant' }],
   ];
+  // Orders placed before the app lost its one direct write of them still grant it to their customer.
+  await master.update('Order', own.Order, { ACL: { [first.user.objectId]: { read: true, write: true } } });
   for (const [className, id, fields] of changes) await refused(first.update(className, id, fields), forbidden);
+  await refused(first.update('Order', (await order(first, store, [row(dish)])).objectId, { orderId: '7' }), notFound);
   for (const className of ['Order', 'LoyaltyCardUser', 'PromoCodeRedeemed', 'Product']) {
     await refused(first.create(className, {}), forbidden);
   }
@@ -86,7 +91,6 @@ test('a customer changes no price, stock, points, status or lock', async () => {
 });
 
 test("a customer makes the app's own direct writes", async () => {
-  await first.update('Order', own.Order, { orderId: '7' });
   await first.update('Device', own.Device, {
     location: { __type: 'GeoPoint', latitude: 50, longitude: 20 },
     marketingAgreement: true,

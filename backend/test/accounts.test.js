@@ -67,11 +67,23 @@ test('the profile keeps what was set last, until the customer erases it', async 
   await actAsStore(await order(customer, store, rows), 'complete');
   await order(customer, store, rows);
   await customer.create('Device', { location: { __type: 'GeoPoint', latitude: 50, longitude: 20 } });
+  const erasedAt = Math.floor(Date.now() / 1000);
   assert.equal((await customer.run('clearUserData')).status, 200);
+  const { agreements: refusals, ...erased } = await profile(customer);
   assert.deepEqual(
-    Object.keys(await profile(customer)).filter((field) => field in expected),
+    Object.keys(erased).filter((field) => field in expected),
     [],
   );
+  // Refused rather than gone: an account with no entry for a consent has never been asked, and the app turns it on.
+  assert.deepEqual(
+    refusals.map(({ name, tag, isAccepted }) => [name, tag, isAccepted]),
+    [
+      ['Marketing', 'marketing', false],
+      ['Regulamin i Polityka prywatności', 'regulation', false],
+      ['Marketing push', 'marketing_push', false],
+    ],
+  );
+  assert.ok(refusals.every(({ time }) => time >= erasedAt));
   assert.equal((await customer.find('Device'))[0].location, undefined);
   const orders = await customer.find('Order', {}, { order: 'status' });
   assert.deepEqual(

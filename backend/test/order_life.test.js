@@ -37,13 +37,13 @@ async function install(customer) {
   assert.equal((await pushRequest('POST', '/devices', '', registration)).id, id);
   assert.equal(await pushRequest('GET', `/devices/${id}/tags`, 'wrong'), 401);
   const device = await customer.create('Device', { oneSignalPushId: id, pushTags: ['promotion', 'zero_waste'] });
-  return { device, push: (method, path, body) => pushRequest(method, `/devices/${id}${path}`, token, body) };
+  return { id, device, push: (method, path, body) => pushRequest(method, `/devices/${id}${path}`, token, body) };
 }
 
 test('the store moves an order on from the command line, with a push for each step and points at the end', async () => {
   const customer = await newCustomer();
   const { device, push } = await install(customer);
-  const { objectId, orderId } = await order(customer, store, [row(dish)], { orderId: randomUUID() });
+  const { objectId, orderId } = await order(customer, store, [row(dish)]);
   const steps = [
     [['accept'], 1],
     [['message', 'Już', 'pieczemy'], 1],
@@ -52,13 +52,13 @@ test('the store moves an order on from the command line, with a push for each st
   ];
   for (const [words, status] of steps) {
     const poll = push('GET', '/notifications');
-    assert.equal((await backend(state.directory, 'order', orderId, ...words)).exitCode, 0);
+    assert.equal((await backend(state.directory, 'order', store.id, orderId, ...words)).exitCode, 0);
     assert.deepEqual(
       (await poll).notifications.map(({ data }) => data),
       [{ objectId, orderId, status }],
     );
   }
-  const again = await backend(state.directory, 'order', orderId, 'complete');
+  const again = await backend(state.directory, 'order', objectId, 'complete');
   assert.deepEqual(again, { exitCode: 1, output: 'backend: cannot complete an order of status 3\n' });
 
   await customer.run('sendMessageToOrder', {
@@ -91,6 +91,31 @@ test("an install's tags come from the app and from its topics", async () => {
     remove_tags: ['zero_waste'],
   });
   assert.deepEqual(await push('GET', '/tags'), { city: 'krakow', promotion: 'true', free_delivery: 'true' });
+});
+
+test('a push id follows the customer last logged in on the install, with the topics that they follow', async () => {
+  const [first, next] = await Promise.all([newCustomer(), newCustomer()]);
+  const { id, device, push } = await install(first);
+  const placed = await order(first, store, [row(dish)], { orderId: randomUUID() });
+  const nextDevice = await next.create('Device', { oneSignalPushId: id, pushTags: ['promotion', 'free_delivery'] });
+  assert.equal((await master.get('Device', device)).oneSignalPushId, undefined);
+  assert.deepEqual(await push('GET', '/tags'), { promotion: 'true', free_delivery: 'true' });
+
+  // The first customer's order reaches no install; the next customer's own order still reaches theirs.
+  await actAsStore(placed, 'accept');
+  const own = await order(next, store, [row(dish)], { orderId: randomUUID() });
+  await actAsStore(own, 'accept');
+  assert.deepEqual(
+    (await push('GET', '/notifications')).notifications.map(({ data }) => data.objectId),
+    [own.objectId],
+  );
+
+  // Taking the id back moves the topics with it, and a customer who leaves the install takes theirs away.
+  await first.update('Device', device, { oneSignalPushId: id });
+  assert.equal((await master.get('Device', nextDevice)).oneSignalPushId, undefined);
+  assert.deepEqual(await push('GET', '/tags'), { promotion: 'true', zero_waste: 'true' });
+  await first.update('Device', device, { oneSignalPushId: { __op: 'Delete' } });
+  assert.deepEqual(await push('GET', '/tags'), {});
 });
 
 test('each outcome of the payment page leads to its marker', async () => {

@@ -10,14 +10,16 @@ const side = await store.product(12.5, { categoryObjectId: 'mains' });
 const drink = await store.product(4.1);
 const tart = await store.product(21.4);
 const roast = await store.product(35.8);
+const cheese = await store.product(3, { tag: 'variant', modifiers: [{ tag: 'large', price: 6 }] });
+const toppings = await store.product(0, { tag: 'option', options: [cheese], rule: { minimum: 0, maximum: 3 } });
 const pizza = await store.product(28, {
   name: 'Pizza',
+  options: [toppings],
   modifiers: [
     { tag: 'small', name: '32 cm', price: 30 },
     { tag: 'large', name: '42 cm', price: 40 },
   ],
 });
-const cheese = await store.product(3, { tag: 'variant', modifiers: [{ tag: 'large', price: 6 }] });
 const promotion = (rule) =>
   store.product(0, {
     tag: 'promotion',
@@ -29,6 +31,7 @@ const fiveOffPickup = await promotion({ delivery_type: 'collect', discount_type:
 const threeDays = {
   schedule_object_id: await store.schedule({ tag: 'dates', repeatInformation: { minimum: 1, maximum: 5 } }),
   repeat_information: [1, 2, 3].map((day) => ({ completion_time: 4e9 + day * 86_400 })),
+  completionTime: 4e9 + 3 * 86_400,
 };
 
 const pickup = { deliveryType: 'collect' };

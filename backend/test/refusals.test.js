@@ -80,7 +80,12 @@ test('a refused request takes no stock and no code', async () => {
   const cases = [
     [{ itemObjectId: [row(dish, 2), row(dish, 2)] }, 'product_not_available'],
     [
-      { itemObjectId: [row(dish, 2)], schedule_object_id: await repeating(2), repeat_information: twoDays },
+      {
+        itemObjectId: [row(dish, 2)],
+        schedule_object_id: await repeating(2),
+        repeat_information: twoDays,
+        completionTime: 4.1e9,
+      },
       'product_not_available',
     ],
     [{ schedule_object_id: await repeating(1), repeat_information: twoDays }, 'schedule_not_available'],

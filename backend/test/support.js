@@ -53,6 +53,7 @@ export async function newStore(fields = {}) {
     location: geoPoint(0, 0),
     openingHours: openDaily(0, 24),
     deliveryType: { delivery: true, collect: true, sitin: true },
+    completionType: { asap: true, today: true, schedule: true },
     paymentMethod: { online: true, cash: true },
     deliveryInformation: {
       price: 12,

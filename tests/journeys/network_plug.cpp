@@ -147,17 +147,21 @@ void NetworkPlug::serve()
                 link.cut();
             links.clear();
         }
+        // Held answers wait in the server's connection, unread.
+        const bool holdsAnswers = isHolding_;
+        const short answers = holdsAnswers ? 0 : POLLIN;
         std::vector<pollfd> watched{{.fd = listener_, .events = POLLIN, .revents = 0}};
         for (const Link& link : links) {
             watched.push_back({.fd = link.app, .events = POLLIN, .revents = 0});
-            watched.push_back({.fd = link.server, .events = POLLIN, .revents = 0});
+            watched.push_back({.fd = link.server, .events = answers, .revents = 0});
         }
         const int ready = poll(watched.data(), watched.size(), pollMilliseconds);
         std::vector<Link> open;
         for (std::size_t index = 0; index < links.size(); ++index) {
             Link& link = links[index];
             bool isOpen = ready <= 0 || watched[1 + 2 * index].revents == 0 || forward(link);
-            isOpen = isOpen && (ready <= 0 || watched[2 + 2 * index].revents == 0 || pass(link.server, link.app));
+            isOpen = isOpen &&
+                     (ready <= 0 || holdsAnswers || watched[2 + 2 * index].revents == 0 || pass(link.server, link.app));
             if (isOpen && !link.held.empty() && std::chrono::steady_clock::now() >= link.heldUntil)
                 isOpen = sendAll(link.server, std::exchange(link.held, {}));
             if (isOpen)

@@ -24,7 +24,15 @@ public:
 
     /// Ends the connections that are open and refuses new ones.
     void pull() { isPulled_ = true; }
-    void putBack() { isPulled_ = false; }
+    /// Lets everything through again.
+    void putBack()
+    {
+        isHolding_ = false;
+        isPulled_ = false;
+    }
+    /// Passes on what the app sends and keeps back what the server answers, so that pulling the plug then loses
+    /// answers that the app never had.
+    void holdAnswers() { isHolding_ = true; }
 
     /// Holds each request that names `path` for `delay` before passing it on, with whatever follows it on its
     /// connection, as a slow network holds a large answer. An empty path holds nothing.
@@ -41,6 +49,7 @@ private:
     int listener_ = -1;
     std::string address_;
     std::atomic<bool> isPulled_ = false;
+    std::atomic<bool> isHolding_ = false;
     std::atomic<bool> isEnding_ = false;
     std::mutex slowing_;
     std::string slowPath_;

@@ -86,12 +86,12 @@ Handle requestPasswordReset(RequestLayer& layer, const Call<requests::requestPas
 
 void clearUserData(RequestLayer& layer, const Call<requests::clearUserData>& call)
 {
-    const auto dropCache = [&app = layer.app, call](const CloudStatusResult& result) {
+    const auto forget = [&app = layer.app, call](const CloudStatusResult& result) {
         if (call.callerHasOnSuccess)
-            app.cache.clear();
+            app.forgetErasedData();
         call.onSuccess(result);
     };
-    layer.parse.callFunction("clearUserData", Json::object(), layer.status(call, dropCache));
+    layer.parse.callFunction("clearUserData", Json::object(), layer.status(call, forget));
 }
 
 Handle setAgreements(RequestLayer& layer, const Call<requests::setAgreements>& call)

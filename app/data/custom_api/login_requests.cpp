@@ -1,6 +1,7 @@
 // Logging in and out, and this install's Device record.
 
 #include <algorithm>
+#include <functional>
 
 #include "app/app.h"
 #include "app/data/custom_api/customer.h"
@@ -201,6 +202,27 @@ Handle login(RequestLayer& layer, const LoginCall& call)
     return layer.parse.logIn(platform::utf8::lower(call.query.username), call.query.password, route);
 }
 
+/// The install's push id belongs to the customer logged in on it, so the store's pushes about their orders stop
+/// with the logout. The backend gives the id to whoever logs in next in any case; this says so while the session
+/// still lasts, and the logout goes on whatever the answer.
+void leaveInstall(RequestLayer& layer, const std::function<void()>& then)
+{
+    App& app = layer.app;
+    if (!app.temp_data.has(temp::oneSignalPushId) || !app.temp_data.has(temp::deviceObjectId))
+        return then();
+    layer.parse.update("Device", app.temp_data.get(temp::deviceObjectId), {{"oneSignalPushId", deletion()}},
+                       [then](const BackendReply&) { then(); });
+}
+
+/// A customer whom a failed logout leaves logged in is sent their pushes again.
+void stayOnInstall(RequestLayer& layer)
+{
+    App& app = layer.app;
+    if (app.temp_data.has(temp::oneSignalPushId) && app.temp_data.has(temp::deviceObjectId))
+        layer.parse.update("Device", app.temp_data.get(temp::deviceObjectId),
+                           {{"oneSignalPushId", app.temp_data.get(temp::oneSignalPushId)}});
+}
+
 void logout(RequestLayer& layer, const Call<requests::logout>& call)
 {
     App& app = layer.app;
@@ -213,18 +235,23 @@ void logout(RequestLayer& layer, const Call<requests::logout>& call)
         call.onSuccess();
     };
     const Completion route = layer.account(call, [leave](const JsonReader&) { leave(); });
-    layer.parse.logOut([&app, route, leave](const BackendReply& reply) {
-        // A session that the backend no longer knows has ended already. Sent back to the splash screen instead, the
-        // customer who asked to leave would be logged in again with the saved login.
-        if (reply.code() == invalidSessionCode) {
-            app.backend.forgetSessionToken();
-            return leave();
-        }
-        // Any other failure leaves the customer logged in, and every later request needs the session.
-        if (reply.isSuccess())
-            app.backend.forgetSessionToken();
-        route(reply);
-    });
+    const auto endSession = [&layer, &app, route, leave] {
+        layer.parse.logOut([&layer, &app, route, leave](const BackendReply& reply) {
+            // A session that the backend no longer knows has ended already. Sent back to the splash screen instead,
+            // the customer who asked to leave would be logged in again with the saved login.
+            if (reply.code() == invalidSessionCode) {
+                app.backend.forgetSessionToken();
+                return leave();
+            }
+            // Any other failure leaves the customer logged in, and every later request needs the session.
+            if (reply.isSuccess())
+                app.backend.forgetSessionToken();
+            else
+                stayOnInstall(layer);
+            route(reply);
+        });
+    };
+    leaveInstall(layer, endSession);
 }
 
 } // namespace

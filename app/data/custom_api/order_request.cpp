@@ -108,7 +108,7 @@ std::string_view nameOrEmpty(std::optional<Enum> value)
 
 nlohmann::json orderRequest(const OrderForm& form, const OrderCircumstances& circumstances)
 {
-    return {
+    nlohmann::json request{
         {"customerObjectId", circumstances.customerObjectId},
         {"storeUserObjectId", circumstances.storeUserObjectId},
         {"orderId", orderCode(form, circumstances.drawnCode)},
@@ -129,6 +129,9 @@ nlohmann::json orderRequest(const OrderForm& form, const OrderCircumstances& cir
         {"repeat_information", form.repeat_information},
         {"platform", circumstances.isIos ? "mobile_app_ios" : "mobile_app_android"},
     };
+    if (!form.order_request_id.empty())
+        request["order_request_id"] = form.order_request_id;
+    return request;
 }
 
 std::string promoCodeOnWire(const std::string& promoCodeObjectId)

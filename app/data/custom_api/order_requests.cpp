@@ -101,6 +101,19 @@ Handle getOrder(RequestLayer& layer, const Call<requests::getOrder>& call)
     return layer.parse.read("Order", call.query.object_id, {.keys = "status"}, onReply);
 }
 
+Handle getOrderByRequestId(RequestLayer& layer, const Call<requests::getOrderByRequestId>& call)
+{
+    const auto receive = [call](JsonReader body) {
+        std::vector<PlacedOrder> found = body["results"].as<std::vector<PlacedOrder>>();
+        std::erase_if(found, [](const PlacedOrder& order) { return order.objectId.empty(); });
+        call.onSuccess(found.empty() ? std::nullopt : std::optional{found.front()});
+    };
+    return layer.parse.query(
+        "Order",
+        {.where = {{"orderRequestId", call.query.orderRequestId}}, .limit = 1, .keys = "objectId,orderId,status"},
+        layer.plain(call, receive));
+}
+
 std::vector<OrderProduct> recentProducts(JsonReader orders)
 {
     std::vector<OrderProduct> recent;
@@ -195,6 +208,7 @@ void addOrderRequests(Registry& registry)
     registry.add(requests::getActiveOrders, getActiveOrders);
     registry.add(requests::getHistoryOrders, getHistoryOrders);
     registry.add(requests::getOrder, getOrder);
+    registry.add(requests::getOrderByRequestId, getOrderByRequestId);
     registry.add(requests::getRecentOrderedProducts, getRecentOrderedProducts);
     registry.add(requests::getOrderSchedule, getOrderSchedule);
     registry.add(requests::getAvailableDeliveryTimesForScheduledOrder, getAvailableDeliveryTimesForScheduledOrder);

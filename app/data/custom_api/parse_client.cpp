@@ -174,6 +174,11 @@ Json increment(int amount)
     return {{"__op", "Increment"}, {"amount", amount}};
 }
 
+Json deletion()
+{
+    return {{"__op", "Delete"}};
+}
+
 Json accessOnlyFor(const std::string& userObjectId)
 {
     return {{userObjectId, {{"read", true}, {"write", true}}}, {"*", {{"read", false}, {"write", false}}}};

@@ -98,6 +98,8 @@ private:
 [[nodiscard]] Json pointsTo(std::string_view className, Json where);
 [[nodiscard]] Json within(double kilometres, GeoPoint centre);
 [[nodiscard]] Json increment(int amount);
+/// Takes the field off the record.
+[[nodiscard]] Json deletion();
 
 /// The access list that admits one user and nobody else.
 [[nodiscard]] Json accessOnlyFor(const std::string& userObjectId);

@@ -66,12 +66,12 @@ Handle getStores(RequestLayer& layer, const Call<requests::getStores>& call)
     where["platform"] = "mobile";
     where["location"] = within(call.query.distance.value_or(defaultSearchRadius), *customer);
 
-    const auto receive = [&app, call, customer](JsonReader body) {
+    const auto receive = [&app, call, customer, search = StoresSearch::of(call.query, app.temp_data)](JsonReader body) {
         if (!body["results"].isList())
             return call.onError();
         const StoreList stores = receiveStores(app, body["results"], customer);
         app.services.categories.setup(stores);
-        app.stores.setList(stores);
+        app.stores.setList(stores, search);
         call.onSuccess(filterByStoreType(stores, call.query.storeType));
     };
     return layer.parse.query("Store", {.where = where}, layer.plain(call, receive));

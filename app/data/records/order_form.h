@@ -52,6 +52,9 @@ struct OrderForm {
     std::string waiting_time_info;
     std::optional<bool> online_payment; ///< Only an explicit false adds the messages about payment on receipt.
     bool asap = false;                  ///< Adds a message that asks for quick preparation.
+    /// Made once when the customer confirms, and sent again with every repeat until an answer comes, so that the
+    /// backend places the order once however many answers are lost. Empty until then.
+    std::string order_request_id;
 
     bool operator==(const OrderForm&) const = default;
 };

@@ -19,6 +19,8 @@ struct StoresQuery {
     std::optional<std::vector<std::string>> category;
     std::string availability_tag;
     std::string storeType; ///< Narrows the answer, but not the list of the stores service; "all" passes every store.
+
+    bool operator==(const StoresQuery&) const = default;
 };
 
 struct StoreQuery {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ struct DeleteOrderQuery {
     std::string promo_code_object_id; ///< As the order form holds it.
 };
 
+struct OrderRequestQuery {
+    std::string orderRequestId; ///< The `order_request_id` that an order was sent with.
+};
+
 struct PaymentUrlQuery {
     std::string storeUserObjectId;
     std::string description; ///< The order's code.
@@ -72,6 +77,9 @@ inline constexpr Request<NoQuery, OrderList> getHistoryOrders{"getHistoryOrders"
 /// Answers with the order's `objectId` and `status` alone.
 /// None when the backend has no such order.
 inline constexpr Request<ObjectQuery, OrderPtr> getOrder{"getOrder"};
+/// The customer's order that was sent under that id, with its `objectId`, `orderId` and `status`; nothing when the
+/// backend has none.
+inline constexpr Request<OrderRequestQuery, std::optional<PlacedOrder>> getOrderByRequestId{"getOrderByRequestId"};
 inline constexpr Request<NoQuery, std::vector<OrderProduct>> getRecentOrderedProducts{"getRecentOrderedProducts"};
 
 inline constexpr Request<StoreScheduleQuery, std::vector<OrderSchedule>> getOrderSchedule{"getOrderSchedule"};

@@ -1,6 +1,7 @@
 #include "app/scenes/checkout/order_submission.h"
 
 #include <algorithm>
+#include <map>
 
 #include "app/app.h"
 #include "app/data/menu_cache.h"
@@ -23,6 +24,25 @@ constexpr std::chrono::milliseconds paymentReportTime{7000};
 constexpr auto closedTitle = "Lokal zamknięty";
 constexpr auto closedMessage = "Przykro nam ale lokal jest już zamknięty i nie przyjmuje zamówień.";
 
+/// The ids of the orders that were sent and have had no answer yet, by the store's objectId. They live as long as the
+/// checkout's choices do: for the run.
+struct UnansweredOrders {
+    std::map<std::string, std::string, std::less<>> requestIds;
+};
+
+std::string requestIdFor(App& app, const std::string& storeObjectId)
+{
+    std::string& id = app.remembered<UnansweredOrders>().requestIds[storeObjectId];
+    if (id.empty())
+        id = app.helper.guidGenerate().value_or("");
+    return id;
+}
+
+void forgetRequestId(App& app, const std::string& storeObjectId)
+{
+    app.remembered<UnansweredOrders>().requestIds.erase(storeObjectId);
+}
+
 } // namespace
 
 void OrderSubmission::start(App& app, StorePtr store, OrderForm form, SubmissionHooks screen)
@@ -37,6 +57,7 @@ OrderSubmission::OrderSubmission(App& app, StorePtr store, OrderForm form, Submi
 {
     if (!form_.invoice_required)
         form_.delivery_address.business_information.clear();
+    form_.order_request_id = requestIdFor(app_, form_.store_object_id);
 }
 
 void OrderSubmission::send()
@@ -55,6 +76,7 @@ void OrderSubmission::send()
 
 void OrderSubmission::onPlaced(const PlacedOrder& order)
 {
+    forgetRequestId(app_, form_.store_object_id);
     placed_ = order;
     dropMenu();
     // An answer that states no status is no proof of payment.
@@ -72,14 +94,14 @@ void OrderSubmission::onPlaced(const PlacedOrder& order)
 
 void OrderSubmission::onRefused(const Refusal& refusal)
 {
-    screen_.hideLoader();
     const std::string& name = refusal.name;
-    if (name.empty()) {
-        // The request may have arrived though its answer did not.
-        alert("Uwaga", "Nie otrzymaliśmy potwierdzenia, ale zamówienie mogło zostać złożone. "
-                       "Sprawdź listę zamówień, zanim zamówisz ponownie.");
-        app_.orders.getActiveOrders();
-    } else if (name == refusals::productNotAvailable) {
+    // The request may have arrived though its answer did not.
+    if (name.empty())
+        return lookForOrder();
+
+    forgetRequestId(app_, form_.store_object_id);
+    screen_.hideLoader();
+    if (name == refusals::productNotAvailable) {
         alert("UWAGA !!!",
               "Zamówienie nie zostało złożone. Przykro nam ale jeden z produktów już nie jest dostępny. "
               "Wybierz z dostępnych produktów aby dokończyć zamówienie.",
@@ -105,6 +127,33 @@ void OrderSubmission::onRefused(const Refusal& refusal)
     } else if (!refusal.isCustomerTold) {
         showFailureToast(app_.ui, app_.strings);
     }
+}
+
+// The screen stays locked until the backend has been asked, so that the customer does not order again first.
+void OrderSubmission::lookForOrder()
+{
+    if (form_.order_request_id.empty())
+        return warnOfDoubt();
+    app_.api.get(requests::getOrderByRequestId, app_.lifetime,
+                 {.query = {.orderRequestId = form_.order_request_id},
+                  .onSuccess = later(&OrderSubmission::onOrderLookedFor),
+                  .onError = later(&OrderSubmission::warnOfDoubt),
+                  .onAbandoned = screen_.hideLoader});
+}
+
+void OrderSubmission::onOrderLookedFor(const std::optional<PlacedOrder>& order)
+{
+    if (order)
+        return onPlaced(*order);
+    warnOfDoubt();
+}
+
+/// The order may yet arrive, and one sent again goes under the same id.
+void OrderSubmission::warnOfDoubt()
+{
+    screen_.hideLoader();
+    alert("Uwaga", "Nie otrzymaliśmy potwierdzenia, ale zamówienie mogło zostać złożone. "
+                   "Sprawdź listę zamówień, zanim zamówisz ponownie.");
 }
 
 void OrderSubmission::onClosedStore()

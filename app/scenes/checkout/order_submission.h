@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/data/records/order_form.h"
@@ -28,6 +29,9 @@ struct SubmissionHooks {
 
 /// One confirmed order on its way: the request, the backend's refusals, the online payment with its follow-up, and the
 /// road to the next screen. It belongs to the app and runs to its end whatever becomes of the checkout.
+///
+/// An order goes under an id that is made when the customer confirms and kept for the store until an answer comes: a
+/// confirmation after a lost answer sends the order again under that id, and the backend places it once.
 class OrderSubmission : public std::enable_shared_from_this<OrderSubmission> {
 public:
     static void start(App& app, StorePtr store, OrderForm form, SubmissionHooks screen);
@@ -40,6 +44,9 @@ private:
     void send();
     void onPlaced(const PlacedOrder& order);
     void onRefused(const Refusal& refusal);
+    void lookForOrder();
+    void onOrderLookedFor(const std::optional<PlacedOrder>& order);
+    void warnOfDoubt();
     void onClosedStore();
     void onNoCourier();
     void onMissingProduct();

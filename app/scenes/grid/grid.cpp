@@ -27,12 +27,20 @@ void GridScene::onCreate()
                  .query = {.store_object_ids = wall_.storeIds, .product_tags = wall_.tags},
                  .cacheTag = tag,
                  .cacheDuration = 300s,
-                 .onSuccess = [this](const ProductList& products) { show(products); },
+                 .onSuccess =
+                     [this](const ProductList& products) {
+                         shown_ = {.wall = wall_, .products = products};
+                         show(products);
+                     },
                  .onError = fail});
+    // Unless the cache has answered at once, what the grid showed of this wall stays until an answer replaces it.
+    if (!isShowing_ && shown_.wall == wall_)
+        show(shown_.products);
 }
 
 void GridScene::show(ProductList products)
 {
+    isShowing_ = true;
     std::erase_if(products, [this](const ProductPtr& product) { return !wall_.isOfCuisine(product->storeObjectId); });
     view_.showProducts(products);
 }

@@ -6,6 +6,13 @@
 
 namespace fuvo {
 
+/// The products of the wall that the grid showed last. A grid built again shows them until an answer replaces them,
+/// and keeps them when its read fails.
+struct ShownWall {
+    WallChoice wall;
+    ProductList products;
+};
+
 /// All current products of one of a feed's walls, in two columns.
 class GridScene : public Scene {
 public:
@@ -20,6 +27,8 @@ private:
     void show(ProductList products);
 
     const WallChoice wall_ = rememberWall();
+    ShownWall& shown_ = app.remembered<ShownWall>();
+    bool isShowing_ = false;
     GridView view_{*this, wall_.name};
 };
 

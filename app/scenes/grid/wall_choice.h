@@ -27,6 +27,8 @@ struct WallChoice {
         cuisineStoreIds = params.filtered_store_object_ids.value_or(cuisineStoreIds);
     }
 
+    bool operator==(const WallChoice&) const = default;
+
     [[nodiscard]] bool isOfCuisine(const std::string& storeId) const
     {
         return cuisineStoreIds.empty() || std::ranges::find(cuisineStoreIds, storeId) != cuisineStoreIds.end();

@@ -94,6 +94,8 @@ void MyAccountSettingsScene::eraseData()
 {
     const auto signOut = [this] {
         showToast(savedNotice);
+        // The erasure has refused every consent, which shows while the customer is still here.
+        showSavedConsents();
         logout();
     };
     view_.showLoader();
@@ -121,6 +123,11 @@ void MyAccountSettingsScene::keepSavedConsents()
 {
     view_.hideLoader();
     app.agreements.resetState();
+    showSavedConsents();
+}
+
+void MyAccountSettingsScene::showSavedConsents()
+{
     view_.setAgreementState(app.agreements.getAgreementState(Agreement::regulation_and_privacy_policy));
     view_.setMarketingAgreementState(app.agreements.getAgreementState(Agreement::marketing));
     view_.setMarketingPushAgreementState(app.agreements.getAgreementState(Agreement::marketing_push));

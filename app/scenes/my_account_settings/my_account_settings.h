@@ -31,6 +31,7 @@ private:
     void logout();
     /// After a failure that the API layer has explained: the switches and the pending consents go back to the saved.
     void keepSavedConsents();
+    void showSavedConsents();
     void giveUp();
 
     MyAccountSettingsView view_{*this};

@@ -30,6 +30,13 @@ void StoresScene::onCreate()
         showFailure();
 }
 
+bool StoresScene::knowsStores() const
+{
+    if (memory_.search)
+        return app.stores.answers(StoresSearch::of(*memory_.search, app.temp_data));
+    return app.stores.answersAlongside(StoresSearch::of({}, app.temp_data));
+}
+
 void StoresScene::readStores()
 {
     cancelWhenLeft(storesTag);

@@ -30,8 +30,9 @@ private:
         std::optional<StoresQuery> search;
     };
 
-    /// An empty list is no answer while no search has answered, nor is a store that its page added.
-    [[nodiscard]] bool knowsStores() const { return app.stores.hasAnswer(); }
+    /// Only the answer to the opener's search, for this customer at this address, lists its stores: another search
+    /// found other stores, and a store that its page added is no answer. An empty answer is one.
+    [[nodiscard]] bool knowsStores() const;
     void readStores();
     void showStores();
     void showFullList();

@@ -155,7 +155,7 @@ void FeedScene::load()
 void FeedScene::receiveStores(const StoreList& stores)
 {
     // An answer from the cache has not been through the API layer, and another screen may have searched since.
-    app.stores.setList(stores);
+    app.stores.setList(stores, StoresSearch::of(setup_.stores, app.temp_data));
     app.services.categories.setup(stores);
 
     if (stores.empty()) {
@@ -196,9 +196,9 @@ void FeedScene::loadBanners(FeedStores stores)
 
 void FeedScene::showFavorites()
 {
-    const std::vector<FavoriteStoreEntry>& favorites = app.temp_data.get(temp::favoriteStore);
-    draw([favorites](FeedView& view) { view.addFavorites(favorites); });
-    for (const FavoriteStoreEntry& favorite : favorites)
+    // A feed built again shows the favourites as they are by then.
+    draw([&data = app.temp_data](FeedView& view) { view.addFavorites(data.get(temp::favoriteStore)); });
+    for (const FavoriteStoreEntry& favorite : app.temp_data.get(temp::favoriteStore))
         wallStoreIds_.push_back(favorite.objectId);
 }
 

@@ -9,6 +9,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::Pair;
 
 class Login : public ApiTest {
 protected:
@@ -259,6 +260,62 @@ TEST_F(Login, LoggingOutOfASessionThatHasExpiredLogsOut)
     EXPECT_EQ(sessionToken(), "");
     EXPECT_FALSE(hasSavedLogin());
     EXPECT_THAT(belongings(), IsEmpty());
+}
+
+TEST_F(Login, LoggingOutLeavesTheInstallToTheNextCustomer)
+{
+    app().temp_data.set(temp::oneSignalPushId, "push-id");
+    logInOnKnownDevice({{"oneSignalPushId", "push-id"}});
+    const Endpoint own = backend.update("Device", "D2");
+    const Endpoint logout = backend.post("logout");
+    own.hold();
+    const auto setAt = [this](const std::string& city) {
+        for (const auto& [tag, value] : std::map<std::string, std::string>{
+                 {"city", city}, {"latitude", "50"}, {"longitude", "19"}, {"marketing_push", "true"}})
+            device.push().tags[tag] = value;
+    };
+    setAt("lodz");
+
+    // The push id goes while the session lasts, and then the session; a logout that fails gives the id back.
+    logout.failTransport();
+    run(requests::logout);
+    EXPECT_EQ(logout.count(), 0u);
+    own.release();
+    device.advance(10ms);
+    EXPECT_EQ(lastEndings(), "error");
+    EXPECT_EQ(own.sent()[0].body, R"({"oneSignalPushId":{"__op":"Delete"}})");
+    EXPECT_EQ(own.lastBody(), Json({{"oneSignalPushId", "push-id"}}));
+    EXPECT_EQ(device.push().tags.size(), 4u);
+
+    // The logout goes on whatever the answer of the device, and takes the customer's tags off the install.
+    own.failTransport();
+    logout.answer();
+    EXPECT_EQ(run(requests::logout).endings, "success");
+    EXPECT_EQ(own.count(), 3u);
+    EXPECT_THAT(device.push().tags, IsEmpty());
+
+    // Someone else logging in takes nothing of them either.
+    logIn(customer("U7"));
+    setAt("krakow");
+    logIn(customer("U8"));
+    EXPECT_THAT(device.push().tags, ElementsAre(Pair("marketing_push", "true")));
+}
+
+TEST_F(Login, AnErasureLeavesEveryConsentRefusedAndNothingOfTheCustomerOnTheInstall)
+{
+    logInWithBelongings();
+    app().agreements.setInitialStateMarketingPush(true);
+    device.push().tags = {{"city", "lodz"}, {"marketing_push", "true"}};
+    backend.function("clearUserData").answer({{"status", 200}});
+    EXPECT_EQ(run(requests::clearUserData).endings, "success");
+    for (const Agreement agreement :
+         {Agreement::regulation_and_privacy_policy, Agreement::marketing, Agreement::marketing_push}) {
+        EXPECT_FALSE(app().agreements.getAgreementState(agreement));
+        EXPECT_FALSE(app().agreements.getTempAgreementState(agreement));
+    }
+    EXPECT_THAT(device.push().tags, IsEmpty());
+    EXPECT_THAT(belongings(), Not(Contains("favourites")));
+    EXPECT_EQ(sessionToken(), "token-U1");
 }
 
 TEST_F(Login, SomeoneElseStartsCleanAlsoInALaterRun)

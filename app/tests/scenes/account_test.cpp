@@ -196,9 +196,13 @@ TEST_F(AccountSettings, WithdrawingTheTermsErasesTheDataBeforeLoggingOut)
     phone.expect("Błąd, spróbuj jeszcze raz!");
     EXPECT_FALSE(showsLoader());
     EXPECT_EQ(currentScene(), "my_account_settings");
+    // The erasure refused every consent, and the switches say so to the customer who is still logged in.
+    for (const auto* consentSwitch : partsOf<ui_framework::Switch>(ui().platform.stage.root()))
+        EXPECT_FALSE(consentSwitch->isOn());
 
     erasure.answer(done);
     logout.answer();
+    openWith(true);
     flip(terms);
     phone.answerAlert("tak odznacz");
     expectScene("splash");

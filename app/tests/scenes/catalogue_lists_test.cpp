@@ -63,6 +63,27 @@ TEST_F(GridTest, LeadsToAProductAndShowsTheSameWallOnTheWayBack)
     EXPECT_EQ(products.count(), 1);
 }
 
+TEST_F(GridTest, KeepsItsProductsWhenItsReadFailsOnTheWayBack)
+{
+    openFrom("home", "grid", wall("lunch"));
+    phone.tap("Margherita");
+    expectScene("store");
+
+    products.failTransport();
+    phone.wait(301s);
+    app().goBack();
+    expectScene("grid");
+    phone.expect(failureToast());
+    phone.expect("Margherita");
+    EXPECT_TRUE(phone.shows("Maki"));
+    EXPECT_EQ(products.count(), 2);
+
+    // Another wall has products of its own to show.
+    openFrom("home", "grid", wall("dinner"));
+    phone.expect(failureToast());
+    EXPECT_FALSE(phone.shows("Margherita"));
+}
+
 TEST_F(GridTest, AProductListForgetsTheLastWallsTagsAndKeepsToTheCuisine)
 {
     GridParams promotions = wall("promo_all");
@@ -283,11 +304,54 @@ TEST_F(UnreadStoreListTest, ReadsTheStoresThatNoSearchHasFoundAndSaysWhenItCanno
 
     // An empty answer is an answer.
     stores.answer(json::array());
-    app().stores.setList({});
+    app().stores.setList({}, StoresSearch::of({.availability_tag = "home"}, app().temp_data));
     phone.pressBack();
     openSearch();
     phone.expect("Niestety, ale tutaj jeszcze jest pusto");
     EXPECT_EQ(stores.count(), 2u);
+}
+
+TEST_F(UnreadStoreListTest, ShowsOnlyTheStoresOfItsOwnSearchAddressAndCustomer)
+{
+    const StoresQuery home{.availability_tag = "home"};
+    const auto open = [this](StoresQuery search) {
+        openFrom("home", "stores", StoresParams{.store_type = "all", .search = std::move(search)});
+        settle();
+    };
+    const std::pair<const char*, std::function<void()>> others[]{
+        {"another section", [&] { open({.availability_tag = "catering"}); }},
+        {"another address",
+         [&] {
+             app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{52.23, 21.01});
+             open(home);
+         }},
+        {"another customer",
+         [&] {
+             app().temp_data.set(temp::userObjectId, "U2");
+             open(home);
+         }},
+        {"a logout",
+         [&] {
+             app().forgetCustomer();
+             app().temp_data.set(temp::userObjectId, "U1");
+             app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{50.06, 19.94});
+             open(home);
+         }},
+    };
+    for (const auto& [change, search] : others) {
+        SCOPED_TRACE(change);
+        app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{50.06, 19.94});
+        app().temp_data.set(temp::userObjectId, "U1");
+        app().stores.setList({listedStore("pizzeria", "Bella")}, StoresSearch::of(home, app().temp_data));
+        open(home);
+        phone.expect("BELLA");
+        const std::size_t asked = stores.count();
+
+        search();
+        phone.expect("Nie udało się wczytać lokali. Spróbuj ponownie.");
+        EXPECT_FALSE(phone.shows("BELLA"));
+        EXPECT_EQ(stores.count(), asked + 1);
+    }
 }
 
 TEST_F(UnreadStoreListTest, TakesNoStoreThatAPageFetchedForWhatASearchFound)

@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 
 #include "app/data/menu_cache.h"
 #include "app/data/records/decoders.h"
@@ -276,16 +277,85 @@ TEST_F(CheckoutTest, ARefusalThatTheApiLayerToldIsToldOnce)
     expectScene("splash");
 }
 
-TEST_F(CheckoutTest, ALostAnswerWarnsThatTheOrderMayExist)
+TEST_F(CheckoutTest, AnOrderKeepsItsIdUntilAnAnswerComes)
 {
+    backend.query("Order").answer(json::array());
+    const auto sentId = [this] { return order.lastBody()["order_request_id"].get<std::string>(); };
+
     order.failTransport();
     openCheckout();
     confirm();
+    phone.answerAlert("ok");
+    const std::string first = sentId();
+    EXPECT_FALSE(first.empty());
+    // Another store's order is another order.
+    const StorePtr other = std::make_shared<Store>(*store);
+    other->objectId = "other";
+    app().stores.setList({store, other});
+    open("home");
+    openFrom("store", "checkout", CheckoutParams{other->objectId});
+    confirm();
+    phone.answerAlert("ok");
+    EXPECT_NE(sentId(), first);
+    // Again from a checkout built anew.
+    openCheckout();
+    confirm();
+    phone.answerAlert("ok");
+    EXPECT_EQ(sentId(), first);
+
+    // A refusal is an answer: nothing was placed, and the next confirmation is another order.
+    order.refuse(FakeBackend::scriptFailed, "promo_code_not_available");
+    confirm();
+    phone.answerAlert("ok");
+    EXPECT_EQ(sentId(), first);
+    order.answer({{"objectId", "o1"}, {"orderId", "1234"}, {"status", 0}});
+    confirm();
+    const std::string second = sentId();
+    EXPECT_NE(second, first);
+    expectScene("orders");
+
+    openCheckout();
+    confirm();
+    expectScene("orders");
+    EXPECT_EQ(order.count(), 6);
+    EXPECT_THAT((std::set{first, second, sentId()}), testing::SizeIs(3));
+}
+
+TEST_F(CheckoutTest, ALostAnswerIsLookedForByTheOrdersIdBeforeTheCustomerCanOrderAgain)
+{
+    const Endpoint lookup = backend.query("Order");
+    order.failTransport();
+    lookup.hold();
+    openCheckout();
+    confirm();
+    EXPECT_EQ(lookup.lastWhere(), (json{{"orderRequestId", order.lastBody()["order_request_id"]}}));
+    EXPECT_FALSE(app().isInputFree());
+
+    lookup.release(json::array());
     phone.expect("zamówienie mogło zostać złożone");
     phone.answerAlert("ok");
-    EXPECT_EQ(backend.query("Order").count(), 1);
     EXPECT_TRUE(hasBasket());
     EXPECT_TRUE(app().isInputFree());
+
+    // The order that was placed takes the place of its lost answer.
+    lookup.answer(json::array({{{"objectId", "o1"}, {"orderId", "1234"}, {"status", 0}}}));
+    confirm();
+    phone.expect("Zamówione!");
+    expectScene("orders");
+    EXPECT_FALSE(hasBasket());
+    EXPECT_EQ(order.count(), 2);
+}
+
+TEST_F(CheckoutTest, AnOnlineOrderFoundAfterALostAnswerIsPaidFor)
+{
+    backend.function("getPaymentUrl").answer({{"status", 200}, {"message", "https://pay.example.com/o1"}});
+    backend.query("Order").answer(json::array({{{"objectId", "o1"}, {"orderId", "1234"}, {"status", 100}}}));
+    store->paymentMethod.online = true;
+    order.failTransport();
+    openCheckout();
+    confirm();
+    phone.wait(1s);
+    EXPECT_TRUE(app().online_payments.isOpen());
 }
 
 TEST_F(CheckoutTest, AStoreThatClosesDuringTheCountdownGetsNoOrder)

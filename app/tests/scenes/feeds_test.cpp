@@ -506,6 +506,8 @@ TEST_F(Feeds, ShowsNoRowsOfAnotherFeedCustomerAddressSectionOrRadius)
          }},
         {"another section", "category", "category", [this] { app().temp_data.set(temp::availabilityTag, "catering"); }},
         {"another radius", "category", "category", [this] { app().temp_data.set(temp::storesDistance, 5.0); }},
+        // An erased account keeps its id.
+        {"an erasure", "home", "home", [this] { app().forgetErasedData(); }},
     };
     offerWalls();
     for (const Case& each : cases) {
@@ -528,6 +530,21 @@ TEST_F(Feeds, ShowsNoRowsOfAnotherFeedCustomerAddressSectionOrRadius)
         EXPECT_FALSE(phone.shows("BELLA"));
         EXPECT_FALSE(phone.shows("Margherita"));
     }
+}
+
+TEST_F(Feeds, ShowsTheFavouritesAsTheyAreInTheRowsThatItKept)
+{
+    app().temp_data.set(temp::favoriteStore, {{.objectId = "Daleki-id"}});
+    openFeed("home");
+    EXPECT_TRUE(phone.shows("POLUBIONE"));
+    open("store");
+
+    app().temp_data.clear(temp::favoriteStore);
+    letAnswersExpire();
+    stores.hold();
+    openFeed("home");
+    EXPECT_TRUE(phone.shows("BELLA"));
+    EXPECT_FALSE(phone.shows("POLUBIONE"));
 }
 
 TEST_P(BothFeeds, LetsAnExpiredSessionLeadToTheSplashScreen)

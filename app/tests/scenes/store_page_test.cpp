@@ -81,7 +81,7 @@ protected:
         // As a search of the feed would have found it.
         StoreList listed = app().stores.getList();
         listed.push_back(store);
-        app().stores.setList(std::move(listed));
+        app().stores.setList(std::move(listed), StoresSearch::of({.availability_tag = "home"}, app().temp_data));
         backend.read("Store", store->objectId).answer(record);
         return store;
     }

@@ -148,6 +148,20 @@ TEST_F(StartUpTest, ANewLaunchKeepsFilesAndForgetsTheRun)
     EXPECT_TRUE(app().isInputFree());
 }
 
+TEST_F(StartUpTest, TwoPhonesStartedAtOneMomentMakeDifferentIds)
+{
+    const platform::Timestamp moment = device.clock().now();
+    std::vector<std::string> ids;
+    // Each phone's system source gives numbers of its own.
+    for (const std::uint64_t source : {1, 2}) {
+        device.clock().set(moment);
+        device.platform().random.seed(source);
+        ids.push_back(app().helper.guidGenerate().value());
+        quit();
+    }
+    EXPECT_NE(ids.front(), ids.back());
+}
+
 TEST_F(StartUpTest, WidgetsMadeAfterwardsHaveTheAppsLook)
 {
     using namespace ui_framework;

@@ -1,7 +1,11 @@
 #include <filesystem>
+#include <limits>
+#include <set>
+#include <vector>
 
 #include "platform/core/encoding.h"
 #include "platform/core/utf8.h"
+#include "platform/services/random.h"
 #include "platform/services/zoned_clock.h"
 #include "stage_fixture.h"
 
@@ -67,6 +71,38 @@ TEST_F(Services, AZonedClockTellsAnotherClocksTimeInItsOwnZone)
     EXPECT_TRUE(SystemClock::knowsZone("Europe/London"));
     EXPECT_FALSE(SystemClock::knowsZone("Europe/Atlantis"));
     EXPECT_THROW((ZonedClock{clock, "Europe/Atlantis"}), std::invalid_argument);
+}
+
+std::vector<int> draws(Random& random)
+{
+    std::vector<int> numbers(8);
+    for (int& number : numbers)
+        number = random.between(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return numbers;
+}
+
+TEST(RandomNumbers, ComeFromTheSystemUnlessATestSeedsThem)
+{
+    // Two phones that start at one moment share nothing but the moment.
+    Random phone = Random::fromSystem();
+    Random otherPhone = Random::fromSystem();
+    EXPECT_NE(draws(phone), draws(otherPhone));
+
+    Random seeded{7};
+    phone.seed(7);
+    EXPECT_EQ(draws(phone), draws(seeded));
+}
+
+TEST(RandomNumbers, CoverTheirRangeAndNoMore)
+{
+    for (Random random : {Random{1}, Random::fromSystem()}) {
+        std::set<int> seen;
+        for (int turn = 0; turn < 200; ++turn)
+            seen.insert(random.between(-1, 1));
+        EXPECT_THAT(seen, ElementsAre(-1, 0, 1));
+        EXPECT_EQ(random.between(5, 5), 5);
+        EXPECT_THROW((void)random.between(2, 1), std::invalid_argument);
+    }
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "platform/host/desktop_phone.h"
 
-#include <QRandomGenerator>
-
 namespace platform {
 
 DesktopPhone::DesktopPhone(const HostOptions& options, DesktopSystem::Hooks hooks, Credentials* otherCredentials)
@@ -26,7 +24,6 @@ DesktopPhone::DesktopPhone(const HostOptions& options, DesktopSystem::Hooks hook
                .credentials = otherCredentials ? *otherCredentials : keychain,
                .push = push}
 {
-    random.seed(QRandomGenerator::system()->generate64());
     if (options.timeZone)
         clock.setZone(*options.timeZone);
 }

@@ -23,7 +23,7 @@ struct DesktopPhone {
     const Installation installation;
     EventLoop loop;
     SystemClock clock;
-    Random random;
+    Random random = Random::fromSystem();
     DiskFiles files;
     NetworkHttp http;
     NetworkHttp pushHttp; ///< Apart, since its long poll is always in flight.

@@ -1,0 +1,37 @@
+#include "tests/journeys/checkout_journey.h"
+#include "tests/journeys/network_plug.h"
+
+namespace fuvo {
+namespace {
+
+/// The app reaches the backend through a plug that the journey can pull.
+class LostAnswerJourney : public CheckoutJourney {
+protected:
+    LostAnswerJourney() { settings.api.host = plug.address(); }
+
+    NetworkPlug plug{settings.api.host};
+};
+
+TEST_F(LostAnswerJourney, AnOrderSentAgainAfterItsAnswerWasLostIsOneOrder)
+{
+    enterStore("PIZZERIA BELLA WISŁA");
+    addToBasket("Spaghetti bolognese");
+    goToCheckout();
+    collectInPerson();
+    choose("BLIK", "Kartą");
+
+    plug.holdAnswers();
+    order("31");
+    phone().waitUntil("the order to be stored", [this] { return !storedOrders().empty(); });
+    plug.pull();
+    phone().expect("zamówienie mogło zostać złożone");
+    phone().answerAlert("ok");
+
+    plug.putBack();
+    order("31");
+    expectScene("thank_you");
+    expectStoredOrder("31");
+}
+
+} // namespace
+} // namespace fuvo
