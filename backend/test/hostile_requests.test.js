@@ -29,6 +29,10 @@ const sizes = [
   { tag: 'large', name: '42 cm', price: 38 },
 ];
 const pizza = await store.product(28, { options: [dough, toppings], modifiers: sizes });
+// The overlay lists the required filling first, and each group counts the cheese that it offers.
+const extras = await group([cheese, mushrooms], { minimum: 0, maximum: 1 });
+const filling = await group([cheese, olives], { minimum: 1, maximum: 1 });
+const calzone = await store.product(30, { options: [extras, filling] });
 const manyDays = await store.schedule({ tag: 'dates', repeatInformation: { minimum: 1, maximum: 40 } });
 
 /** A pizza of the size at that place, with its options, as the product overlay puts them into the basket. */
@@ -36,6 +40,7 @@ const pizzaRows = (size, uid, ...options) => [
   row(pizza, 1, { uid, modifier: size }),
   ...options.map((id) => row(id, 1, { uid })),
 ];
+const calzoneRows = (uid, ...options) => [row(calzone, 1, { uid }), ...options.map((id) => row(id, 1, { uid }))];
 const pickup = (itemObjectId, more) => ({ deliveryType: 'collect', itemObjectId, ...more });
 
 const bakery = await newStore({ completionType: { asap: false, today: false, schedule: true } });
@@ -45,6 +50,8 @@ const soonest = await bakery.schedule({ tag: 'date', completionOffset: 2 });
 test("a basket that the app can make is taken, with each option at its size's price", async () => {
   const placed = await order(customer, store, [], pickup(pizzaRows(1, 'a', thick, cheese, garlic)));
   assert.equal((await customer.get('Order', placed.objectId)).orderValue, 38 + 2 + 6 + 2.5);
+  const twoCalzones = [...calzoneRows('b', cheese, mushrooms), ...calzoneRows('c', cheese, cheese)];
+  await order(customer, store, [], pickup(twoCalzones));
   await order(customer, bakery, [row(cake)], { schedule_object_id: soonest, completionTime: inDays(2) });
 });
 
@@ -63,6 +70,7 @@ test('an order beyond what a basket or a picker can hold is refused', async () =
     ['an option of five units', pickup([...pizzaRows(0, 'a', thin), row(cheese, 5, { uid: 'a' })]), 'invalid_request'],
     ['the required dough left out', pickup(pizzaRows(1, 'a', cheese)), 'product_not_available'],
     ['two doughs where one is chosen', pickup(pizzaRows(1, 'a', thin, thick)), 'product_not_available'],
+    ['a filling and two extras', pickup(calzoneRows('a', olives, cheese, mushrooms)), 'product_not_available'],
     [
       'four of three toppings',
       pickup(pizzaRows(1, 'a', thin, cheese, mushrooms, olives, garlic)),
