@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { config, master, newCustomer, newStore, order, refused, row } from './support.js';
+import { config, master, newCustomer, newStore, order, refused, row, stranger } from './support.js';
 
 const forbidden = 119;
 const day = 24 * 60 * 60;
@@ -175,4 +175,41 @@ test("a message, a thread and a device's records stay within what the app writes
   ];
   for (const write of writes) await refused(write(), forbidden);
   assert.equal((await other.get('Device', device)).pushTags.length, 1000);
+});
+
+test("an account and a crash report hold only what the app writes", async () => {
+  const long = 'x'.repeat(1001);
+  const favourite = { objectId: store.id, imageUrl: 'https://example.test/logo.png', name: 'Pizzeria' };
+  const consent = { name: 'Marketing', tag: 'marketing', isAccepted: true, time: 1 };
+  const address = { city: 'Kraków', street: 'Długa', building_number: '1', phone_number: '48600100200' };
+  const calls = [
+    ['setUserDisplayName', { displayName: long }],
+    ['setUserPreferences', { preferences: { diet: Array(101).fill('vegan') } }],
+    ['setUserPreferences', { preferences: { diet: [long] } }],
+    ['setUserPreferences', { preferences: { diet: { vegan: true } } }],
+    ['setUserFavoriteStore', { favoriteStore: Array(1001).fill(favourite) }],
+    ['setUserFavoriteStore', { favoriteStore: [{ ...favourite, name: long }] }],
+    ['setUserPrimaryDeliveryAddress', { address: { ...address, notes: long }, agreements: [] }],
+    ['setUserPrimaryDeliveryAddress', { address: { ...address, more: { notes: 'x' } }, agreements: [] }],
+    ['setUserAgreements', { agreements: Array(101).fill(consent) }],
+    ['setUserAgreements', { agreements: [{ ...consent, name: long }] }],
+    [
+      'setUsernameAndPassword',
+      { username: `${'x'.repeat(250)}@example.test`, password: 'dobre hasło', agreements: [] },
+    ],
+    ['setUsernameAndPassword', { username: 'ola@example.test', password: long, agreements: [] }],
+  ];
+  for (const [name, data] of calls) await refused(heavy.run(name, data), 'invalid_request');
+  await heavy.run('setUserFavoriteStore', { favoriteStore: Array(1000).fill(favourite) });
+  await heavy.run('setUserPreferences', { preferences: { diet: ['vegan', 'gluten_free'] } });
+
+  const report = { app_version: '2.4.8', error: '{}', custom_data: 'vantu app', log: ['time: … | nav | store'] };
+  const reports = [
+    { ...report, error: 'x'.repeat(100_001) },
+    { ...report, log: Array(5001).fill('line') },
+    { ...report, log: [long] },
+    { ...report, custom_data: 'x'.repeat(257) },
+  ];
+  for (const fields of reports) await refused(stranger.create('CrashLog', { ...fields, appName: 'user' }), forbidden);
+  await stranger.create('CrashLog', { ...report, log: Array(5000).fill('line'), appName: 'user' });
 });
