@@ -5,8 +5,11 @@
 import { expect, isRecord, isText, listOf } from './common.js';
 
 export const bounds = Object.freeze({
-  /** Rows of one order: every row is a tap in the app, and a store's whole menu is a few hundred products. */
-  rows: 500,
+  /**
+   * Rows of one order. Each unit of a product with sizes or options is a row of its own, followed by a row for each of
+   * its options, so this holds two hundred pizzas of four toppings each; units of any other product share one row.
+   */
+  rows: 1000,
   /** Units of one row, each added by a tap on its plus. */
   quantity: 999,
   /** Days of one order: the app's picker of days offers 31. */

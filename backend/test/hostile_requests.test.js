@@ -52,6 +52,9 @@ test("a basket that the app can make is taken, with each option at its size's pr
   assert.equal((await customer.get('Order', placed.objectId)).orderValue, 38 + 2 + 6 + 2.5);
   const twoCalzones = [...calzoneRows('b', cheese, mushrooms), ...calzoneRows('c', cheese, cheese)];
   await order(customer, store, [], pickup(twoCalzones));
+  // Each pizza is a row of its own, with a row for each of its options.
+  const party = Array.from({ length: 150 }, (_, index) => pizzaRows(0, `p${index}`, thin, cheese, mushrooms, olives));
+  await order(customer, store, [], pickup(party.flat()));
   await order(customer, bakery, [row(cake)], { schedule_object_id: soonest, completionTime: inDays(2) });
 });
 
