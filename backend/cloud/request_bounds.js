@@ -32,7 +32,7 @@ export const bounds = Object.freeze({
   favourites: 1000,
   /** Breadcrumbs of one crash report: a line for each screen and step of one run of the app. */
   crashLines: 5000,
-  /** Characters of a crash report's error: its message and a stack trace of a few hundred frames. */
+  /** Characters of a crash report's error: the exception's message, as JSON. */
   crashError: 100_000,
 });
 
