@@ -8,8 +8,6 @@ import express from 'express';
 import { ParseServer } from 'parse-server';
 import { oneDevicePerInstall } from './cloud/devices.js';
 import { registerCloudCode } from './cloud/main.js';
-import { removeEveryAbandonedOrder } from './cloud/orders.js';
-import { repeatEvery } from './instance/schedule.js';
 import { CacheInFront } from './instance/shared_cache.js';
 import { State } from './instance/state.js';
 import { schemas } from './schema.js';
@@ -22,10 +20,6 @@ import { Signer } from './services/signer.js';
 
 // Longer than the front keeps an idle connection, so that none is closed under a request.
 const keepAliveMs = 300_000;
-// An order left on the payment page is removed within a minute of its time: the next sweep starts this long after the
-// last one ended, to which come that sweep's own length, its wait for its turn and the second that times are kept to.
-// Every process sweeps by itself, so that the sweep goes on while any of them runs.
-const abandonedOrdersSweepMs = 30_000;
 // What a request that is under way when the process is told to stop may still take.
 const stopGraceMs = 5_000;
 
@@ -62,9 +56,8 @@ async function startParse(ownApi, publicApi, keys, databaseURI, services) {
 }
 
 /** Stops taking requests on a signal, and ends when those under way have been answered or after a grace. */
-function stopOnSignal(server, jobs) {
+function stopOnSignal(server) {
   const stop = () => {
-    jobs.forEach((job) => job.stop());
     server.close(() => process.exit(0));
     server.closeIdleConnections();
     setTimeout(() => process.exit(0), stopGraceMs).unref();
@@ -78,8 +71,7 @@ async function main(state, { databaseURI, origin }) {
   const keys = state.readKeys();
   const app = express();
   const server = http.createServer({ keepAliveTimeout: keepAliveMs }, app);
-  const jobs = [];
-  stopOnSignal(server, jobs);
+  stopOnSignal(server);
   await once(server.listen(0, '127.0.0.1'), 'listening');
   const ownApi = `http://127.0.0.1:${server.address().port}/parse`;
 
@@ -92,7 +84,6 @@ async function main(state, { databaseURI, origin }) {
   };
   const parse = await startParse(ownApi, `${origin}/parse`, keys, databaseURI, services);
   app.use('/parse', oneDevicePerInstall(keys), parse);
-  jobs.push(repeatEvery(abandonedOrdersSweepMs, removeEveryAbandonedOrder));
   app.use(services.payment.router(), geocodingRouter(keys.geocodingKey), pagesRouter(services.outbox));
   process.send({ ready: ownApi });
 }

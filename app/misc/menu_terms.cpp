@@ -145,18 +145,24 @@ BasketItems unservedRows(const BasketItems& basket, const ProductList& menu, con
         std::ranges::none_of(menu, [](const ProductPtr& product) { return product->objectId.empty(); });
     std::vector<std::string_view> uids;
     for (const BasketItem& row : basket) {
-        if (!isAutomatic(row) && std::ranges::find(uids, row.uid) == uids.end())
+        if (std::ranges::find(uids, row.uid) == uids.end())
             uids.push_back(row.uid);
     }
     std::vector<std::string_view> unserved;
     std::map<std::string_view, int> stockTaken;
     for (const std::string_view uid : uids) {
+        // A row that the app added by itself, and that the menu no longer offers, is `outdatedRows`'s. Where the menu
+        // offers it, it takes stock as the customer's rows do.
+        const bool isAddedByApp =
+            std::ranges::all_of(basket, [uid](const BasketItem& row) { return row.uid != uid || isAutomatic(row); });
         bool isWhole = true;
         std::map<std::string_view, int> taken = stockTaken;
         for (auto row = basket.begin(); row != basket.end(); ++row) {
             if (row->uid != uid || (!isSound && !find(menu, row->objectId)))
                 continue;
-            if (!isServed(basket, row, served)) {
+            if (isAddedByApp && !find(served, row->objectId))
+                continue;
+            if (!isAddedByApp && !isServed(basket, row, served)) {
                 isWhole = false;
                 break;
             }

@@ -26,9 +26,10 @@ namespace fuvo {
 
 /// The customer's rows that the menu does not serve as they stand, each with the rows of its uid: a product or option
 /// that `served`, the menu as it is served now, lacks, a size whose tag it lacks or has switched off, or more units
-/// over `days` than the stock holds. The rows put in first keep the stock. The backend refuses the whole order for any
-/// one of them. A product that `menu`, the whole answer, lacks is taken for gone only when each of its records names
-/// its product: otherwise the answer is more likely spoilt on its way.
+/// over `days` than the stock holds. The automatic rows are held to the stock alone, as one that the menu no longer
+/// offers is `outdatedRows`'s. The rows put in first keep the stock. The backend refuses the whole order for any one of
+/// them. A product that `menu`, the whole answer, lacks is taken for gone only when each of its records names its
+/// product: otherwise the answer is more likely spoilt on its way.
 [[nodiscard]] BasketItems unservedRows(const BasketItems& basket, const ProductList& menu, const ProductList& served,
                                        int days);
 

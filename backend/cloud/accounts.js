@@ -7,14 +7,12 @@ import {
   expect,
   findById,
   isRecord,
-  isText,
-  listOf,
   refuse,
   where,
 } from './common.js';
 import { inTurnFor, LockSpace } from './database.js';
 import { unfinished } from './order_state.js';
-import { bounds, isListUpTo, isName } from './request_bounds.js';
+import { bounds, isChoiceRecord, isFormRecord, isListUpTo, isName, isTextUpTo } from './request_bounds.js';
 import { now } from './time.js';
 
 const personalFields = ['address', 'displayName', 'favoriteStore', 'mobileNumber', 'preferences'];
@@ -26,29 +24,32 @@ const consentNames = {
   marketing_push: 'Marketing push',
 };
 
-const records = (value) => expect(value, listOf(isRecord));
+const isTypedText = isTextUpTo(bounds.text);
+const agreementsOf = (value) => expect(value, isListUpTo(bounds.choices, isFormRecord));
 
 function credentials({ username, password }) {
-  const name = expect(username, isText).toLowerCase();
-  return { username: name, email: name, password: expect(password, (value) => isText(value) && value !== '') };
+  const name = expect(username, isName).toLowerCase();
+  return { username: name, email: name, password: expect(password, (value) => isTypedText(value) && value !== '') };
 }
 
 /** The fields that each function sets on the caller's record. */
 const setters = {
   setUsernameAndPassword: (request) => ({
     ...credentials(request),
-    agreements: records(request.agreements),
+    agreements: agreementsOf(request.agreements),
     temporaryUsername: false,
   }),
-  setUserDisplayName: ({ displayName }) => ({ displayName: expect(displayName, isText) }),
-  setUserPreferences: ({ preferences }) => ({ preferences: expect(preferences, isRecord) }),
-  setUserFavoriteStore: ({ favoriteStore }) => ({ favoriteStore: records(favoriteStore) }),
+  setUserDisplayName: ({ displayName }) => ({ displayName: expect(displayName, isTypedText) }),
+  setUserPreferences: ({ preferences }) => ({ preferences: expect(preferences, isChoiceRecord) }),
+  setUserFavoriteStore: ({ favoriteStore }) => ({
+    favoriteStore: expect(favoriteStore, isListUpTo(bounds.favourites, isFormRecord)),
+  }),
   setUserPrimaryDeliveryAddress: ({ address, agreements }) => ({
-    address: expect(address, isRecord),
-    agreements: records(agreements),
+    address: expect(address, isFormRecord),
+    agreements: agreementsOf(agreements),
   }),
   setUserAgreements: (request) => ({
-    agreements: records(request.agreements),
+    agreements: agreementsOf(request.agreements),
     regulationAccepted: request.regulation_and_privacy_policy_accepted === true,
   }),
 };
@@ -64,7 +65,7 @@ async function registerUser({ params }) {
     isActive: true,
     isVerified: false,
     temporaryUsername: params.temporaryUsername === true,
-    registrationSource: expect(params.registrationSource ?? '', isText),
+    registrationSource: expect(params.registrationSource ?? '', isName),
   });
   await user.save(null, asMaster);
   return { ...done, objectId: user.id };

@@ -2,7 +2,7 @@
 
 import { randomBytes } from 'node:crypto';
 import { asMaster, defineForCustomer, done, expect, findById, isText, refuse, where } from './common.js';
-import { inTransaction, insertRecord, isDuplicate, newObjectId, write } from './database.js';
+import { inTransaction, insertRecord, newObjectId, write } from './database.js';
 import { isCurrent } from './time.js';
 
 const programme = 'fuvo';
@@ -74,17 +74,7 @@ function spendOnReward(card, reward, fields) {
 const firstRedemption = (user, redemptionId) =>
   where('RewardRedeemed', { userObjectId: user.id, redemptionId }).first(asMaster);
 
-/**
- * The app gives each redeem that the customer confirms an id, and sends it again under that id when an answer was
- * lost. A repeat gets the first redemption back and spends nothing, also when both arrive at once: the redemption's
- * unique index lets only one of them be stored. One without an id is always new.
- */
 async function redeemReward({ target, reward_object_id: id, redemption_id: redemptionId }, user) {
-  if (redemptionId != null) {
-    expect(redemptionId, isId);
-    const first = await firstRedemption(user, redemptionId);
-    if (first) return { ...done, objectId: first.id };
-  }
   const card = (await findCard(user.id, expect(target, isText))) ?? refuse('no_loyalty_card');
   const reward = await findById('Reward', id, { target, state: 'ready' });
   if (!(reward?.get('stock') > 0 && isCurrent(reward.attributes))) refuse('no_reward_available');
@@ -98,12 +88,28 @@ async function redeemReward({ target, reward_object_id: id, redemption_id: redem
     ...(redemptionId != null && { redemptionId }),
     ...handOver(reward),
   };
+  return { ...done, objectId: await spendOnReward(card, reward, fields) };
+}
+
+/**
+ * The app gives each redeem that the customer confirms an id, and sends it again under that id when an answer was
+ * lost. A repeat gets the first redemption back and spends nothing, also when both arrive at once: the redemption's
+ * unique index lets only one of them be stored, and a repeat refused for the points or the stock that the first has
+ * just spent answers with the first as well. One without an id is always new.
+ */
+async function redeemRewardOnce(request, user) {
+  const { redemption_id: redemptionId } = request;
+  if (redemptionId == null) return redeemReward(request, user);
+  expect(redemptionId, isId);
+  const answerOf = (first) => ({ ...done, objectId: first.id });
+  const first = await firstRedemption(user, redemptionId);
+  if (first) return answerOf(first);
   try {
-    return { ...done, objectId: await spendOnReward(card, reward, fields) };
+    return await redeemReward(request, user);
   } catch (error) {
-    const first = isDuplicate(error) && (await firstRedemption(user, redemptionId));
-    if (!first) throw error;
-    return { ...done, objectId: first.id };
+    const stored = await firstRedemption(user, redemptionId);
+    if (!stored) throw error;
+    return answerOf(stored);
   }
 }
 
@@ -125,6 +131,6 @@ async function useReward({ reward_object_id: id }, user) {
 export function defineLoyaltyFunctions() {
   // The app spells the name this way.
   defineForCustomer('addLoayltyCardForUser', ({ target }, user) => findOrAddCard(user.id, expect(target, isText)));
-  defineForCustomer('redeemReward', redeemReward);
+  defineForCustomer('redeemReward', redeemRewardOnce);
   defineForCustomer('useReward', useReward);
 }

@@ -61,9 +61,30 @@ function repeatsPromotion(lines) {
 }
 
 /**
+ * How many of the chosen options can each be counted in a group that offers it, no group counting more than
+ * `capacityOf` it: a matching that moves an option counted earlier into another of its groups when that makes room.
+ */
+function matchedCount(chosen, groups, capacityOf) {
+  const held = groups.map(() => []);
+  const place = (option, visited) =>
+    groups.some((group, index) => {
+      if (visited.has(index) || !group.options.includes(option)) return false;
+      visited.add(index);
+      if (held[index].length < capacityOf(group)) return held[index].push(option) > 0;
+      const moved = held[index].findIndex((other) => place(other, visited));
+      if (moved < 0) return false;
+      held[index][moved] = option;
+      return true;
+    });
+  return chosen.filter((option) => place(option, new Set())).length;
+}
+
+/**
  * The choices of one product row within its option groups, as the product overlay allows them: a group is offered
- * when it and one of its options are on the menu, each option counts in the first of its groups with room for it, a
- * group never holds more than its maximum, and one with a minimum holds at least that.
+ * when it and one of its options are on the menu, each option counts in one of the groups that offer it, a group never
+ * holds more than its maximum, and one with a minimum holds at least that. The overlay chooses in each group apart,
+ * and an option that two groups offer may have been chosen in either. Counting within the maximums takes every option,
+ * and counting within the minimums fills them all, exactly when one way of counting does both.
  */
 function optionChoice(product, isServed) {
   const groups = optionIdsOf(product)
@@ -73,17 +94,23 @@ function optionChoice(product, isServed) {
       const rule = fieldOf(group, 'rule');
       const options = optionIdsOf(group).filter((id) => isServed(id));
       const maximum = wholeNumberOf(fieldOf(rule, 'maximum')) ?? wholeNumberOf(group.limitOfPurchase) ?? Infinity;
-      return { options, minimum: wholeNumberOf(fieldOf(rule, 'minimum')) ?? 0, maximum, chosen: 0 };
+      const minimum = wholeNumberOf(fieldOf(rule, 'minimum')) ?? 0;
+      return { options, minimum: Math.max(0, minimum), maximum: Math.max(0, maximum) };
     })
     .filter((group) => group.options.length > 0);
+  const chosen = [];
   return {
     choose(option) {
-      const offering = groups.filter((group) => group.options.includes(option.objectId));
-      const group = offering.find(({ chosen, maximum }) => chosen < maximum) ?? refuse('product_not_available');
-      ++group.chosen;
+      if (!groups.some((group) => group.options.includes(option.objectId))) refuse('product_not_available');
+      chosen.push(option.objectId);
     },
     check() {
-      if (groups.some(({ chosen, minimum }) => chosen < minimum)) refuse('product_not_available');
+      const required = groups.reduce((sum, { minimum }) => sum + minimum, 0);
+      const fits =
+        groups.every(({ minimum, maximum }) => minimum <= maximum) &&
+        matchedCount(chosen, groups, ({ maximum }) => maximum) === chosen.length &&
+        matchedCount(chosen, groups, ({ minimum }) => minimum) === required;
+      if (!fits) refuse('product_not_available');
     },
   };
 }

@@ -3,7 +3,7 @@
 import { randomInt } from 'node:crypto';
 import { takesOrders } from './availability.js';
 import { asMaster, expect, findById, isRecord, isText, refuse, where } from './common.js';
-import { inTransaction, insertRecord, isDuplicate, LockSpace, lockFor, run } from './database.js';
+import { inTransaction, insertRecord, LockSpace, lockFor, run } from './database.js';
 import { readMessage } from './messages.js';
 import { basketRows, offersFreeDelivery, orderProducts, readLines, stockNeeded } from './order_lines.js';
 import { inProgress, PaymentStatus, Status, takeHoldings, unfinished } from './order_state.js';
@@ -170,7 +170,9 @@ function storeOrder(request, user, fields) {
 
 /**
  * A phone that sends an id for the order gets the first order's answer again for a repeat of it, whether the first is
- * stored already or in the same moment by another process; one that sends none places a new order each time.
+ * stored already or in the same moment by another process; one that sends none places a new order each time. A repeat
+ * that meets the first under way fails: on the unique index, or refused for the last units, the code's one use or the
+ * limits that the first has just taken. Either way the first order, stored by then, is its answer.
  */
 export async function placeOrderOnce(request, user) {
   const { order_request_id: orderRequestId } = request;
@@ -181,7 +183,6 @@ export async function placeOrderOnce(request, user) {
   try {
     return await placeOrder(request, user, orderRequestId);
   } catch (error) {
-    if (!isDuplicate(error)) throw error;
     const placed = await orderOfRequest(user, orderRequestId);
     if (!placed) throw error;
     return answerOf(placed);

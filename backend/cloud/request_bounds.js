@@ -5,8 +5,11 @@
 import { expect, isRecord, isText, listOf } from './common.js';
 
 export const bounds = Object.freeze({
-  /** Rows of one order: every row is a tap in the app, and a store's whole menu is a few hundred products. */
-  rows: 500,
+  /**
+   * Rows of one order. Each unit of a product with sizes or options is a row of its own, followed by a row for each of
+   * its options, so this holds two hundred pizzas of four toppings each; units of any other product share one row.
+   */
+  rows: 1000,
   /** Units of one row, each added by a tap on its plus. */
   quantity: 999,
   /** Days of one order: the app's picker of days offers 31. */
@@ -23,6 +26,14 @@ export const bounds = Object.freeze({
   thread: 300,
   /** Push topics of one device: four for all stores, and four for each store that the customer follows. */
   pushTags: 1000,
+  /** Entries that a customer picks from what the app lists: diets, consents. */
+  choices: 100,
+  /** Favourite stores of one customer: more than a town has stores in the app. */
+  favourites: 1000,
+  /** Breadcrumbs of one crash report: a line for each screen and step of one run of the app. */
+  crashLines: 5000,
+  /** Characters of a crash report's error: the exception's message, as JSON. */
+  crashError: 100_000,
 });
 
 /** Unix seconds from 1970 to about the year 5000: the app holds no time further off. */
@@ -43,6 +54,12 @@ const isScalar = (value) =>
 /** A record of one form: a few fields, each a number, a flag, null or a typed text. */
 export const isFormRecord = (value) =>
   isRecord(value) && Object.keys(value).length <= bounds.fields && Object.values(value).every(isScalar);
+
+/** A record of the customer's own choices: each field a list of names, such as the diets. */
+export const isChoiceRecord = (value) =>
+  isRecord(value) &&
+  Object.keys(value).length <= bounds.fields &&
+  Object.values(value).every((choices) => choices === null || isListUpTo(bounds.choices, isName)(choices));
 
 /** The basket rows, before anything is read for them; `isRow` tests one row. */
 export function readRows(rows, isRow) {

@@ -1,7 +1,7 @@
 // Rules for the requests that go straight to a class.
 
 import { removeAbandonedOrders } from './order_state.js';
-import { bounds, isListUpTo, isName } from './request_bounds.js';
+import { bounds, isListUpTo, isName, isTextUpTo } from './request_bounds.js';
 import { followTopics } from './push_ids.js';
 
 const deviceFields = ['deviceName', 'oneSignalPushId', 'pushToken', 'marketingAgreement', 'pushTags', 'location'];
@@ -16,6 +16,13 @@ const boundedFields = {
     pushTags: isListUpTo(bounds.pushTags, isName),
   },
   UserActivity: { pushToken: isName },
+  CrashLog: {
+    app_version: isName,
+    error: isTextUpTo(bounds.crashError),
+    custom_data: isName,
+    appName: isName,
+    log: isListUpTo(bounds.crashLines, isTextUpTo(bounds.text)),
+  },
 };
 
 const forbid = (message) => {
@@ -55,6 +62,8 @@ export function defineTriggers(push) {
   // The app never writes an order: its code, like the rest of it, is the server's, so that a store's command on a
   // code reaches the order that was given it.
   beforeCustomerSaves('Order', () => forbid('an order is changed only by the server'));
+  // A crash may come before the login, so a report is bounded and is no one's.
+  beforeCustomerSaves('CrashLog', ({ object }) => keepWithinBounds(object));
   beforeCustomerSaves('UserActivity', (request) => {
     keepWithinBounds(request.object);
     claim(request);

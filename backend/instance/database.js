@@ -77,6 +77,9 @@ export async function startDatabase(directory, password) {
     listen_addresses: '127.0.0.1',
     unix_socket_directories: '',
     shared_buffers: '32MB',
+    // Each server process keeps two pools of ten connections: Parse Server's and the books'. This is room for the
+    // most processes that `scripts/backend start` runs.
+    max_connections: 350,
     dynamic_shared_memory_type: 'mmap',
     synchronous_commit: 'off',
     jit: 'off',

@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { config, master, newCustomer, newStore, order, refused, row } from './support.js';
+import { config, master, newCustomer, newStore, order, refused, row, stranger } from './support.js';
 
 const forbidden = 119;
 const day = 24 * 60 * 60;
@@ -29,6 +29,10 @@ const sizes = [
   { tag: 'large', name: '42 cm', price: 38 },
 ];
 const pizza = await store.product(28, { options: [dough, toppings], modifiers: sizes });
+// The overlay lists the required filling first, and each group counts the cheese that it offers.
+const extras = await group([cheese, mushrooms], { minimum: 0, maximum: 1 });
+const filling = await group([cheese, olives], { minimum: 1, maximum: 1 });
+const calzone = await store.product(30, { options: [extras, filling] });
 const manyDays = await store.schedule({ tag: 'dates', repeatInformation: { minimum: 1, maximum: 40 } });
 
 /** A pizza of the size at that place, with its options, as the product overlay puts them into the basket. */
@@ -36,6 +40,7 @@ const pizzaRows = (size, uid, ...options) => [
   row(pizza, 1, { uid, modifier: size }),
   ...options.map((id) => row(id, 1, { uid })),
 ];
+const calzoneRows = (uid, ...options) => [row(calzone, 1, { uid }), ...options.map((id) => row(id, 1, { uid }))];
 const pickup = (itemObjectId, more) => ({ deliveryType: 'collect', itemObjectId, ...more });
 
 const bakery = await newStore({ completionType: { asap: false, today: false, schedule: true } });
@@ -45,6 +50,11 @@ const soonest = await bakery.schedule({ tag: 'date', completionOffset: 2 });
 test("a basket that the app can make is taken, with each option at its size's price", async () => {
   const placed = await order(customer, store, [], pickup(pizzaRows(1, 'a', thick, cheese, garlic)));
   assert.equal((await customer.get('Order', placed.objectId)).orderValue, 38 + 2 + 6 + 2.5);
+  const twoCalzones = [...calzoneRows('b', cheese, mushrooms), ...calzoneRows('c', cheese, cheese)];
+  await order(customer, store, [], pickup(twoCalzones));
+  // Each pizza is a row of its own, with a row for each of its options.
+  const party = Array.from({ length: 150 }, (_, index) => pizzaRows(0, `p${index}`, thin, cheese, mushrooms, olives));
+  await order(customer, store, [], pickup(party.flat()));
   await order(customer, bakery, [row(cake)], { schedule_object_id: soonest, completionTime: inDays(2) });
 });
 
@@ -63,6 +73,7 @@ test('an order beyond what a basket or a picker can hold is refused', async () =
     ['an option of five units', pickup([...pizzaRows(0, 'a', thin), row(cheese, 5, { uid: 'a' })]), 'invalid_request'],
     ['the required dough left out', pickup(pizzaRows(1, 'a', cheese)), 'product_not_available'],
     ['two doughs where one is chosen', pickup(pizzaRows(1, 'a', thin, thick)), 'product_not_available'],
+    ['a filling and two extras', pickup(calzoneRows('a', olives, cheese, mushrooms)), 'product_not_available'],
     [
       'four of three toppings',
       pickup(pizzaRows(1, 'a', thin, cheese, mushrooms, olives, garlic)),
@@ -167,4 +178,41 @@ test("a message, a thread and a device's records stay within what the app writes
   ];
   for (const write of writes) await refused(write(), forbidden);
   assert.equal((await other.get('Device', device)).pushTags.length, 1000);
+});
+
+test("an account and a crash report hold only what the app writes", async () => {
+  const long = 'x'.repeat(1001);
+  const favourite = { objectId: store.id, imageUrl: 'https://example.test/logo.png', name: 'Pizzeria' };
+  const consent = { name: 'Marketing', tag: 'marketing', isAccepted: true, time: 1 };
+  const address = { city: 'Kraków', street: 'Długa', building_number: '1', phone_number: '48600100200' };
+  const calls = [
+    ['setUserDisplayName', { displayName: long }],
+    ['setUserPreferences', { preferences: { diet: Array(101).fill('vegan') } }],
+    ['setUserPreferences', { preferences: { diet: [long] } }],
+    ['setUserPreferences', { preferences: { diet: { vegan: true } } }],
+    ['setUserFavoriteStore', { favoriteStore: Array(1001).fill(favourite) }],
+    ['setUserFavoriteStore', { favoriteStore: [{ ...favourite, name: long }] }],
+    ['setUserPrimaryDeliveryAddress', { address: { ...address, notes: long }, agreements: [] }],
+    ['setUserPrimaryDeliveryAddress', { address: { ...address, more: { notes: 'x' } }, agreements: [] }],
+    ['setUserAgreements', { agreements: Array(101).fill(consent) }],
+    ['setUserAgreements', { agreements: [{ ...consent, name: long }] }],
+    [
+      'setUsernameAndPassword',
+      { username: `${'x'.repeat(250)}@example.test`, password: 'dobre hasło', agreements: [] },
+    ],
+    ['setUsernameAndPassword', { username: 'ola@example.test', password: long, agreements: [] }],
+  ];
+  for (const [name, data] of calls) await refused(heavy.run(name, data), 'invalid_request');
+  await heavy.run('setUserFavoriteStore', { favoriteStore: Array(1000).fill(favourite) });
+  await heavy.run('setUserPreferences', { preferences: { diet: ['vegan', 'gluten_free'] } });
+
+  const report = { app_version: '2.4.8', error: '{}', custom_data: 'vantu app', log: ['time: … | nav | store'] };
+  const reports = [
+    { ...report, error: 'x'.repeat(100_001) },
+    { ...report, log: Array(5001).fill('line') },
+    { ...report, log: [long] },
+    { ...report, custom_data: 'x'.repeat(257) },
+  ];
+  for (const fields of reports) await refused(stranger.create('CrashLog', { ...fields, appName: 'user' }), forbidden);
+  await stranger.create('CrashLog', { ...report, log: Array(5000).fill('line'), appName: 'user' });
 });

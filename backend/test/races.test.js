@@ -63,6 +63,7 @@ test('the last units of a dish go to as many buyers as there are units, for one 
     for (const [stock, days] of [
       [3, 1],
       [5, 2],
+      [1, 2],
     ]) {
       const store = await newStore();
       const dish = await store.product(30, { stock });
@@ -142,14 +143,20 @@ test('one loyalty card from two phones, its points spent once, and one redeem id
     assert.equal(spent.answers.length, 1);
     assert.equal(await pointsLeft(), 4);
 
-    await master.update('LoyaltyCardUser', card, { points: 12 });
-    const redemptionId = randomUUID();
-    const repeated = await burst(4, (index) => redeem(phones[index % 2], redemptionId));
-    assert.deepEqual(repeated.refusals, []);
-    assert.equal(new Set(repeated.answers.map(({ objectId }) => objectId)).size, 1);
-    assert.equal(await pointsLeft(), 6);
-    assert.equal((await master.find('RewardRedeemed', { userObjectId: customer.user.objectId })).length, 2);
-    assert.equal(await stockOf('Reward', reward), 8);
+    // With points for two rewards, and with points for the one alone, which the repeats must not be refused for.
+    for (const [points, redeemed] of [
+      [12, 2],
+      [6, 3],
+    ]) {
+      await master.update('LoyaltyCardUser', card, { points });
+      const redemptionId = randomUUID();
+      const repeated = await burst(8, (index) => redeem(phones[index % 2], redemptionId));
+      assert.deepEqual(repeated.refusals, []);
+      assert.equal(new Set(repeated.answers.map(({ objectId }) => objectId)).size, 1);
+      assert.equal(await pointsLeft(), points - 6);
+      assert.equal((await master.find('RewardRedeemed', { userObjectId: customer.user.objectId })).length, redeemed);
+      assert.equal(await stockOf('Reward', reward), 10 - redeemed);
+    }
   }
 });
 
@@ -236,16 +243,23 @@ test('one order id sent again through both processes places one order', limits, 
   for (let round = 0; round < rounds; ++round) {
     const customer = customers[round];
     const phones = phonesOf(customer);
-    const dish = await store.product(30, { stock: 10 });
-    const once = { order_request_id: randomUUID(), paymentMethod: round % 2 ? 'online' : 'cash' };
-    const { answers, refusals } = await burst(4, (index) => order(phones[index % 2], store, [row(dish)], once));
-    assert.deepEqual(refusals, []);
-    // The repeat of an order whose answer was lost, sent once all is quiet.
-    answers.push(await order(phones[round % 2], store, [row(dish)], once));
-    assert.equal(new Set(answers.map((answer) => JSON.stringify(answer))).size, 1);
-    assert.equal((await master.find('Order', { orderRequestId: once.order_request_id })).length, 1);
-    assert.equal(await stockOf('Product', dish), 9);
-    await masters[round % 2].run('actAsStore', { code: answers[0].objectId, action: 'cancel' }).catch(() => {});
+    // Also the last unit, and the code's last use, which the repeats must not be refused for.
+    for (const stock of [10, 1]) {
+      const dish = await store.product(30, { stock });
+      const once = {
+        order_request_id: randomUUID(),
+        paymentMethod: round % 2 ? 'online' : 'cash',
+        ...(stock === 1 && { promo_code_object_id: await redeemNewCode(customer, { usesPerCustomer: 1 }) }),
+      };
+      const { answers, refusals } = await burst(4, (index) => order(phones[index % 2], store, [row(dish)], once));
+      assert.deepEqual(refusals, []);
+      // The repeat of an order whose answer was lost, sent once all is quiet.
+      answers.push(await order(phones[round % 2], store, [row(dish)], once));
+      assert.equal(new Set(answers.map((answer) => JSON.stringify(answer))).size, 1);
+      assert.equal((await master.find('Order', { orderRequestId: once.order_request_id })).length, 1);
+      assert.equal(await stockOf('Product', dish), stock - 1);
+      await masters[round % 2].run('actAsStore', { code: answers[0].objectId, action: 'cancel' }).catch(() => {});
+    }
   }
 });
 

@@ -1,8 +1,8 @@
-// The local server's own schedule for its background jobs, on a clock that the test moves.
+// The server processes' own schedule for their background jobs, on a clock that the test moves.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { repeatEvery } from '../instance/schedule.js';
+import { repeatEvery } from '../cloud/repeat_every.js';
 
 test('a job runs once a minute after its last run, also after a failure, until it is stopped', async (context) => {
   context.mock.timers.enable({ apis: ['setTimeout'] });

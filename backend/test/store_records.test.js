@@ -91,7 +91,8 @@ const isAutomatic = (product) => ['promotion', 'free_delivery'].includes(product
 /** The rows that the app sends: one for each unit of a product with choices, and the automatic rows it serves. */
 function rowsOf(each, served) {
   const rows = [];
-  for (const { product, quantity = 1, size, options = [] } of each.basket) {
+  for (const { product, quantity = 1, size, options: named = [], choices = [] } of each.basket) {
+    const options = [...named, ...choices.map(({ option }) => option)];
     const hasChoices = size !== undefined || options.length > 0;
     for (let unit = 0; unit < (hasChoices ? quantity : 1); unit += 1) {
       const uid = `${product}-${unit}`;

@@ -22,37 +22,13 @@ using testing::Not;
 
 class AccountJourney : public Journey {
 protected:
-    static constexpr auto password = "Tajne-Haslo-7";
+    static constexpr auto password = accountPassword;
     static constexpr auto welcome = "start_search_type";
 
     /// No other journey has it.
     [[nodiscard]] std::string email() { return "ola." + app().save_data.get(saved::deviceId) + "@example.com"; }
 
-    void openAccount()
-    {
-        phone().tap(glyphs::person);
-        expectScene("my_account");
-    }
-
-    /// From the feed to the feed.
-    void registerAccount()
-    {
-        openAccount();
-        phone().tap("Rejestracja");
-        expectScene("register");
-        phone().type("email", email());
-        phone().type("hasło", password);
-        flipSwitchOf("Ustawiając");
-        phone().tap("Zapisz");
-        goOnToFeed();
-    }
-
-    void logOut()
-    {
-        openAccount();
-        phone().tap("Wyloguj");
-        expectScene(welcome);
-    }
+    void registerAccount() { registerAs(email()); }
 
     void openLogin()
     {

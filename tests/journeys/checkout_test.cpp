@@ -230,5 +230,31 @@ TEST_F(CheckoutJourney, AnAbandonedOnlineOrderIsDeleted)
     EXPECT_FALSE(app().store_basket.isBasketEmpty());
 }
 
+TEST_F(CheckoutJourney, AnOnlineOrderRemovedForItsPassedPaymentTimeLeavesTheBasketToOrderAgain)
+{
+    openPaymentPage();
+    const json stored = expectStoredOrder("31");
+    // Its time for the payment passes while its page stays open, and the backend's sweep removes it.
+    backend.update("Order", stored["objectId"], {{"orderTime", stored["orderTime"].get<double>() - 3600}});
+    backend.call("POST", "/jobs/removeAbandonedOrders");
+    phone().waitUntil("the order to be removed", [this] { return storedOrders().empty(); });
+
+    phone().tap("Zapłać");
+    phone().expect("Czas na płatność minął");
+    EXPECT_THAT(phone().alertTexts(),
+                testing::ElementsAre("Czas na płatność minął",
+                                     "Zamówienie nie zostało złożone i nic nie zostało pobrane. Twój koszyk czeka, "
+                                     "możesz zamówić ponownie.",
+                                     "ok"));
+    phone().answerAlert("ok");
+    expectScene("checkout");
+    EXPECT_FALSE(app().store_basket.isBasketEmpty());
+    EXPECT_THAT(storedOrders(), testing::IsEmpty());
+
+    order("31");
+    phone().expect("Odrzuć płatność");
+    EXPECT_EQ(expectStoredOrder("31")["status"], 100);
+}
+
 } // namespace
 } // namespace fuvo

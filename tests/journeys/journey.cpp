@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "app/data/glyphs.h"
 #include "app/data/requests/orders.h"
 #include "ui_framework/ui.h"
 
@@ -92,6 +93,31 @@ void Journey::flipSwitchOf(std::string_view row)
 {
     const ui_framework::Screen& screen = app().ui.screen;
     phone().tapAt({screen.contentWidth - screen.toPx(40), phone().find(row).value().center().y});
+}
+
+void Journey::openAccount()
+{
+    phone().tap(glyphs::person);
+    expectScene("my_account");
+}
+
+void Journey::registerAs(std::string_view email)
+{
+    openAccount();
+    phone().tap("Rejestracja");
+    expectScene("register");
+    phone().type("email", email);
+    phone().type("hasło", accountPassword);
+    flipSwitchOf("Ustawiając");
+    phone().tap("Zapisz");
+    goOnToFeed();
+}
+
+void Journey::logOut()
+{
+    openAccount();
+    phone().tap("Wyloguj");
+    expectScene("start_search_type");
 }
 
 PlacedOrder Journey::placeOrder(const std::string& promoCodeId)

@@ -57,6 +57,17 @@ protected:
 
     void flipSwitchOf(std::string_view row);
 
+    /// From the feed to the account menu.
+    void openAccount();
+
+    /// From the feed to the feed, with the account's password `accountPassword`.
+    void registerAs(std::string_view email);
+
+    /// From the feed to the welcome screen.
+    void logOut();
+
+    static constexpr auto accountPassword = "Tajne-Haslo-7";
+
     /// Orders two plates of spaghetti for 62 zł, to collect and pay in cash, without going through the screens.
     PlacedOrder placeOrder(const std::string& promoCodeId = {});
 

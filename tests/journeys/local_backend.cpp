@@ -57,6 +57,8 @@ std::string directoryOf(LocalBackend::Instance instance)
         return sharedDirectory() + "-noon";
     case ownMenu:
         return sharedDirectory() + "-menu";
+    case ownStock:
+        return sharedDirectory() + "-stock";
     }
     throw std::logic_error("no such backend");
 }

@@ -26,6 +26,8 @@ public:
         ownAtNoon,
         /// Like `own`, and beside both, for the journey that changes a store's menu under a customer's basket.
         ownMenu,
+        /// Like `ownMenu`, and beside it, for the journey that sells a dish out under a customer's basket.
+        ownStock,
     };
 
     explicit LocalBackend(Instance instance = Instance::shared);

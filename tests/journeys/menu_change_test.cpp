@@ -1,10 +1,12 @@
 #include "app/app.h"
 #include "app/misc/text_forms.h"
 #include "tests/journeys/checkout_journey.h"
+#include "tests/journeys/network_plug.h"
 
 namespace fuvo {
 namespace {
 
+using namespace std::chrono_literals;
 using nlohmann::json;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -44,6 +46,48 @@ TEST_F(MenuChangeJourney, ADishThatStopsBeingServedInTheBasketIsTakenOutAndTheRe
     phone().scrollTo("Zamówienie: 40.5 zł");
     phone().expectNo("Spaghetti bolognese");
     choose("BLIK", "Gotówką");
+    order("46.5");
+    expectScene("thank_you");
+
+    const json stored = expectStoredOrder("46.5");
+    std::vector<std::string> names;
+    for (const json& product : stored["products"])
+        names.push_back(product["name"]);
+    EXPECT_THAT(names, UnorderedElementsAre("Sałatka grecka", "Tiramisu"));
+}
+
+/// The pizzeria's stock runs out under the basket, on a backend of its own, while the app reads its menu slowly.
+struct SellOutJourney : CheckoutJourney {
+    SellOutJourney() : CheckoutJourney(LocalBackend::Instance::ownStock) { settings.api.host = plug.address(); }
+
+    NetworkPlug plug{settings.api.host};
+};
+
+TEST_F(SellOutJourney, ADishThatSellsOutInTheBasketIsTakenOutEvenWhenTheOrderIsTappedBeforeTheMenuIsRead)
+{
+    enterStore("PIZZERIA BELLA WISŁA");
+    for (const char* dish : {"Spaghetti bolognese", "Sałatka grecka", "Tiramisu"})
+        addToBasket(dish);
+    goToCheckout();
+    completeAddress();
+    choose("BLIK", "Gotówką");
+    phone().pressBack();
+    expectScene("store");
+
+    // The last plates go to another customer, and this phone's reads of the menu take their time.
+    backend.update("Product", "pizzeria-spaghetti", {{"stock", 0}});
+    // Slower than the confirmation counts down, so that an order confirmed at once would go before the menu is read.
+    plug.slow("/classes/Product", 12s);
+    goToCheckout();
+    phone().tap("zamów: 77.5 zł");
+    phone().expect("Niektóre produkty z koszyka nie są już dostępne");
+    EXPECT_THAT(
+        phone().alertTexts(),
+        ElementsAre("Uwaga", "Niektóre produkty z koszyka nie są już dostępne, więc zostały z niego usunięte.", "ok"));
+    phone().answerAlert("ok");
+    EXPECT_THAT(storedOrders(), testing::IsEmpty());
+    phone().scrollTo("Zamówienie: 40.5 zł");
+    phone().expectNo("Spaghetti bolognese");
     order("46.5");
     expectScene("thank_you");
 

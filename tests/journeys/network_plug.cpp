@@ -3,7 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -21,12 +24,6 @@ constexpr int pollMilliseconds = 20;
 constexpr timeval longestSend{.tv_sec = 2, .tv_usec = 0};
 constexpr std::string_view thisMachine = "http://127.0.0.1:";
 
-/// The two ends of one connection that passes through the plug.
-struct Link {
-    int app = -1;
-    int server = -1;
-};
-
 int portOf(const std::string& address)
 {
     if (!address.starts_with(thisMachine))
@@ -43,20 +40,33 @@ sockaddr_in loopback(int port)
     return address;
 }
 
-/// Answers false once `from` has ended or `to` takes nothing more.
-bool pass(int from, int to)
+/// Nothing once `from` has ended.
+std::optional<std::string> receive(int from)
 {
     std::array<char, 16384> buffer{};
     const ssize_t received = recv(from, buffer.data(), buffer.size(), 0);
     if (received <= 0)
-        return false;
-    for (ssize_t sent = 0; sent < received;) {
-        const ssize_t now = send(to, buffer.data() + sent, static_cast<std::size_t>(received - sent), MSG_NOSIGNAL);
+        return std::nullopt;
+    return std::string(buffer.data(), static_cast<std::size_t>(received));
+}
+
+/// Answers false once `to` takes nothing more.
+bool sendAll(int to, std::string_view bytes)
+{
+    for (std::size_t sent = 0; sent < bytes.size();) {
+        const ssize_t now = send(to, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (now <= 0)
             return false;
-        sent += now;
+        sent += static_cast<std::size_t>(now);
     }
     return true;
+}
+
+/// Answers false once `from` has ended or `to` takes nothing more.
+bool pass(int from, int to)
+{
+    const std::optional<std::string> bytes = receive(from);
+    return bytes && sendAll(to, *bytes);
 }
 
 /// A send that would wait for longer fails, and the link is cut.
@@ -65,13 +75,43 @@ void boundSends(int socket)
     setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &longestSend, sizeof longestSend);
 }
 
-void cut(const Link& link)
+} // namespace
+
+/// The two ends of one connection that passes through the plug, and what the app sent that the plug holds.
+struct NetworkPlug::Link {
+    int app = -1;
+    int server = -1;
+    std::string held;
+    std::chrono::steady_clock::time_point heldUntil;
+
+    void cut() const
+    {
+        close(app);
+        close(server);
+    }
+};
+
+void NetworkPlug::slow(std::string path, std::chrono::milliseconds delay)
 {
-    close(link.app);
-    close(link.server);
+    const std::scoped_lock lock{slowing_};
+    slowPath_ = std::move(path);
+    slowDelay_ = delay;
 }
 
-} // namespace
+bool NetworkPlug::forward(Link& link)
+{
+    const std::optional<std::string> bytes = receive(link.app);
+    if (!bytes)
+        return false;
+    if (link.held.empty()) {
+        const std::scoped_lock lock{slowing_};
+        if (slowPath_.empty() || bytes->find(slowPath_) == std::string::npos)
+            return sendAll(link.server, *bytes);
+        link.heldUntil = std::chrono::steady_clock::now() + slowDelay_;
+    }
+    link.held += *bytes;
+    return true;
+}
 
 NetworkPlug::NetworkPlug(const std::string& address) : targetPort_(portOf(address))
 {
@@ -105,7 +145,7 @@ void NetworkPlug::serve()
         const bool losesAnswers = isLosing_.exchange(false);
         if (isPulled_ || losesAnswers) {
             for (const Link& link : links)
-                cut(link);
+                link.cut();
             links.clear();
         }
         if (losesAnswers)
@@ -118,22 +158,23 @@ void NetworkPlug::serve()
             watched.push_back({.fd = link.app, .events = POLLIN, .revents = 0});
             watched.push_back({.fd = link.server, .events = answers, .revents = 0});
         }
-        if (poll(watched.data(), watched.size(), pollMilliseconds) <= 0)
-            continue;
-
+        const int ready = poll(watched.data(), watched.size(), pollMilliseconds);
         std::vector<Link> open;
         for (std::size_t index = 0; index < links.size(); ++index) {
-            const Link& link = links[index];
-            bool isOpen = watched[1 + 2 * index].revents == 0 || pass(link.app, link.server);
-            isOpen = isOpen && (holdsAnswers || watched[2 + 2 * index].revents == 0 || pass(link.server, link.app));
+            Link& link = links[index];
+            bool isOpen = ready <= 0 || watched[1 + 2 * index].revents == 0 || forward(link);
+            isOpen = isOpen &&
+                     (ready <= 0 || holdsAnswers || watched[2 + 2 * index].revents == 0 || pass(link.server, link.app));
+            if (isOpen && !link.held.empty() && std::chrono::steady_clock::now() >= link.heldUntil)
+                isOpen = sendAll(link.server, std::exchange(link.held, {}));
             if (isOpen)
                 open.push_back(link);
             else
-                cut(link);
+                link.cut();
         }
         links = std::move(open);
 
-        if ((watched.front().revents & POLLIN) == 0)
+        if (ready <= 0 || (watched.front().revents & POLLIN) == 0)
             continue;
         const int app = accept(listener_, nullptr, nullptr);
         if (app < 0)
@@ -151,7 +192,7 @@ void NetworkPlug::serve()
         }
     }
     for (const Link& link : links)
-        cut(link);
+        link.cut();
 }
 
 } // namespace fuvo

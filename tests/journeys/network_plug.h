@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -35,8 +37,16 @@ public:
     /// the app's next request gets its answer.
     void loseHeldAnswers() { isLosing_ = true; }
 
+    /// Holds each request that names `path` for `delay` before passing it on, with whatever follows it on its
+    /// connection, as a slow network holds a large answer. An empty path holds nothing.
+    void slow(std::string path, std::chrono::milliseconds delay);
+
 private:
+    struct Link;
+
     void serve();
+    /// Passes what the app sent, or holds it. Answers false once the app has ended or the server takes nothing more.
+    bool forward(Link& link);
 
     int targetPort_ = 0;
     int listener_ = -1;
@@ -45,6 +55,9 @@ private:
     std::atomic<bool> isHolding_ = false;
     std::atomic<bool> isLosing_ = false;
     std::atomic<bool> isEnding_ = false;
+    std::mutex slowing_;
+    std::string slowPath_;
+    std::chrono::milliseconds slowDelay_{0};
     std::thread server_;
 };
 

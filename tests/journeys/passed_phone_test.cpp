@@ -13,7 +13,7 @@ using nlohmann::json;
 /// One phone, and the customers who use it in turn.
 class PassedPhoneJourney : public CheckoutJourney {
 protected:
-    static constexpr auto password = "Tajne-Haslo-7";
+    static constexpr auto password = accountPassword;
     static constexpr auto welcome = "start_search_type";
 
     /// No other journey has it.
@@ -22,31 +22,7 @@ protected:
         return std::string{who} + "." + app().save_data.get(saved::deviceId) + "@example.com";
     }
 
-    void openAccount()
-    {
-        phone().tap(glyphs::person);
-        expectScene("my_account");
-    }
-
-    /// From the feed to the feed.
-    void registerAs(std::string_view who)
-    {
-        openAccount();
-        phone().tap("Rejestracja");
-        expectScene("register");
-        phone().type("email", email(who));
-        phone().type("hasło", password);
-        flipSwitchOf("Ustawiając");
-        phone().tap("Zapisz");
-        goOnToFeed();
-    }
-
-    void logOut()
-    {
-        openAccount();
-        phone().tap("Wyloguj");
-        expectScene(welcome);
-    }
+    void registerAs(std::string_view who) { Journey::registerAs(email(who)); }
 
     void logInAs(std::string_view who)
     {

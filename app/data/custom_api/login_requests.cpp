@@ -68,6 +68,10 @@ Handle addDevice(RequestLayer& layer, const Call<requests::addDevice>& call)
 void resumeOnDevice(RequestLayer& layer, const LoginCall& call, const Device& device)
 {
     App& app = layer.app;
+    // When the push service has not answered in this run, the install's id is the one that it gave its record last:
+    // the logout has to take it off, and whoever logs in here next has to take it over.
+    if (app.temp_data.get(temp::oneSignalPushId).empty() && !device.oneSignalPushId.empty())
+        app.temp_data.set(temp::oneSignalPushId, device.oneSignalPushId);
     app.temp_data.set(temp::deviceObjectId, device.objectId);
     app.services.notification_from_store.setInitialState(device.pushTags);
     app.orders.init();

@@ -14,6 +14,7 @@ constexpr int lowestOrderCode = 1000;
 constexpr int highestOrderCode = 9999;
 constexpr int firstInactiveStatus = 10;
 constexpr std::size_t recentProductLimit = 12;
+constexpr int objectNotFound = 101;
 
 Handle order(RequestLayer& layer, const Call<requests::order>& call)
 {
@@ -86,8 +87,18 @@ Handle getHistoryOrders(RequestLayer& layer, const Call<requests::getHistoryOrde
 
 Handle getOrder(RequestLayer& layer, const Call<requests::getOrder>& call)
 {
-    return layer.parse.read("Order", call.query.object_id, {.keys = "status"},
-                            layer.plain(call, [call](JsonReader body) { call.onSuccess(body.as<OrderPtr>()); }));
+    const auto onReply = [&layer, call](const BackendReply& reply) {
+        if (reply.code() == objectNotFound)
+            return call.onSuccess(nullptr);
+        layer.plain(call, [call](JsonReader body) {
+            // A spoilt answer says nothing of the order, whereas none says that it is gone.
+            if (const auto order = body.as<OrderPtr>())
+                call.onSuccess(order);
+            else
+                call.onError();
+        })(reply);
+    };
+    return layer.parse.read("Order", call.query.object_id, {.keys = "status"}, onReply);
 }
 
 Handle getOrderByRequestId(RequestLayer& layer, const Call<requests::getOrderByRequestId>& call)

@@ -75,6 +75,7 @@ inline constexpr Request<PaymentUrlQuery, CloudStatusResult> getPaymentUrl{"getP
 inline constexpr Request<NoQuery, OrderList> getActiveOrders{"getActiveOrders"};
 inline constexpr Request<NoQuery, OrderList> getHistoryOrders{"getHistoryOrders"};
 /// Answers with the order's `objectId` and `status` alone.
+/// None when the backend has no such order.
 inline constexpr Request<ObjectQuery, OrderPtr> getOrder{"getOrder"};
 /// The customer's order that was sent under that id, with its `objectId`, `orderId` and `status`; nothing when the
 /// backend has none.

@@ -70,14 +70,23 @@ void CheckoutScene::onCreate()
     restoreChoices();
     if (kept && kept->form.store_object_id == store_->objectId)
         bringBackChoices(*kept);
-    lookForFreeDelivery();
+    readMenu();
 
     view_.emplace(*this);
     completionPicker_.emplace(app, *view_, *store_, form_, [this] { render(); });
     render();
-    // The backend gives back the code of an order that did not go, which this phone may have dropped meanwhile.
-    app.promo_codes.load(lifetime, {.onSuccess = [this](const PromoCodeList&) { render(); }});
+    readCodes();
     app.services.analytics.logEvent("enter_checkout");
+}
+
+void CheckoutScene::readCodes()
+{
+    // The backend gives back the code of an order that did not go, which this phone may have dropped meanwhile. A
+    // press held on a row is lost when that row is drawn anew, so only a change draws them.
+    app.promo_codes.load(lifetime, {.onSuccess = [this](const PromoCodeList&) {
+                             if (codesShown(form_) != shownCodes_)
+                                 render();
+                         }});
 }
 
 void CheckoutScene::onAndroidBackButtonPressed()
@@ -135,44 +144,69 @@ void CheckoutScene::leaveForAWhile(const std::string& scene, app_framework::GoTo
     app.goTo(scene, std::move(options));
 }
 
-void CheckoutScene::lookForFreeDelivery()
+void CheckoutScene::readMenu()
 {
+    // The last copy read, however old, holds the basket until the menu of now is read: what has closed or ended since
+    // it was read is known by the clock.
+    const std::string source = menuSourceId(*store_);
+    if (const auto kept = app.cache.last<ProductList>(menuCacheTag(source)))
+        menu_ = *kept;
+    if (const auto kept = app.cache.last<CategoryList>(categoriesCacheTag(source)))
+        categories_ = *kept;
+    followMenu();
+
     const auto onMenu = [this](const ProductList& products) {
         menu_ = products;
-        followMenu();
+        endReading(menuReading_, Reading::read);
     };
     const auto onCategories = [this](const CategoryList& categories) {
         categories_ = categories;
-        if (menu_)
-            followMenu();
+        endReading(categoriesReading_, Reading::read);
     };
+    // When no other can be read, the kept copy decides.
+    const auto onMenuFailure = [this] { endReading(menuReading_, Reading::failed); };
+    const auto onCategoriesFailure = [this] { endReading(categoriesReading_, Reading::failed); };
     // Not under the store page's tags, which that page cancels as it goes. Read afresh, as its copy may hold prices
-    // and offers that have changed since, but kept for the store page all the same. When no other can be read, its
-    // copy still tells what has closed or ended since.
-    const std::string source = menuSourceId(*store_);
-    const auto onFailure = [onMenu, kept = app.cache.get<ProductList>(menuCacheTag(source))] {
-        if (kept)
-            onMenu(*kept);
-    };
+    // and offers that have changed since, but kept for the store page all the same.
     app.api.clearCache(menuCacheTag(source));
     app.api.get(requests::getProducts, lifetime,
                 {.query = {.store_object_id = source},
                  .cacheTag = menuCacheTag(source),
                  .cacheDuration = menuCacheDuration,
                  .onSuccess = onMenu,
-                 .onError = onFailure,
-                 .onAbandoned = onFailure});
+                 .onError = onMenuFailure,
+                 .onAbandoned = onMenuFailure});
     app.api.get(requests::getStoreCategories, lifetime,
                 {.query = {.storeObjectId = source},
                  .cacheTag = categoriesCacheTag(source),
                  .cacheDuration = categoriesCacheDuration,
-                 .onSuccess = onCategories});
+                 .onSuccess = onCategories,
+                 .onError = onCategoriesFailure,
+                 .onAbandoned = onCategoriesFailure});
 }
 
-bool CheckoutScene::followMenu()
+void CheckoutScene::endReading(Reading& reading, Reading outcome)
+{
+    reading = outcome;
+    const double shown = amountToPay(form_);
+    const MenuFollowed followed = followMenu();
+    if (isReading() || !std::exchange(isOrderWaiting_, false))
+        return;
+    view_->setButtonWaiting(false);
+    // The customer is to see the rows that went, and to confirm the price that the order is charged.
+    if (!followed.isWithdrawn && amountToPay(form_) == shown)
+        order();
+}
+
+bool CheckoutScene::isReading() const
+{
+    return menuReading_ == Reading::underWay || categoriesReading_ == Reading::underWay;
+}
+
+CheckoutScene::MenuFollowed CheckoutScene::followMenu()
 {
     if (!menu_)
-        return false;
+        return {};
     const platform::WallClock& clock = app.store_clock;
     // The backend refuses a product that has ended since the menu was read, and one of a category outside its hours
     // and dates.
@@ -201,7 +235,7 @@ bool CheckoutScene::followMenu()
         app.platform.systemUi.showAlert(app.lifetime,
                                         {.title = "Uwaga", .message = withdrawnProductsMessage, .buttons = {"ok"}});
     }
-    return isChanged;
+    return {.isChanged = isChanged, .isWithdrawn = isWithdrawn};
 }
 
 void CheckoutScene::render()
@@ -223,6 +257,7 @@ void CheckoutScene::render()
         after(leavingDelay, [this] { backTouched(); });
     else
         view_->addOrderItems(basket);
+    shownCodes_ = codesShown(form_, codes);
     view_->showButton(app.strings.getKey("btn_order") + ": " +
                           TempHelper::priceDisplayName(amountToPay(form_), app.currency),
                       [this] { order(); });
@@ -283,6 +318,20 @@ void CheckoutScene::addClosingRows()
     view_->addSwitchRow(
         "AKCEPTUJĘ REGULAMIN", true, [this] { showRegulations(); }, [this] { askAboutConsent(); });
     view_->addNote(form_.message, [this] { editNote(); });
+}
+
+CheckoutScene::CodesShown CheckoutScene::codesShown(OrderForm form, const CodeOffer& codes) const
+{
+    workOutAmounts(form, app.store_basket.getItems(), terms_, codes);
+    std::optional<std::string> row;
+    if (!isServedOnSite(kind()) && !codes.isEmpty())
+        row = codeRow(codes.find(form.promo_code_object_id)).text;
+    return {std::move(row), amountToPay(form)};
+}
+
+CheckoutScene::CodesShown CheckoutScene::codesShown(const OrderForm& form) const
+{
+    return codesShown(form, codeOffer());
 }
 
 CodeOffer CheckoutScene::codeOffer() const
@@ -461,8 +510,14 @@ void CheckoutScene::askAboutConsent()
 
 void CheckoutScene::order()
 {
-    if (app.store_basket.isBasketEmpty())
+    if (app.store_basket.isBasketEmpty() || isOrderWaiting_)
         return;
+    // Nothing goes before the basket is held against the menu of now, as the backend holds the order.
+    if (isReading()) {
+        isOrderWaiting_ = true;
+        view_->setButtonWaiting(true);
+        return;
+    }
     // The hour may have closed a window or hidden a category since the menu was read, and the customer is to see the
     // basket that goes.
     if (followMenu())
@@ -495,7 +550,8 @@ void CheckoutScene::order()
                                 .hideLoader = lifetime.guard([this] { view_->hideLoader(); }),
                                 .goBack = lifetime.guard([this] { backTouched(); }),
                                 .setCodeAside = lifetime.guard([this](const std::string& id) { setCodeAside(id); }),
-                                .askForTime = lifetime.guard([this] { completionPicker_->askAgain(); })});
+                                .askForTime = lifetime.guard([this] { completionPicker_->askAgain(); }),
+                                .readCodesAgain = lifetime.guard([this] { readCodes(); })});
     });
 }
 

@@ -21,16 +21,36 @@ public:
     void onAndroidBackButtonPressed() override;
 
 private:
+    /// What the rows show of the customer's codes: the code row, when there is one, and the amount to pay.
+    struct CodesShown {
+        std::optional<std::string> row;
+        double amountToPay = 0;
+
+        bool operator==(const CodesShown&) const = default;
+    };
+
     void leaveWithoutStore();
     void restoreChoices();
     void bringBackChoices(const checkout::KeptChoices& kept);
     /// Keeps what the customer chose here for the return from that scene.
     void leaveForAWhile(const std::string& scene, app_framework::GoToOptions options = {});
-    void lookForFreeDelivery();
-    /// Holds the basket to the menu as it is served now, and tells the customer of the rows that it took out. Answers
-    /// whether the basket or the delivery price changed; false until the menu is read.
-    bool followMenu();
+    /// Reads the menu and its categories afresh, holding the basket meanwhile to the copies last read.
+    void readMenu();
+    enum class Reading { underWay, read, failed };
+    /// An order waiting for the reads goes on when the last of them has ended and changed nothing.
+    void endReading(Reading& reading, Reading outcome);
+    [[nodiscard]] bool isReading() const;
+    struct MenuFollowed {
+        bool isChanged = false; ///< The basket or the delivery price.
+        bool isWithdrawn = false;
 
+        explicit operator bool() const { return isChanged; }
+    };
+    /// Holds the basket to the menu as it is served now, and tells the customer of the rows that it took out. Nothing
+    /// changes while no copy of the menu is known.
+    MenuFollowed followMenu();
+
+    void readCodes();
     void render();
     void addHints();
     void addContactRows();
@@ -39,6 +59,9 @@ private:
     void addClosingRows();
     [[nodiscard]] DeliveryType kind() const { return form_.selected_delivery_type.value(); }
     [[nodiscard]] checkout::CodeOffer codeOffer() const;
+    /// What the rows would show of the codes after an amounts pass over `form`.
+    [[nodiscard]] CodesShown codesShown(OrderForm form, const checkout::CodeOffer& codes) const;
+    [[nodiscard]] CodesShown codesShown(const OrderForm& form) const;
 
     void chooseKind();
     void choosePayment();
@@ -61,7 +84,11 @@ private:
     OrderForm form_;
     std::optional<ProductList> menu_; ///< Whole, as it was read: windows and hours are decided at each use.
     std::optional<CategoryList> categories_;
+    Reading menuReading_ = Reading::underWay;
+    Reading categoriesReading_ = Reading::underWay;
+    bool isOrderWaiting_ = false;           ///< "zamów" was tapped while the menu was read.
     std::vector<std::string> refusedCodes_; ///< The backend would not take them for this order.
+    CodesShown shownCodes_;
     /// The confirmation of an order is taken away when the price changes under it.
     platform::Lifetime confirming_;
 

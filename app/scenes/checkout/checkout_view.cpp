@@ -1,6 +1,7 @@
 #include "app/scenes/checkout/checkout_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/data/glyphs.h"
 #include "app/screen/screen.h"
@@ -8,6 +9,7 @@
 #include "app/ui/wide_button.h"
 #include "platform/display/stage.h"
 #include "ui_framework/ui/input_popup.h"
+#include "ui_framework/ui/loader.h"
 #include "ui_framework/ui/row.h"
 #include "ui_framework/ui/select.h"
 
@@ -37,6 +39,8 @@ constexpr double buttonRise = 30;
 /// The share of a switch row's width that belongs to its title.
 constexpr double titleShare = 0.75;
 constexpr auto noteId = "message";
+constexpr auto buttonLoaderTag = "order_button";
+constexpr double buttonLoaderSize = 24;
 
 std::string idOf(CheckoutRowStyle style)
 {
@@ -48,8 +52,17 @@ std::string idOf(CheckoutRowStyle style)
 CheckoutView::CheckoutView(Screen& scene)
     : Page(scene, {.navbar = {{.title = scene.app.strings.getKey("order_title")}},
                    .loader = {.tag = "checkout", .locksInput = true}}),
-      list_(addList({.bottomPadding = ui.screen.getBottomInset(), .noRecycle = true}, {.swipeGoesBack = true}))
+      list_(addList({.bottomPadding = ui.screen.getBottomInset(),
+                     .noRecycle = true,
+                     .onRowTouch = [this](const RowTouchEvent& event) { onRowTouch(event); }},
+                    {.swipeGoesBack = true}))
 {
+}
+
+void CheckoutView::onRowTouch(const RowTouchEvent& event)
+{
+    if (const SplitTaps* taps = event.item ? event.item->dataAs<SplitTaps>() : nullptr)
+        (event.x < screenWidth * titleShare ? taps->onTitle : taps->onSwitch)();
 }
 
 void CheckoutView::removeAllItems()
@@ -136,12 +149,10 @@ void CheckoutView::addSwitchRow(std::string title, bool isOn, Action onTitleTap,
         .title = {.isActive = true, .text = std::move(title), .font = ui.fonts.regular, .fontSize = px(textSize)},
         .switchControl = SwitchOptions{.isOn = isOn},
         .line = {.isActive = true}};
-    const auto onTap = [this, onTitleTap, onSwitchTap](const TapEvent& event) {
-        (event.x < screenWidth * titleShare ? onTitleTap : onSwitchTap)();
-        return true;
-    };
+    // The list's taps, which a touch that stops a fling does not make.
     list_.insertItem({.height = px(rowHeight),
-                      .onRender = [this, options, onTap](ScrollRow& row) { ui.newRow(row, options).onTap(onTap); }});
+                      .data = SplitTaps{std::move(onTitleTap), std::move(onSwitchTap)},
+                      .onRender = [this, options](ScrollRow& row) { ui.newRow(row, options); }});
 }
 
 void CheckoutView::addNote(std::string note, Action onTap)
@@ -213,8 +224,36 @@ void CheckoutView::showButton(std::string label, Action onTap)
     list_.updateScrollSize();
     if (button_)
         button_->remove();
-    button_ = addWideButton(ui, bars, std::move(label), std::move(onTap));
+    button_ = addWideButton(ui, bars, std::move(label), [this, onTap = std::move(onTap)] {
+        if (!isButtonWaiting_)
+            onTap();
+    });
     button_->setY(screenHeight - ui.screen.getBottomInset() - px(buttonRise));
+    if (isButtonWaiting_)
+        showWaiting();
+}
+
+void CheckoutView::setButtonWaiting(bool isWaiting)
+{
+    if (std::exchange(isButtonWaiting_, isWaiting) == isWaiting || !button_)
+        return;
+    if (isWaiting) {
+        showWaiting();
+    } else {
+        ui.loader.remove(buttonLoaderTag);
+        if (const Ref<Text> label = button_->label())
+            label->setVisible(true);
+    }
+}
+
+void CheckoutView::showWaiting()
+{
+    if (const Ref<Text> label = button_->label())
+        label->setVisible(false);
+    LoaderOptions loader{.tag = buttonLoaderTag};
+    loader.icon.fontSize = px(buttonLoaderSize);
+    loader.icon.color = ui.colors.white;
+    ui.loader.create(*button_, std::move(loader));
 }
 
 void CheckoutView::ask(Question question)

@@ -43,6 +43,8 @@ public:
     void addOrderItems(const BasketItems& rows);
     /// Ends the list, leaving room for the button.
     void showButton(std::string label, Action onTap);
+    /// A waiting button spins in place of its label and takes no tap, also after `showButton` put up another.
+    void setButtonWaiting(bool isWaiting);
 
     /// These two change one row in place; the first also ends its highlight.
     void setTitle(CheckoutRowStyle row, std::string title);
@@ -65,12 +67,21 @@ public:
     }
 
 private:
+    /// The two taps of a switch row: on its title, and on its switch.
+    struct SplitTaps {
+        Action onTitle;
+        Action onSwitch;
+    };
+
     void addSpace(int units);
     void addRow(ui_framework::RowOptions row, double height);
     void drawNote(ui_framework::ScrollRow& row);
+    void onRowTouch(const ui_framework::RowTouchEvent& event);
+    void showWaiting();
 
     ui_framework::ScrollView& list_;
-    platform::Ref<platform::Node> button_;
+    platform::Ref<ui_framework::Button> button_;
+    bool isButtonWaiting_ = false;
 };
 
 } // namespace fuvo

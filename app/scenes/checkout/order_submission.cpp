@@ -229,7 +229,10 @@ void OrderSubmission::awaitPayment()
 void OrderSubmission::readPayment()
 {
     const auto onOrder = [self = shared_from_this()](const OrderPtr& order) {
-        self->onPaymentStatus(order ? order->status : OrderStatus::unknown);
+        if (order)
+            self->onPaymentStatus(order->status);
+        else
+            self->onOrderRemoved();
     };
     app_.api.get(requests::getOrder, app_.lifetime,
                  {.query = {.object_id = placed_.objectId},
@@ -255,6 +258,17 @@ void OrderSubmission::onPaymentStatus(OrderStatus status)
                                                  form_.delivery_price, store_->name);
         return finish();
     }
+}
+
+// The backend removes an order whose time for its payment has passed, and gives its stock and code back. That is
+// certain: nothing was paid, and the basket can be ordered again as it stands.
+void OrderSubmission::onOrderRemoved()
+{
+    app_.platform.systemUi.setActivityIndicator(false);
+    app_.services.analytics.logEvent("purchase_error");
+    alert("Czas na płatność minął",
+          "Zamówienie nie zostało złożone i nic nie zostało pobrane. Twój koszyk czeka, możesz zamówić ponownie.");
+    screen_.readCodesAgain();
 }
 
 void OrderSubmission::deleteUnpaidOrder()

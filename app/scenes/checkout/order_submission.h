@@ -23,6 +23,8 @@ struct SubmissionHooks {
     std::function<void(const std::string&)> setCodeAside;
     /// The backend would not take the completion time or the schedule.
     std::function<void()> askForTime;
+    /// The backend has given back the code of an order that it removed.
+    std::function<void()> readCodesAgain;
 };
 
 /// One confirmed order on its way: the request, the backend's refusals, the online payment with its follow-up, and the
@@ -54,6 +56,7 @@ private:
     void awaitPayment();
     void readPayment();
     void onPaymentStatus(OrderStatus status);
+    void onOrderRemoved();
     void deleteUnpaidOrder();
     void onPaymentUnknown();
     void leaveInDoubt();

@@ -301,6 +301,22 @@ TEST_F(Login, LoggingOutLeavesTheInstallToTheNextCustomer)
     EXPECT_THAT(device.push().tags, ElementsAre(Pair("marketing_push", "true")));
 }
 
+TEST_F(Login, AnInstallWhosePushServiceHasNotAnsweredStillLeavesItsIdToTheNextCustomer)
+{
+    // The id that this install gave its record in an earlier run, and no answer of the push service in this one.
+    logInOnKnownDevice({{"oneSignalPushId", "push-id"}});
+    EXPECT_EQ(backend.update("Device", "D2").count(), 0u);
+    const Endpoint own = backend.update("Device", "D2");
+    own.answer();
+    backend.post("logout").answer();
+    EXPECT_EQ(run(requests::logout).endings, "success");
+    EXPECT_EQ(own.lastBody(), Json({{"oneSignalPushId", {{"__op", "Delete"}}}}));
+
+    // The next customer's record names the install, so that the backend takes it off every other.
+    logIn(customer("U7"));
+    EXPECT_EQ(backend.create("Device").lastBody()["oneSignalPushId"], "push-id");
+}
+
 TEST_F(Login, AnErasureLeavesEveryConsentRefusedAndNothingOfTheCustomerOnTheInstall)
 {
     logInWithBelongings();

@@ -219,6 +219,11 @@ TEST_F(BasketTest, WithdrawsTheRowsThatTheMenuDoesNotServeAsTheyStandEachWithIts
          1,
          {"pizza", "cheese", "soup", "cake", "promotion"}},
         {"an option's stock", [](auto& menu) { menu[1].stock = 0; }, 1, withoutTheLargePizza},
+        {"an automatic row's stock short of the days",
+         [](auto& menu) { menu[4].stock = 2; },
+         3,
+         {"pizza", "cheese", "pizza", "soup"}},
+        {"an automatic row that the menu no longer offers, left to the menu's follow", remove("promotion"), 1, whole},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

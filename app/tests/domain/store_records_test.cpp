@@ -2,6 +2,7 @@
 
 #include "app/data/menu_cache.h"
 #include "app/data/records/decoders.h"
+#include "app/fragments/product/product_choice.h"
 #include "app/misc/menu_terms.h"
 #include "app/scenes/checkout/amounts.h"
 #include "app/scenes/checkout/new_form.h"
@@ -102,6 +103,27 @@ protected:
         return found == products.end() ? nullptr : *found;
     }
 
+    /// The options that the customer picks in the product overlay, each in its group; none where it refuses one.
+    static std::optional<std::vector<OptionItem>> chosenIn(const Json& choices, const Product& product,
+                                                           const ProductList& served)
+    {
+        ProductChoice choice{product};
+        choice.offer(buildOptionGroups(product.objectId, product.options, served, "pln"));
+        const OptionGroups& groups = choice.groups();
+        for (const Json& pick : choices) {
+            const auto group = std::ranges::find(groups, pick["group"].get<std::string>(), &OptionGroup::object_id);
+            if (group == groups.end())
+                return std::nullopt;
+            const auto option = std::ranges::find(group->items, pick["option"].get<std::string>(), &Product::objectId);
+            if (option == group->items.end() ||
+                !choice.toggleOption(static_cast<std::size_t>(group - groups.begin()), *option))
+                return std::nullopt;
+        }
+        if (choice.lastUnmetGroup())
+            return std::nullopt;
+        return choice.chosenOptions();
+    }
+
     /// Puts an entry of the basket in as the menu's "+" and the product overlay do; false where the app does not let
     /// the customer.
     bool putIn(const Json& entry, const ProductList& served)
@@ -114,6 +136,12 @@ protected:
             if (!option)
                 return false;
             options.push_back({*option, {}, {}});
+        }
+        if (entry.contains("choices")) {
+            const auto chosen = product ? chosenIn(entry["choices"], *product, served) : std::nullopt;
+            if (!chosen)
+                return false;
+            options.insert(options.end(), chosen->begin(), chosen->end());
         }
         const std::optional<int> size = entry.contains("size") ? std::optional{entry["size"].get<int>()} : std::nullopt;
         for (int unit = 0; unit < entry.value("quantity", 1); ++unit) {

@@ -42,6 +42,9 @@ protected:
         store->openingHours = aroundTheClock();
         app().stores.setList({store});
         order.answer({{"objectId", "o1"}, {"orderId", "1234"}, {"status", 0}});
+        // Unless a test holds them, the menu and its categories cannot be read, and the basket goes as it stands.
+        backend.query("Product").refuse(FakeBackend::scriptFailed);
+        backend.query("Category").refuse(FakeBackend::scriptFailed);
     }
 
     void setAddress(const DeliveryAddress& address)
@@ -474,6 +477,30 @@ TEST_F(CheckoutTest, AnUnreadableStatusLeadsToTheOrderList)
     EXPECT_THAT(app().history(), ElementsAre("home", "orders"));
 }
 
+TEST_F(CheckoutTest, AnOrderRemovedForItsPassedPaymentTimeKeepsTheBasketForOrderingAgain)
+{
+    const Endpoint codes = backend.query("PromoCodeRedeemed");
+    codes.answer(json::array());
+    status.refuse(101, "Object not found.");
+    payAndReturn();
+    phone.expect("Czas na płatność minął");
+    EXPECT_THAT(phone.alertTexts(),
+                ElementsAre("Czas na płatność minął",
+                            "Zamówienie nie zostało złożone i nic nie zostało pobrane. Twój koszyk czeka, możesz "
+                            "zamówić ponownie.",
+                            "ok"));
+    phone.answerAlert("ok");
+    EXPECT_EQ(currentScene(), "checkout");
+    EXPECT_TRUE(hasBasket());
+    EXPECT_EQ(deletion.count(), 0);
+    EXPECT_EQ(codes.count(), 2) << "the backend gave the code back";
+    EXPECT_FALSE(app().platform.systemUi.isActivityIndicatorShown());
+    order.answer({{"objectId", "o2"}, {"orderId", "1235"}, {"status", 0}});
+    confirm();
+    EXPECT_EQ(order.count(), 2);
+    expectScene("orders");
+}
+
 TEST_F(CheckoutTest, ContactDataAreSavedButCompanyDataTravelOnlyWithAnInvoice)
 {
     const Endpoint saving = backend.function("setUserPrimaryDeliveryAddress");
@@ -687,8 +714,44 @@ TEST_F(CheckoutTest, TheCodesAreReadAsTheCheckoutOpensEvenWhenNoneAreStored)
     EXPECT_EQ(order.lastBody()["promo_code_object_id"], "witaj");
 }
 
+TEST_F(CheckoutTest, AnAnswerOfTheCodesThatChangesNothingLeavesAPressHeldOnARow)
+{
+    const Endpoint codes = backend.query("PromoCodeRedeemed");
+    openCheckout();
+    phone.press("Dostawa");
+    codes.release(json::array());
+    phone.wait(100ms);
+    phone.release();
+    phone.expect("Dostępne opcje");
+}
+
+TEST_F(CheckoutTest, ATouchThatStopsTheFormsFlingTurnsNothingOnAndAsksNothing)
+{
+    const Endpoint regulations = backend.read("CustomData", "mivsXKYXEG");
+    for (int dish = 1; dish <= 12; ++dish)
+        app().store_basket.addItem(
+            {.objectId = std::to_string(dish), .name = "Danie " + std::to_string(dish), .price = 10});
+    const double width = ui().screen.contentWidth;
+    const double height = ui().screen.contentHeight;
+    for (const char* row : {"CHCESZ OTRZYMAĆ FAKTURĘ?", "AKCEPTUJĘ REGULAMIN"}) {
+        for (const double across : {0.2, 0.9}) {
+            SCOPED_TRACE(std::string{row} + (across < 0.5 ? ", its title" : ", its switch"));
+            openCheckout();
+            // Thrown towards the ordered dishes, so that it is still coasting when the finger lands on the row.
+            phone.drag({width / 2, height * 0.8}, {width / 2, height * 0.65}, 50ms);
+            phone.wait(30ms);
+            phone.tapAt({width * across, phone.find(row).value().center().y});
+            phone.wait(1s);
+            EXPECT_FALSE(phone.shows("Twoje dane firmowe"));
+            EXPECT_EQ(regulations.count(), 0);
+            EXPECT_TRUE(phone.alertTexts().empty());
+        }
+    }
+}
+
 TEST_F(CheckoutTest, FreeDeliveryIsReadFromTheMenuThatTheStoreShows)
 {
+    backend.query("Product").hold();
     store->misc.stock_source = "mother";
     openCheckout();
     EXPECT_EQ(backend.query("Product").lastWhere()["storeObjectId"], "mother");
@@ -698,6 +761,7 @@ TEST_F(CheckoutTest, FreeDeliveryIsReadFromTheMenuThatTheStoreShows)
 
 TEST_F(CheckoutTest, FreeDeliveryOutsideItsHoursIsNotPromised)
 {
+    backend.query("Product").hold();
     openCheckout();
     backend.query("Product").release(json::array(
         {margherita,
@@ -707,6 +771,7 @@ TEST_F(CheckoutTest, FreeDeliveryOutsideItsHoursIsNotPromised)
 
 TEST_F(CheckoutTest, AFreeDeliveryWhoseOfferHasEndedSinceTheStorePageIsCharged)
 {
+    backend.query("Product").hold();
     const json menu = json::array(
         {margherita, {{"objectId", "free"}, {"tag", "free_delivery"}, {"availabilityTimes", {{"objectId", "never"}}}}});
     for (const bool isCached : {false, true}) {
@@ -715,8 +780,11 @@ TEST_F(CheckoutTest, AFreeDeliveryWhoseOfferHasEndedSinceTheStorePageIsCharged)
         // The store page put the offer's automatic row into the basket while it was served.
         const Product offer{.objectId = "free", .price = 0, .tag = "free_delivery"};
         app().store_basket.addItem(offer);
-        if (isCached)
-            app().cache.set(menuCacheTag("bella"), ProductList{std::make_shared<Product>(offer)}, menuCacheDuration);
+        if (isCached) {
+            const ProductList copy{std::make_shared<Product>(JsonReader{margherita}.as<Product>()),
+                                   std::make_shared<Product>(offer)};
+            app().cache.set(menuCacheTag("bella"), copy, menuCacheDuration);
+        }
         openCheckout();
         backend.query("Product").release(menu);
         phone.expect("zamów: 38 zł");
@@ -727,6 +795,7 @@ TEST_F(CheckoutTest, AFreeDeliveryWhoseOfferHasEndedSinceTheStorePageIsCharged)
 
 TEST_F(CheckoutTest, TheOrderCarriesTheBasketAsItStandsWhenItIsSent)
 {
+    backend.query("Product").hold();
     app().store_basket.addItem({.objectId = "free", .price = 0, .tag = "free_delivery"});
     openCheckout();
     backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 30}}}));
@@ -737,33 +806,41 @@ TEST_F(CheckoutTest, TheOrderCarriesTheBasketAsItStandsWhenItIsSent)
     EXPECT_EQ(rows[0]["objectId"], "pizza");
 }
 
-TEST_F(CheckoutTest, WhileTheOrderIsConfirmedTheMenuMayChangeItsRowsButNotItsPrice)
+TEST_F(CheckoutTest, AnOrderTappedWhileTheMenuIsReadWaitsForItAndGoesOnlyAsTheMenuLeftIt)
 {
+    backend.query("Product").hold();
     // A promotion of another kind takes nothing off, so the price stays when it ends.
     app().store_basket.addItem({.objectId = "two", .price = 0, .tag = "promotion", .promotionTag = "two_for_one"});
-    // The menu answers while the confirmation counts down, with the pizza at `price`.
-    const auto confirmWhileTheMenuAnswers = [this](double price) {
+    // "zamów" is tapped, twice, before the menu answers with the pizza at `price`.
+    const auto orderWhileTheMenuIsRead = [this](double price) {
         openCheckout();
-        phone.tap("zamów: 38 zł");
-        phone.expect("anuluj");
+        phone.expect("zamów: 38 zł");
+        const platform::Point button = phone.find("zamów: 38 zł").value().center();
+        phone.tapAt(button);
+        phone.wait(1s);
+        EXPECT_FALSE(phone.shows("anuluj")) << "nothing is confirmed before the menu is read";
+        EXPECT_FALSE(phone.shows("zamów: 38 zł")) << "the button spins in place of its label";
+        phone.tapAt(button);
+        phone.expectNo("anuluj");
         backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", price}}}));
         phone.wait(8s);
     };
-    confirmWhileTheMenuAnswers(30);
+    orderWhileTheMenuIsRead(30);
     ASSERT_EQ(order.count(), 1);
     EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 1);
 
     app().store_basket.clearBasket();
-    app().api.clearCache("getProducts_storebella");
-    confirmWhileTheMenuAnswers(32.5);
+    orderWhileTheMenuIsRead(32.5);
     EXPECT_EQ(order.count(), 1);
     phone.expectNo("anuluj");
+    phone.expect("zamów: 40.5 zł");
     confirm();
     EXPECT_EQ(order.count(), 2);
 }
 
 TEST_F(CheckoutTest, APromotionIsTakenOffOnlyWhileTheMenuOffersItOnItsTerms)
 {
+    backend.query("Product").hold();
     const auto promotion = [](double value) {
         return json{{"objectId", "promo"},
                     {"name", "Rabat"},
@@ -808,6 +885,7 @@ TEST_F(CheckoutTest, APromotionIsTakenOffOnlyWhileTheMenuOffersItOnItsTerms)
 
 TEST_F(CheckoutTest, RowsTakeThePricesOfTheMenuThatTheCheckoutReads)
 {
+    backend.query("Product").hold();
     openCheckout();
     phone.expect("zamów: 38 zł");
     backend.query("Product").release(json::array({{{"objectId", "pizza"}, {"price", 32.5}}}));
@@ -818,6 +896,7 @@ TEST_F(CheckoutTest, RowsTakeThePricesOfTheMenuThatTheCheckoutReads)
 
 TEST_F(CheckoutTest, TheMenuIsReadAfreshAndKeptForTheStorePage)
 {
+    backend.query("Product").hold();
     const std::string tag = menuCacheTag("bella");
     // The store page's copy, read a minute ago.
     app().cache.set(tag, ProductList{std::make_shared<Product>(JsonReader{margherita}.as<Product>())},
@@ -833,6 +912,7 @@ TEST_F(CheckoutTest, TheMenuIsReadAfreshAndKeptForTheStorePage)
 
 TEST_F(CheckoutTest, ASizeIsHeldByItsTagWhereverTheMenuPutsItAndGoesWithIt)
 {
+    backend.query("Product").hold();
     const json sizes = json::array(
         {{{"name", "32 cm"}, {"price", 30}, {"tag", "small"}}, {{"name", "42 cm"}, {"price", 40}, {"tag", "large"}}});
     const json soup{{"objectId", "soup"}, {"name", "Zupa"}, {"price", 12}};
@@ -880,6 +960,7 @@ TEST_F(CheckoutTest, ASizeIsHeldByItsTagWhereverTheMenuPutsItAndGoesWithIt)
 
 TEST_F(CheckoutTest, TheRepeatDaysFollowTheStockOfTheMenuThatTheCheckoutReads)
 {
+    backend.query("Product").hold();
     offerThreeDays();
     // Put in while the stock held for one day of two units.
     for (int unit = 0; unit < 2; ++unit)
@@ -900,6 +981,8 @@ TEST_F(CheckoutTest, TheRepeatDaysFollowTheStockOfTheMenuThatTheCheckoutReads)
 
 class ServedUntilElevenTest : public CheckoutTest {
 protected:
+    ServedUntilElevenTest() { backend.query("Product").hold(); }
+
     /// The basket of a new customer at the pizzeria, filled at 10:58 while the spaghetti was served.
     void fillBasket()
     {
@@ -1020,8 +1103,58 @@ TEST_F(ServedUntilElevenTest, WhenTheMenuCannotBeReadAfreshTheStorePagesCopyStil
     EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 2);
 }
 
+TEST_F(ServedUntilElevenTest, TheLastCopyOfTheMenuHoweverOldHoldsTheBasketAtOnceAndWhenNoneCanBeRead)
+{
+    for (const bool canRead : {true, false}) {
+        SCOPED_TRACE(canRead ? "while the menu is read" : "when it cannot be read");
+        fillBasket();
+        ProductList copy;
+        for (const json& product : menu)
+            copy.push_back(std::make_shared<Product>(JsonReader{product}.as<Product>()));
+        app().cache.set(menuCacheTag("bella"), copy, menuCacheDuration);
+        device.clock().setLocal({.year = 2024, .month = 6, .day = 12, .hour = 11, .minute = 30});
+        if (!canRead)
+            backend.query("Product").failTransport();
+        openCheckout();
+        EXPECT_THAT(phone.alertTexts(),
+                    Contains("Niektóre produkty z koszyka nie są już dostępne, więc zostały z niego usunięte."));
+        phone.answerAlert("ok");
+        phone.expect("zamów: 43.5 zł");
+        if (canRead)
+            backend.query("Product").release(menu);
+        confirm();
+        EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 2);
+    }
+}
+
+TEST_F(ServedUntilElevenTest, ADishThatSellsOutWhileWaitingIsTakenOutEvenWhenTheOrderIsTappedBeforeTheMenuAnswers)
+{
+    fillBasket();
+    openCheckout();
+    phone.tap("zamów: 79.5 zł");
+    phone.wait(1s);
+    EXPECT_EQ(order.count(), 0);
+    phone.expectNo("anuluj");
+    backend.query("Product").release(json::array({menu[1], menu[2]}));
+    EXPECT_THAT(
+        phone.alertTexts(),
+        ElementsAre("Uwaga", "Niektóre produkty z koszyka nie są już dostępne, więc zostały z niego usunięte.", "ok"));
+    phone.answerAlert("ok");
+    phone.expectNo("anuluj");
+    phone.expect("zamów: 43.5 zł");
+    confirm();
+    ASSERT_EQ(order.count(), 1);
+    EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 2);
+}
+
 class BreakfastTest : public CheckoutTest {
 protected:
+    BreakfastTest()
+    {
+        backend.query("Product").hold();
+        backend.query("Category").hold();
+    }
+
     /// The basket holds a pizza and a breakfast, put into it at 10:58 while breakfasts were served.
     void fillBasket(bool withPizza = true)
     {
@@ -1087,6 +1220,36 @@ TEST_F(BreakfastTest, ABasketOfClosedCategoriesOnlyIsLeftWithTheReasonSaid)
     expectScene("store");
     EXPECT_THAT(phone.alertTexts(), ElementsAre("Uwaga", gone, "ok"));
     EXPECT_EQ(order.count(), 0);
+}
+
+TEST_F(BreakfastTest, TheOrderWaitsForTheCategoriesAndTheirLastCopyDecidesWhenTheyCannotBeRead)
+{
+    for (const bool canRead : {true, false}) {
+        SCOPED_TRACE(canRead ? "read" : "not read");
+        fillBasket();
+        // The categories that the store page read before breakfasts ended.
+        app().cache.set(categoriesCacheTag("bella"), JsonReader{categories}.as<CategoryList>(),
+                        categoriesCacheDuration);
+        app().api.clearCache(categoriesCacheTag("bella"));
+        if (!canRead)
+            backend.query("Category").refuse(FakeBackend::scriptFailed);
+        openCheckout();
+        backend.query("Product").release(menu);
+        phone.expect("zamów: 50 zł");
+        passEleven();
+        phone.tap("zamów: 50 zł");
+        if (canRead) {
+            phone.wait(1s);
+            phone.expectNo("anuluj");
+            EXPECT_TRUE(phone.alertTexts().empty());
+            backend.query("Category").release(categories);
+        }
+        EXPECT_THAT(phone.alertTexts(), ElementsAre("Uwaga", gone, "ok"));
+        phone.answerAlert("ok");
+        phone.expect("zamów: 38 zł");
+        confirm();
+        EXPECT_EQ(order.lastBody()["itemObjectId"].size(), 1);
+    }
 }
 
 TEST_F(CheckoutTest, EachCompletionKindStartsAfreshAndNeedsItsTime)

@@ -368,6 +368,9 @@ TEST_F(AddressTest, AKeptStoreChargesTheZoneOfTheNewAddress)
                                                        .latitude = 50.07,
                                                        .longitude = 19.84});
     app().temp_data.set(temp::primaryDeliveryLocation, GeoPoint{50.07, 19.84});
+    // The menu cannot be read, so the basket goes as it stands.
+    backend.query("Product").refuse(FakeBackend::scriptFailed);
+    backend.query("Category").refuse(FakeBackend::scriptFailed);
     open("home");
     open("checkout", CheckoutParams{"bella"});
     phone.expect("Dostawa: 5 zł");

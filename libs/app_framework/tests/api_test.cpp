@@ -119,6 +119,22 @@ TEST_F(ApiTest, AnswersFromTheCacheAtOnceWithTheSharedRecordUntilItExpires)
     EXPECT_TRUE(get("t", "key", 120s));
 }
 
+TEST_F(ApiTest, AnAnswerThatExpiredOrWasDroppedIsAskedForAgainButStaysAtHand)
+{
+    get("t", "key", 120s);
+    reply("news");
+    app.api.clearCache("key");
+    EXPECT_FALSE(app.cache.get<Text>("key"));
+    EXPECT_TRUE(get("t", "key", 120s));
+    EXPECT_EQ(**app.cache.last<Text>("key"), "news");
+    reply("fresh");
+    pass(121s);
+    EXPECT_FALSE(app.cache.get<Text>("key"));
+    EXPECT_EQ(**app.cache.last<Text>("key"), "fresh");
+    app.cache.clear();
+    EXPECT_FALSE(app.cache.last<Text>("key"));
+}
+
 TEST_F(ApiTest, CachesNeitherFailuresNorMissingValues)
 {
     get("t", "key");

@@ -123,7 +123,7 @@ void Api::cancel(std::string_view tag)
 void Api::clearCache(const std::string& cacheTag)
 {
     if (!cacheTag.empty())
-        cache_.store(cacheTag, {});
+        cache_.drop(cacheTag);
 }
 
 } // namespace app_framework

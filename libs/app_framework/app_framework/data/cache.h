@@ -31,7 +31,8 @@ struct CachedValue {
 };
 
 /// Answers by key, in memory for the run. Every reader gets the same record, not a copy. A value stored without a
-/// duration inherits the expiry that its key was given earlier.
+/// duration inherits the expiry that its key was given earlier. An answer that has expired or been dropped is no longer
+/// given for a request, but stays at hand for a reader to whom an old answer is better than none.
 class Cache {
 public:
     using Duration = std::optional<std::chrono::seconds>;
@@ -42,6 +43,13 @@ public:
     [[nodiscard]] std::shared_ptr<T> get(const std::string& key)
     {
         return std::static_pointer_cast<T>(find(key, typeid(T)));
+    }
+
+    /// The value last stored under the key, at any age and also after it was dropped; forgotten only by `clear`.
+    template <class T>
+    [[nodiscard]] std::shared_ptr<T> last(const std::string& key) const
+    {
+        return std::static_pointer_cast<T>(findLast(key, typeid(T)));
     }
 
     template <class T>
@@ -59,10 +67,14 @@ private:
     struct Entry {
         CachedValue cached;
         std::optional<platform::Timestamp> expiry;
+        bool isDropped = false;
     };
 
-    [[nodiscard]] std::shared_ptr<void> find(const std::string& key, const std::type_info& type);
+    [[nodiscard]] std::shared_ptr<void> find(const std::string& key, const std::type_info& type) const;
+    [[nodiscard]] std::shared_ptr<void> findLast(const std::string& key, const std::type_info& type) const;
     void store(const std::string& key, CachedValue value, Duration duration = {});
+    /// Requests read the key afresh until a value is stored under it again.
+    void drop(const std::string& key);
 
     const platform::WallClock& clock_;
     std::map<std::string, Entry> entries_;

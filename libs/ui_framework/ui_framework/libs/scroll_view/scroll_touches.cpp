@@ -141,6 +141,9 @@ void ScrollTouches::endCarouselDrag()
 
 void ScrollTouches::tapIfStill(const TouchEvent& touch, ScrollRow* row)
 {
+    // A finger that slipped off its row onto the next, within a tap's slop, lifted from neither.
+    if (row && row->bg && !row->bg->contentBounds().contains({touch.x, touch.y}))
+        return;
     if (momentum_.isStill() && std::abs(touch.x - touch.xStart) + std::abs(touch.y - touch.yStart) < slop_)
         reportTap_({.target = row, .item = row ? &row->item() : nullptr, .x = touch.x});
 }

@@ -1,4 +1,4 @@
-// The local server's own schedule for the background jobs that the operator of a deployed server schedules.
+// The schedule of the background jobs that every server process runs by itself, so that no server needs a scheduler.
 
 /**
  * Runs `work` `intervalMs` after the start and then that long after each run has ended, until `stop`. It never keeps
