@@ -188,13 +188,16 @@ void CheckoutScene::readMenu()
 void CheckoutScene::endReading(Reading& reading, Reading outcome)
 {
     reading = outcome;
-    const double shown = amountToPay(form_);
     const MenuFollowed followed = followMenu();
-    if (isReading() || !std::exchange(isOrderWaiting_, false))
+    if (!waitingOrder_)
         return;
+    waitingOrder_->isWithdrawn = waitingOrder_->isWithdrawn || followed.isWithdrawn;
+    if (isReading())
+        return;
+    const WaitingOrder waiting = *std::exchange(waitingOrder_, std::nullopt);
     view_->setButtonWaiting(false);
     // The customer is to see the rows that went, and to confirm the price that the order is charged.
-    if (!followed.isWithdrawn && amountToPay(form_) == shown)
+    if (!waiting.isWithdrawn && amountToPay(form_) == waiting.shownAmount)
         order();
 }
 
@@ -510,11 +513,11 @@ void CheckoutScene::askAboutConsent()
 
 void CheckoutScene::order()
 {
-    if (app.store_basket.isBasketEmpty() || isOrderWaiting_)
+    if (app.store_basket.isBasketEmpty() || waitingOrder_)
         return;
     // Nothing goes before the basket is held against the menu of now, as the backend holds the order.
     if (isReading()) {
-        isOrderWaiting_ = true;
+        waitingOrder_ = WaitingOrder{.shownAmount = amountToPay(form_)};
         view_->setButtonWaiting(true);
         return;
     }

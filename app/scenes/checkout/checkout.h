@@ -37,7 +37,8 @@ private:
     /// Reads the menu and its categories afresh, holding the basket meanwhile to the copies last read.
     void readMenu();
     enum class Reading { underWay, read, failed };
-    /// An order waiting for the reads goes on when the last of them has ended and changed nothing.
+    /// An order waiting for the reads goes on when the last of them has ended, and none of them changed what the
+    /// customer tapped.
     void endReading(Reading& reading, Reading outcome);
     [[nodiscard]] bool isReading() const;
     struct MenuFollowed {
@@ -86,7 +87,12 @@ private:
     std::optional<CategoryList> categories_;
     Reading menuReading_ = Reading::underWay;
     Reading categoriesReading_ = Reading::underWay;
-    bool isOrderWaiting_ = false;           ///< "zamów" was tapped while the menu was read.
+    /// "zamów" was tapped while the menu was read: the amount that the button showed, and whether rows went since.
+    struct WaitingOrder {
+        double shownAmount = 0;
+        bool isWithdrawn = false;
+    };
+    std::optional<WaitingOrder> waitingOrder_;
     std::vector<std::string> refusedCodes_; ///< The backend would not take them for this order.
     CodesShown shownCodes_;
     /// The confirmation of an order is taken away when the price changes under it.

@@ -1252,6 +1252,31 @@ TEST_F(BreakfastTest, TheOrderWaitsForTheCategoriesAndTheirLastCopyDecidesWhenTh
     }
 }
 
+TEST_F(BreakfastTest, AnOrderWaitingForBothReadsStopsAtWhatTheFirstToAnswerChanged)
+{
+    const json dearerPizza{{"objectId", "pizza"}, {"price", 32.5}, {"categoryObjectId", "pizzas"}};
+    for (const bool isWithdrawn : {true, false}) {
+        SCOPED_TRACE(isWithdrawn ? "a dish sold out" : "a price raised");
+        app().cache.clear();
+        fillBasket();
+        openCheckout();
+        phone.tap("zamów: 50 zł");
+        backend.query("Product").release(isWithdrawn ? json::array({menu[0]}) : json::array({dearerPizza, menu[1]}));
+        if (isWithdrawn) {
+            EXPECT_THAT(phone.alertTexts(), ElementsAre("Uwaga", gone, "ok"));
+            phone.answerAlert("ok");
+        }
+        // The categories change nothing more, and the customer is still to see what the menu changed.
+        backend.query("Category").release(categories);
+        phone.wait(1s);
+        EXPECT_FALSE(phone.shows("anuluj")) << "nothing is confirmed that the customer has not seen";
+        phone.expect(isWithdrawn ? "zamów: 38 zł" : "zamów: 52.5 zł");
+        confirm();
+        EXPECT_EQ(order.lastBody()["itemObjectId"].size(), isWithdrawn ? 1 : 2);
+    }
+    EXPECT_EQ(order.count(), 2);
+}
+
 TEST_F(CheckoutTest, EachCompletionKindStartsAfreshAndNeedsItsTime)
 {
     store->completionType = {true, true, true};
