@@ -154,8 +154,12 @@ async function measure(directory, seconds) {
 function withOwnInstance(count, work) {
   const script = new URL('../../scripts/backend', import.meta.url).pathname;
   const directory = fs.mkdtempSync(path.join(os.tmpdir(), 'fuvo-bench-'));
+  // A start that fails says why on its error output.
   const backend = (...words) =>
-    execFileSync(script, words, { env: { ...process.env, FUVO_BACKEND_DIR: directory }, stdio: 'ignore' });
+    execFileSync(script, words, {
+      env: { ...process.env, FUVO_BACKEND_DIR: directory },
+      stdio: ['ignore', 'ignore', 'inherit'],
+    });
   return (async () => {
     try {
       backend('start', '--processes', String(count));
