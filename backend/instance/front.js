@@ -30,19 +30,23 @@ async function listen(server, lastConfig) {
   return `http://127.0.0.1:${server.address().port}`;
 }
 
+function answerFailure(response, status, error) {
+  response.writeHead(status, { 'Content-Type': 'application/json' }).end(JSON.stringify({ code: 1, error }));
+}
+
 const endToEnd = (headers) => Object.fromEntries(Object.entries(headers).filter(([name]) => !hopByHop.has(name)));
 
 /** Hands the request to the next server process and its answer back; each request goes to one process, once. */
 function forwardTo(processes) {
   return (request, response) => {
     const target = processes.next();
-    if (!target) return response.status(503).json({ code: 1, error: 'The server is starting again.' });
+    if (!target) return answerFailure(response, 503, 'The server is starting again.');
     const { port } = new URL(target.api);
     const forwarded = http.request({
       host: '127.0.0.1',
       port,
       method: request.method,
-      path: request.originalUrl,
+      path: request.url,
       headers: endToEnd(request.headers),
       agent: toProcesses,
     });
@@ -52,7 +56,7 @@ function forwardTo(processes) {
     });
     forwarded.on('error', () => {
       if (response.headersSent) response.destroy();
-      else response.status(502).json({ code: 1, error: 'The server process ended under the request.' });
+      else answerFailure(response, 502, 'The server process ended under the request.');
     });
     response.on('close', () => response.writableFinished || forwarded.destroy());
     request.pipe(forwarded);
@@ -94,8 +98,14 @@ async function main(state, count) {
   if (!state.has('seeded')) state.removeData();
   const keys = state.readKeys();
   const database = await startDatabase(state.path('database'), keys.databasePassword);
-  const app = express();
-  const server = http.createServer({ keepAliveTimeout: keepAliveMs }, app);
+  // Only the push service's few requests go through express: the rest are handed on as they come, which keeps the
+  // front's part of each request small.
+  const pushApp = express();
+  let forward;
+  const isPush = (url) => url === '/push' || url.startsWith('/push/') || url.startsWith('/push?');
+  const server = http.createServer({ keepAliveTimeout: keepAliveMs }, (request, response) =>
+    isPush(request.url) ? pushApp(request, response) : forward(request, response),
+  );
   const origin = await listen(server, state.readConfig());
   const config = appSettings(origin, keys);
   state.writeJson('config.json', config);
@@ -118,8 +128,8 @@ async function main(state, count) {
     onFailure: (error) => stopForGood(error),
   });
   const stopForGood = endTogether(server, database, processes);
-  app.use('/push', push.router());
-  app.use(forwardTo(processes));
+  pushApp.use('/push', push.router());
+  forward = forwardTo(processes);
   await processes.start();
 
   const seededOrigin = state.read('seeded');
