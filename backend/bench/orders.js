@@ -5,7 +5,7 @@
 //   node bench/orders.js --instance DIR      measures the instance that runs in DIR, of whatever tree
 //   --processes 1,2,4   --seconds 20   --today ORDERS_PER_S (one process's figure measured before, for its goal)
 //
-// It needs nothing but the instance's directory and Node.js, so that it can be copied to measure any tree.
+// It reaches a server only through the instance's directory, so that it measures a server of any tree.
 
 import { execFileSync } from 'node:child_process';
 import { randomUUID } from 'node:crypto';
@@ -13,6 +13,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
+import { customerAddress, orderRequest, row } from '../test/requests.js';
 
 const storeCount = 8;
 const customerCount = 32;
@@ -93,24 +94,16 @@ async function newCustomer(directory) {
 }
 
 const placeOrder = (customer, { store, dish }) =>
-  customer.api.run('order', {
-    customerObjectId: customer.id,
-    storeObjectId: store,
-    storeInfo: { name: '' },
-    orderId: String(1000 + Math.floor(Math.random() * 9000)),
-    deliveryType: 'delivery',
-    paymentMethod: 'cash',
-    customerInfo: { street: 'Długa', phone_number: 48600100200, latitude: 0, longitude: 0.01 },
-    completionTime: 0,
-    itemObjectId: [{ objectId: dish, quantity: 1, description: '', uid: randomUUID() }],
-    promo_code_object_id: '',
-    schedule_object_id: '',
-    repeat_information: [],
-    deliveryInformation: { distance: 0, drop_time: 0 },
-    messageFromCustomer: [],
-    messageFromStore: [],
-    platform: 'mobile_app_android',
-  });
+  customer.api.run(
+    'order',
+    orderRequest({
+      customerObjectId: customer.id,
+      storeObjectId: store,
+      orderId: String(1000 + Math.floor(Math.random() * 9000)),
+      customerInfo: { ...customerAddress, latitude: 0, longitude: 0.01 },
+      itemObjectId: [row(dish)],
+    }),
+  );
 
 const percentile = (sorted, share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
 

@@ -12,6 +12,7 @@ import { openDaily } from '../demo/store_builder.js';
 import { State } from '../instance/state.js';
 import { masterClient, RestClient } from '../rest_client.js';
 import { backend } from './command_line.js';
+import { orderRequest, percentCode, row } from './requests.js';
 
 const directory = fs.mkdtempSync(path.join(os.tmpdir(), 'fuvo-crash-'));
 const state = new State(directory);
@@ -55,18 +56,7 @@ async function setUp(api) {
     price: 25,
   });
   const code = randomUUID();
-  await master.create('PromoCode', {
-    ACL: {},
-    code,
-    targetType: 'all',
-    deliveryType: 'all',
-    discountTarget: 'order',
-    discountType: 'percent',
-    value: 0.1,
-    minimumOrderValue: 0,
-    expirationDate: current.expirationDate,
-    stock: 10,
-  });
+  await master.create('PromoCode', percentCode(code, { expirationDate: current.expirationDate }));
 
   const username = `${randomUUID()}@example.com`;
   const password = randomUUID();
@@ -86,15 +76,15 @@ const title = 'a server that dies at any write of "order" leaves the stock, the 
 test(title, limits, async () => {
   const books = await setUp(await restart());
   const placeOrder = (api) =>
-    books.asCustomer(api).run('order', {
-      storeObjectId: books.store,
-      orderId: '1234',
-      deliveryType: 'collect',
-      paymentMethod: 'cash',
-      customerInfo: { phone_number: 48600100200 },
-      itemObjectId: [{ objectId: books.dish, quantity: 2, uid: randomUUID() }],
-      promo_code_object_id: books.redeemed,
-    });
+    books.asCustomer(api).run(
+      'order',
+      orderRequest({
+        storeObjectId: books.store,
+        deliveryType: 'collect',
+        itemObjectId: [row(books.dish, 2)],
+        promo_code_object_id: books.redeemed,
+      }),
+    );
   const held = async () => {
     const master = masterClient(state);
     return {

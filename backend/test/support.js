@@ -8,6 +8,7 @@ import { current, farFuture, geoPoint } from '../demo/records.js';
 import { openDaily } from '../demo/store_builder.js';
 import { State } from '../instance/state.js';
 import { masterClient, RestClient } from '../rest_client.js';
+import { customerAddress, orderRequest, percentCode } from './requests.js';
 
 export const state = State.fromEnvironment();
 export const config = state.readConfig();
@@ -77,35 +78,20 @@ export async function newStore(fields = {}) {
   };
 }
 
-export const row = (objectId, quantity = 1, more = {}) => ({
-  objectId,
-  quantity,
-  description: '',
-  uid: randomUUID(),
-  ...more,
-});
+export { row } from './requests.js';
 
 /** Places a cash order for delivery 2 km away, unless `changes` say otherwise. */
 export function order(customer, store, rows, changes = {}) {
-  return customer.run('order', {
-    customerObjectId: customer.user?.objectId,
-    storeObjectId: store.id,
-    storeInfo: { name: '' },
-    orderId: '1234',
-    deliveryType: 'delivery',
-    paymentMethod: 'cash',
-    customerInfo: { street: 'Długa', phone_number: 48600100200, ...kmAway(2) },
-    completionTime: 0,
-    itemObjectId: rows,
-    promo_code_object_id: '',
-    schedule_object_id: '',
-    repeat_information: [],
-    deliveryInformation: { distance: 0, drop_time: 0 },
-    messageFromCustomer: [],
-    messageFromStore: [],
-    platform: 'mobile_app_android',
-    ...changes,
-  });
+  return customer.run(
+    'order',
+    orderRequest({
+      customerObjectId: customer.user?.objectId,
+      storeObjectId: store.id,
+      customerInfo: { ...customerAddress, ...kmAway(2) },
+      itemObjectId: rows,
+      ...changes,
+    }),
+  );
 }
 
 export const actAsStore = (placed, action) => master.run('actAsStore', { code: placed.objectId, action });
@@ -113,19 +99,7 @@ export const actAsStore = (placed, action) => master.run('actAsStore', { code: p
 /** Defines a code for 10 % off any order, unless `fields` say otherwise, and gives the text to type. */
 export async function newCode(fields = {}) {
   const code = randomUUID();
-  await master.create('PromoCode', {
-    ACL: {},
-    code,
-    targetType: 'all',
-    deliveryType: 'all',
-    discountTarget: 'order',
-    discountType: 'percent',
-    value: 0.1,
-    minimumOrderValue: 0,
-    expirationDate: farFuture,
-    stock: 10,
-    ...fields,
-  });
+  await master.create('PromoCode', percentCode(code, { expirationDate: farFuture, ...fields }));
   return code;
 }
 
