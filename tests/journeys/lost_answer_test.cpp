@@ -9,20 +9,27 @@ class LostAnswerJourney : public CheckoutJourney {
 protected:
     LostAnswerJourney() { settings.api.host = plug.address(); }
 
+    /// Orders a plate of spaghetti to collect and pay by card, and returns once the backend has stored it while its
+    /// answer waits in the plug.
+    void orderWithItsAnswerHeld()
+    {
+        enterStore("PIZZERIA BELLA WISŁA");
+        addToBasket("Spaghetti bolognese");
+        goToCheckout();
+        collectInPerson();
+        choose("BLIK", "Kartą");
+
+        plug.holdAnswers();
+        order("31");
+        phone().waitUntil("the order to be stored", [this] { return !storedOrders().empty(); });
+    }
+
     NetworkPlug plug{settings.api.host};
 };
 
 TEST_F(LostAnswerJourney, AnOrderSentAgainAfterItsAnswerWasLostIsOneOrder)
 {
-    enterStore("PIZZERIA BELLA WISŁA");
-    addToBasket("Spaghetti bolognese");
-    goToCheckout();
-    collectInPerson();
-    choose("BLIK", "Kartą");
-
-    plug.holdAnswers();
-    order("31");
-    phone().waitUntil("the order to be stored", [this] { return !storedOrders().empty(); });
+    orderWithItsAnswerHeld();
     plug.pull();
     phone().expect("zamówienie mogło zostać złożone");
     phone().answerAlert("ok");
@@ -35,15 +42,7 @@ TEST_F(LostAnswerJourney, AnOrderSentAgainAfterItsAnswerWasLostIsOneOrder)
 
 TEST_F(LostAnswerJourney, AnOrderWhoseAnswerWasLostIsFoundByItsId)
 {
-    enterStore("PIZZERIA BELLA WISŁA");
-    addToBasket("Spaghetti bolognese");
-    goToCheckout();
-    collectInPerson();
-    choose("BLIK", "Kartą");
-
-    plug.holdAnswers();
-    order("31");
-    phone().waitUntil("the order to be stored", [this] { return !storedOrders().empty(); });
+    orderWithItsAnswerHeld();
     plug.loseHeldAnswers();
     expectScene("thank_you");
     expectStoredOrder("31");

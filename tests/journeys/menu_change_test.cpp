@@ -11,6 +11,15 @@ using nlohmann::json;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
+/// The names of a stored order's rows.
+std::vector<std::string> productNames(const json& order)
+{
+    std::vector<std::string> names;
+    for (const json& product : order["products"])
+        names.push_back(product["name"]);
+    return names;
+}
+
 /// The pizzeria's menu changes under the basket, so that no other customer's journey may see it.
 struct MenuChangeJourney : CheckoutJourney {
     MenuChangeJourney() : CheckoutJourney(LocalBackend::Instance::ownMenu) {}
@@ -49,11 +58,7 @@ TEST_F(MenuChangeJourney, ADishThatStopsBeingServedInTheBasketIsTakenOutAndTheRe
     order("46.5");
     expectScene("thank_you");
 
-    const json stored = expectStoredOrder("46.5");
-    std::vector<std::string> names;
-    for (const json& product : stored["products"])
-        names.push_back(product["name"]);
-    EXPECT_THAT(names, UnorderedElementsAre("Sałatka grecka", "Tiramisu"));
+    EXPECT_THAT(productNames(expectStoredOrder("46.5")), UnorderedElementsAre("Sałatka grecka", "Tiramisu"));
 }
 
 /// The pizzeria's stock runs out under the basket, on a backend of its own, while the app reads its menu slowly.
@@ -91,11 +96,7 @@ TEST_F(SellOutJourney, ADishThatSellsOutInTheBasketIsTakenOutEvenWhenTheOrderIsT
     order("46.5");
     expectScene("thank_you");
 
-    const json stored = expectStoredOrder("46.5");
-    std::vector<std::string> names;
-    for (const json& product : stored["products"])
-        names.push_back(product["name"]);
-    EXPECT_THAT(names, UnorderedElementsAre("Sałatka grecka", "Tiramisu"));
+    EXPECT_THAT(productNames(expectStoredOrder("46.5")), UnorderedElementsAre("Sałatka grecka", "Tiramisu"));
 }
 
 } // namespace
